@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-#include "filter/survivors.h"
+#include "output/survivors.h"
 
 namespace xuanhao {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "filter/survivors.h"
+#include "output/survivors.h"
 
 class QLabel;
 class QTableView;

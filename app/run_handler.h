@@ -2,7 +2,7 @@
 
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "filter/run.h"
+#include "run/run.h"
 
 class QWidget;
 

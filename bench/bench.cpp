@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "filter/group_size.h"
-#include "filter/run.h"
+#include "run/run.h"
 #include "filter/text_window.h"
 
 namespace xuanhao {

@@ -9,8 +9,8 @@
 #include "convert/message_box.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
-#include "filter/run.h"
-#include "filter/survivors.h"
+#include "run/run.h"
+#include "output/survivors.h"
 #include "filter/text_window.h"
 
 namespace xuanhao {

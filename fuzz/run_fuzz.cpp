@@ -14,7 +14,7 @@
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/messages.h"
-#include "filter/run.h"
+#include "run/run.h"
 #include "filter/text_window.h"
 
 namespace {

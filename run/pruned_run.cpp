@@ -1,11 +1,11 @@
-#include "filter/pruned_run.h"
+#include "run/pruned_run.h"
 
 #include <optional>
 
-#include "filter/count_by_sums.h"
-#include "filter/criteria.h"
-#include "filter/pruned_search.h"
-#include "filter/search_space.h"
+#include "engine/count_by_sums.h"
+#include "engine/criteria.h"
+#include "engine/pruned_search.h"
+#include "engine/search_space.h"
 
 namespace xuanhao {
 

@@ -1,4 +1,4 @@
-#include "filter/search_space.h"
+#include "engine/search_space.h"
 
 #include <algorithm>
 #include <functional>

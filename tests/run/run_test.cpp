@@ -1,5 +1,5 @@
 // Whole runs through the window port, as a click on 开始处理 makes them.
-#include "filter/run.h"
+#include "run/run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filter/criteria.h"
+#include "engine/criteria.h"
 
 #include <algorithm>
 #include <cstdint>

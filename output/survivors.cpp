@@ -1,8 +1,8 @@
-#include "filter/survivors.h"
+#include "output/survivors.h"
 
 #include <span>
 
-#include "filter/run.h"
+#include "run/run.h"
 #include "filter/text_window.h"
 
 namespace xuanhao {

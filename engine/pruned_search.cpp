@@ -1,4 +1,4 @@
-#include "filter/pruned_search.h"
+#include "engine/pruned_search.h"
 
 #include <algorithm>
 #include <cmath>

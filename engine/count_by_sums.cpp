@@ -1,4 +1,4 @@
-#include "filter/count_by_sums.h"
+#include "engine/count_by_sums.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "filter/search_space.h"
+#include "engine/search_space.h"
 
 namespace xuanhao {
 

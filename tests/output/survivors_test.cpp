@@ -1,4 +1,4 @@
-#include "filter/survivors.h"
+#include "output/survivors.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "filter/run.h"
+#include "run/run.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 

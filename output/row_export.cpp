@@ -1,4 +1,4 @@
-#include "filter/row_export.h"
+#include "output/row_export.h"
 
 #include <unistd.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "filter/pruned_search.h"
-#include "filter/row_export.h"
+#include "engine/pruned_search.h"
+#include "output/row_export.h"
 
 namespace xuanhao {
 

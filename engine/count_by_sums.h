@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "filter/search_space.h"
+#include "engine/search_space.h"
 
 namespace xuanhao {
 

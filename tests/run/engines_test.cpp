@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "filter/run.h"
+#include "run/run.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 

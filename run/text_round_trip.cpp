@@ -1,4 +1,4 @@
-#include "filter/text_round_trip.h"
+#include "run/text_round_trip.h"
 
 #include <algorithm>
 

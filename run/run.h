@@ -5,7 +5,7 @@
 #include "convert/checked_array.h"
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "filter/pruned_search.h"
+#include "engine/pruned_search.h"
 
 namespace xuanhao {
 

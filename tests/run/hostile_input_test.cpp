@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include "filter/run.h"
+#include "run/run.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 

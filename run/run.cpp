@@ -1,12 +1,12 @@
-#include "filter/run.h"
+#include "run/run.h"
 
 #include "convert/message_box.h"
 #include "filter/control_names.h"
 #include "filter/messages.h"
-#include "filter/pruned_run.h"
+#include "run/pruned_run.h"
 #include "filter/report.h"
 #include "filter/run_start.h"
-#include "filter/text_round_trip.h"
+#include "run/text_round_trip.h"
 #include "filter/value_rows.h"
 
 namespace xuanhao {

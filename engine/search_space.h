@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "filter/criteria.h"
+#include "engine/criteria.h"
 
 namespace xuanhao {
 
