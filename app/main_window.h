@@ -8,8 +8,8 @@
 
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "run/run.h"
 #include "output/survivors.h"
+#include "run/run.h"
 
 class QLineEdit;
 class QPushButton;

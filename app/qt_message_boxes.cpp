@@ -1,6 +1,7 @@
 #include "app/qt_message_boxes.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace xuanhao {
 
@@ -22,6 +23,18 @@ void QtMessageBoxes::ShowInformation(const std::string& caption, const std::stri
 
 void QtMessageBoxes::ShowFatalError(const std::string& text) {
     ShowModal(QMessageBox::Critical, "xuanhao", text);
+}
+
+bool QtMessageBoxes::AskToGoOn(const std::string& caption, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::NoButton, nullptr);
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 }  // namespace xuanhao

@@ -9,6 +9,7 @@ class QtMessageBoxes : public MessageBoxPort {
   public:
     void ShowInformation(const std::string& caption, const std::string& text, int flags) override;
     void ShowFatalError(const std::string& text) override;
+    bool AskToGoOn(const std::string& caption, const std::string& text) override;
 };
 
 }  // namespace xuanhao

@@ -6,32 +6,51 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
-#include <sstream>
 
 #include "app/results_model.h"
+#include "app/run_progress.h"
 #include "convert/message_box.h"
+#include "output/atomic_file.h"
+#include "output/row_writer.h"
 
 namespace xuanhao {
+
+namespace {
+
+// The rows a spreadsheet's sheet holds, the header among them.
+constexpr std::uint64_t kSheetRows = 1048576;
+
+QString Grouped(std::uint64_t n) { return QLocale(QLocale::English).toString(qulonglong{n}); }
+
+}  // namespace
 
 ResultsWindow::ResultsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       model_(new ResultsModel(this)),
       note_(new QLabel(this)),
-      table_(new QTableView(this)) {
+      table_(new QTableView(this)),
+      status_(new QLabel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
-    resize(520, 420);
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(22);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->installEventFilter(this);
+    status_->setObjectName(QStringLiteral("结果状态"));
 
     auto* copy = new QPushButton(QStringLiteral("复制"), this);
     copy->setObjectName(QStringLiteral("复制按钮"));
@@ -41,7 +60,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     connect(save, &QPushButton::clicked, this, &ResultsWindow::AskWhereToSave);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    buttons->addWidget(status_, 1);
     buttons->addWidget(copy);
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
@@ -56,12 +75,59 @@ void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     setWindowTitle(QStringLiteral("结果 — 共 %1 组").arg(found));
     note_->setText(QStringLiteral("仅显示前 %1 组，共 %2 组").arg(kept).arg(found));
     note_->setVisible(kept < found);
+    status_->clear();
     model_->SetRecord(std::move(record));
-    if (!isVisible() && parentWidget() != nullptr) {  // over the main window
-        move(parentWidget()->frameGeometry().center() - rect().center());
+    FitColumns();
+    const bool opening = !isVisible();
+    if (opening) {
+        // Over the main window.
+        move(parentWidget() != nullptr ? parentWidget()->frameGeometry().center() - rect().center()
+                                       : screen()->availableGeometry().center() - rect().center());
     }
     show();
+    if (opening) KeepOnScreen();  // the frame is known once shown
     raise();
+}
+
+void ResultsWindow::KeepOnScreen() {
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(std::min(width(), room.width() - frame.width()),
+           std::min(height(), room.height() - frame.height()));
+    const QSize outer = size() + frame;
+    move(std::clamp(frameGeometry().x(), room.left(), room.right() + 1 - outer.width()),
+         std::clamp(frameGeometry().y(), room.top(), room.bottom() + 1 - outer.height()));
+}
+
+void ResultsWindow::FitColumns() {
+    const RunRecord* record = model_->Record();
+    if (record == nullptr) return;
+    const QFontMetrics metrics = table_->fontMetrics();
+    const QFontMetrics headerMetrics = table_->horizontalHeader()->fontMetrics();
+    constexpr int kPadding = 16;
+    // Row numbers of up to nine digits.
+    const int numberWidth = std::max(metrics.horizontalAdvance(QStringLiteral("888888888")),
+                                     headerMetrics.horizontalAdvance(QStringLiteral("序号")));
+    table_->setColumnWidth(0, numberWidth + kPadding);
+    int memberText = metrics.horizontalAdvance(QStringLiteral("88"));
+    if (!record->keptRows.empty()) {
+        const auto [least, greatest] =
+            std::minmax_element(record->keptRows.begin(), record->keptRows.end());
+        memberText = std::max({memberText, metrics.horizontalAdvance(QString::number(*least)),
+                               metrics.horizontalAdvance(QString::number(*greatest))});
+    }
+    int tableWidth = numberWidth + kPadding;
+    for (int c = 1; c <= record->groupSize; ++c) {
+        const int width =
+            std::max(memberText, headerMetrics.horizontalAdvance(QStringLiteral("号码%1").arg(c))) +
+            kPadding;
+        table_->setColumnWidth(c, width);
+        tableWidth += width;
+    }
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    resize(std::max(360, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
+                             2 * table_->frameWidth() + margins),
+           std::max(height(), 420));
 }
 
 QString ResultsWindow::CopyText() const {
@@ -73,26 +139,84 @@ QString ResultsWindow::CopyText() const {
     if (rows.empty()) {
         for (int row = 0; row < model_->rowCount(); ++row) rows.insert(row);
     }
-    std::ostringstream text;
+    std::string text;
+    StringSink sink(text);
+    RowWriter writer(RowFormat::kSpaced, record->groupSize, sink);
     const auto groupSize = static_cast<std::size_t>(record->groupSize);
-    for (const int row : rows) {
-        WriteRow(text, RowFormat::kSpaced, 0,
-                 std::span(record->keptRows)
-                     .subspan(static_cast<std::size_t>(row) * groupSize, groupSize));
-    }
-    return QString::fromStdString(text.str());
+    for (const int row : rows)
+        writer.Row(record->keptRows.data() + static_cast<std::size_t>(row) * groupSize);
+    writer.Flush();
+    return QString::fromStdString(text);
 }
 
-void ResultsWindow::CopyToClipboard() const { QGuiApplication::clipboard()->setText(CopyText()); }
+void ResultsWindow::CopyToClipboard() {
+    const RunRecord* record = model_->Record();
+    if (record == nullptr) return;
+    const QString text = CopyText();
+    QGuiApplication::clipboard()->setText(text);
+    const auto copied = static_cast<std::uint64_t>(text.count(QLatin1Char('\n')));
+    const bool allShown = !table_->selectionModel()->hasSelection();
+    if (allShown && record->KeptCount() < record->foundCount) {
+        status_->setText(
+            QStringLiteral("已复制 %1 组（仅为显示的前 %1 组，共 %2 组；全部请用 保存…）")
+                .arg(Grouped(copied), Grouped(record->foundCount)));
+    } else {
+        status_->setText(QStringLiteral("已复制 %1 组").arg(Grouped(copied)));
+    }
+}
+
+void ResultsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+C in the table copies the selected rows, not the current cell.
+    if (watched == table_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->type() == QEvent::KeyPress) CopyToClipboard();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 bool ResultsWindow::SaveTo(const QString& path) {
     const RunRecord* record = model_->Record();
     if (record == nullptr) return false;
-    const RowFormat format = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                 ? RowFormat::kCsv
-                                 : RowFormat::kSpaced;
-    const std::string failure = SaveSurvivors(path.toStdString(), format, *record);
-    if (failure.empty()) return true;
+    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    const QString name = QFileInfo(path).fileName();
+    if (csv && record->foundCount + 1 > kSheetRows &&
+        !AskToGoOn("保存为 CSV", QStringLiteral("共 %1 组，超过电子表格一张工作表可容纳的 %2 行，"
+                                                "表格软件打开时将只显示前面的行。仍要保存吗？")
+                                     .arg(Grouped(record->foundCount), Grouped(kSheetRows))
+                                     .toStdString())) {
+        status_->setText(QStringLiteral("未保存 %1").arg(name));
+        return false;
+    }
+    const std::uint64_t total = record->foundCount;
+    RunProgress progress(this, [total, name](double fractionDone, std::uint64_t written) {
+        return QStringLiteral("正在保存 %1：已写出 %2 / %3 组（%4%）")
+            .arg(name, Grouped(written), Grouped(total))
+            .arg(fractionDone * 100, 0, 'f', 1);
+    });
+    status_->setText(QStringLiteral("正在保存 %1…").arg(name));
+    const std::string failure = SaveSurvivors(
+        path.toStdString(), csv ? RowFormat::kCsv : RowFormat::kSpaced, *record,
+        [&progress](double share, std::uint64_t written) { return progress(share, written); });
+    if (failure.empty()) {
+        status_->setText(QStringLiteral("已保存 %1 组到 %2").arg(Grouped(total), path));
+        return true;
+    }
+    if (failure == kWriteCancelled) {
+        status_->setText(QStringLiteral("已取消保存，%1 未改动").arg(name));
+        return false;
+    }
+    status_->setText(QStringLiteral("保存失败"));
     ShowMessage(failure, 0, std::string("保存失败"));
     return false;
 }

@@ -13,8 +13,9 @@ namespace xuanhao {
 class ResultsModel;
 
 // The surviving combinations of the last run: a table of the kept rows, a note
-// when more were found than kept, and buttons to copy and to save them. It does
-// not block the main window.
+// when more were found than kept, buttons to copy and to save them, and a line
+// that says what the last copy or save did. It does not block the main window;
+// Esc closes it.
 class ResultsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -25,20 +26,33 @@ class ResultsWindow : public QWidget {
     // The text 复制 puts on the clipboard: the selected rows, or all rows when
     // none are selected, one per line, members separated by a space.
     QString CopyText() const;
-    void CopyToClipboard() const;
+    // Copies CopyText and says how many rows it holds (and, where the window
+    // holds only the first rows of a larger result, that the copy does too).
+    void CopyToClipboard();
 
-    // Writes every surviving combination to path (.csv as CSV, else as text).
-    // A failure is shown in a message box and changes nothing else.
+    // Writes every surviving combination to path (.csv as CSV, else as text),
+    // with progress and 取消 when it takes long. A CSV of more rows than a
+    // spreadsheet's sheet holds is written only when the user goes on. A
+    // failure is shown in a message box naming the file; a cancel or a failure
+    // leaves an existing file as it was. True when the file was written.
     bool SaveTo(const QString& path);
 
     QTableView* Table() const { return table_; }
+    QLabel* Status() const { return status_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void AskWhereToSave();
+    void FitColumns();
+    void KeepOnScreen();
 
     ResultsModel* model_;
     QLabel* note_;
     QTableView* table_;
+    QLabel* status_;
 };
 
 }  // namespace xuanhao

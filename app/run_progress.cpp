@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <algorithm>
 
 namespace xuanhao {
 
@@ -11,7 +12,15 @@ constexpr qint64 kRepaintMs = 50;  // how often the windows are given time to re
 constexpr int kSteps = 1000;
 }  // namespace
 
-RunProgress::RunProgress(QWidget* owner) : owner_(owner) {
+RunProgress::RunProgress(QWidget* owner)
+    : RunProgress(owner, [](double fractionDone, std::uint64_t found) {
+          return QStringLiteral("已完成 %1%，已找到 %2 组")
+              .arg(fractionDone * 100, 0, 'f', 1)
+              .arg(static_cast<qulonglong>(found));
+      }) {}
+
+RunProgress::RunProgress(QWidget* owner, Describe describe)
+    : owner_(owner), describe_(std::move(describe)) {
     sinceStart_.start();
     sinceRepaint_.start();
 }
@@ -33,10 +42,10 @@ bool RunProgress::operator()(double fractionDone, std::uint64_t found) {
         dialog_->setAutoClose(false);
         dialog_->show();
     }
-    dialog_->setValue(static_cast<int>(fractionDone * kSteps));
-    dialog_->setLabelText(QStringLiteral("已完成 %1%，已找到 %2 组")
-                              .arg(fractionDone * 100, 0, 'f', 1)
-                              .arg(static_cast<qulonglong>(found)));
+    // The bar and the text show the same figure.
+    const int steps = static_cast<int>(std::clamp(fractionDone, 0.0, 1.0) * kSteps);
+    dialog_->setValue(steps);
+    dialog_->setLabelText(describe_(static_cast<double>(steps) / kSteps, found));
     QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QProgressDialog;
@@ -9,13 +11,17 @@ class QWidget;
 
 namespace xuanhao {
 
-// Progress of a long run: after half a second a modal dialog shows how much of
-// the enumeration is done and how many combinations were found so far, and lets
-// the user cancel. While it shows, the windows repaint; the main window still
-// takes no input.
+// Progress of long work (a run, a save): after half a second a modal dialog
+// shows how much is done, and lets the user cancel with 取消. While it shows,
+// the windows repaint; they take no other input.
 class RunProgress {
   public:
+    // What the dialog says for a share done and a count so far.
+    using Describe = std::function<QString(double fractionDone, std::uint64_t count)>;
+
+    // A run's progress: the share done and the combinations found so far.
     explicit RunProgress(QWidget* owner);
+    RunProgress(QWidget* owner, Describe describe);
     ~RunProgress();
 
     // Called every few thousand steps of a run; false when the user cancelled.
@@ -23,6 +29,7 @@ class RunProgress {
 
   private:
     QWidget* owner_;
+    Describe describe_;
     QElapsedTimer sinceStart_;
     QElapsedTimer sinceRepaint_;
     std::unique_ptr<QProgressDialog> dialog_;

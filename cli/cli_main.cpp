@@ -1,17 +1,21 @@
 #include "cli/cli_main.h"
 
-#include <CLI/CLI.hpp>
 #include <atomic>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "cli/arguments.h"
+#include "cli/terminal_progress.h"
+#include "cli/text_source.h"
 #include "convert/message_box.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
-#include "run/run.h"
-#include "output/survivors.h"
 #include "filter/text_window.h"
+#include "output/survivors.h"
+#include "run/run.h"
+
+#ifndef XUANHAO_VERSION
+#define XUANHAO_VERSION "0"
+#endif
 
 namespace xuanhao {
 
@@ -29,31 +33,19 @@ class PrintedBoxes : public MessageBoxPort {
     std::string message;
 };
 
-// The text an option stands for: itself, or with @PATH the file's contents, @- stdin.
-bool ResolveText(std::string& value, std::istream& in, std::string& failure) {
-    if (value.empty() || value[0] != '@') return true;
-    const std::string path = value.substr(1);
-    std::stringstream contents;
-    if (path == "-") {
-        contents << in.rdbuf();
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            failure = "cannot read " + path;
-            return false;
-        }
-        contents << file.rdbuf();
+// The label's text as terminal lines.
+std::string AsLines(const std::string& text) {
+    std::string lines;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\r\n") == 0) continue;  // the '\n' that follows stays
+        lines += text[at];
     }
-    value = contents.str();
-    // A pasted list usually ends with a line break, which the edit box would not hold.
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
-    return true;
+    return lines + "\n";
 }
 
-// The label's text as terminal lines.
-std::string AsLines(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
-    return text + "\n";
+int UsageError(std::ostream& err, const std::string& reason) {
+    err << "xuanhao-cli: " << reason << " (try 'xuanhao-cli --help')\n";
+    return kExitUsage;
 }
 
 }  // namespace
@@ -61,60 +53,40 @@ std::string AsLines(std::string text) {
 void RequestCliStop() { stopRequested = true; }
 
 int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-            std::ostream& err) {
+            std::ostream& err, bool errIsTerminal) {
     stopRequested = false;
-    TextWindow window;
-    CLI::App app{
-        "xuanhao-cli: filters combinations of candidate numbers, as the 15选5 window does.",
-        "xuanhao-cli"};
-    struct Text {
-        const char* option;
-        std::string_view control;
-        const char* help;
-        std::string value;
-    };
-    Text texts[] = {
-        {"--candidates", controls::编辑框1, "candidate numbers, comma-separated", ""},
-        {"--odd", controls::奇数编辑框, "wanted number of odd members", ""},
-        {"--even", controls::偶数编辑框, "wanted number of even members", ""},
-        {"--lower", controls::前数文本框, "the sum must be above this", ""},
-        {"--upper", controls::后数文本框, "the sum must be below this", ""},
-        {"--target", controls::分解数编辑框, "two members must add up to this", ""},
-    };
-    for (Text& text : texts) {
-        text.value = window.texts[std::string(text.control)];
-        app.add_option(text.option, text.value,
-                       std::string(text.help) + " (@PATH reads a file, @- stdin)")
-            ->capture_default_str();
-    }
-    bool rows = false;
-    std::string format = "plain";
-    app.add_flag("--rows", rows, "print the surviving combinations after the report");
-    app.add_option("--format", format, "how --rows writes them: plain (comma-separated) or csv")
-        ->check(CLI::IsMember({"plain", "csv"}))
-        ->capture_default_str();
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        out << app.help();
+    std::string error;
+    const std::optional<CliRequest> request = ParseArguments(argc, argv, error);
+    if (!request) return UsageError(err, error);
+    if (request->help) {
+        out << CliHelp();
         return kExitReported;
-    } catch (const CLI::ParseError& error) {
-        err << "xuanhao-cli: " << error.what() << "\n" << app.help();
-        return kExitUsage;
     }
-    for (Text& text : texts) {
-        std::string failure;
-        if (!ResolveText(text.value, in, failure)) {
-            err << "xuanhao-cli: " << text.option << ": " << failure << "\n" << app.help();
-            return kExitUsage;
-        }
-        window.texts[std::string(text.control)] = text.value;
+    if (request->version) {
+        out << "xuanhao-cli " << XUANHAO_VERSION << "\n";
+        return kExitReported;
     }
-    if (format == "csv") rows = true;
+
+    TextWindow window;
+    const std::pair<const std::optional<std::string>&, std::string_view> texts[] = {
+        {request->candidates, controls::编辑框1}, {request->odd, controls::奇数编辑框},
+        {request->even, controls::偶数编辑框},    {request->lower, controls::前数文本框},
+        {request->upper, controls::后数文本框},   {request->target, controls::分解数编辑框},
+    };
+    for (const auto& [given, control] : texts) {
+        if (!given) continue;
+        std::string text = *given;
+        if (!ResolveText(text, in, error)) return UsageError(err, error);
+        window.SetControlText(control, text);
+    }
+    const bool rows = request->rows || request->csv;
+    // With rows, standard output holds them alone.
+    std::ostream& status = rows ? err : out;
 
     ProgramState state;
     state.pickIndex = NewPickIndex();
-    state.groupSize = GroupSizeOf(window.texts["奇数编辑框"], window.texts["偶数编辑框"]);
+    state.groupSize = GroupSizeOf(window.GetControlText(controls::奇数编辑框),
+                                  window.GetControlText(controls::偶数编辑框));
     PrintedBoxes boxes;
     MessageBoxPort* previous = InstallMessageBoxPort(&boxes);
     RunOptions options;
@@ -127,21 +99,31 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         case RunEnd::kReported:
             break;
         case RunEnd::kCancelled:
-            out << AsLines(window.texts["标签9"]);
+            status << AsLines(window.GetControlText(controls::标签9));
             return kExitCancelled;
         default:
-            out << boxes.message << "\n";
+            status << boxes.message << "\n";
             return kExitMessage;
     }
-    const std::string report = window.texts["标签9"];
-    out << AsLines(report);
+    status << AsLines(window.GetControlText(controls::标签9)) << std::flush;
     if (!rows) return kExitReported;
 
     RunRecord record{window.texts, result.groupSize, result.foundCount, {}};
-    const bool complete = WriteSurvivors(out, format == "csv" ? RowFormat::kCsv : RowFormat::kComma,
-                                         record, options.progress);
+    TerminalProgress progress(err, errIsTerminal);
+    StreamSink sink(out);
+    const bool complete = WriteSurvivors(sink, request->csv ? RowFormat::kCsv : RowFormat::kComma,
+                                         record, [&](double, std::uint64_t written) {
+                                             progress.Show(written, record.foundCount);
+                                             return !stopRequested;
+                                         });
+    progress.Erase();
     out.flush();
-    return complete || !stopRequested ? kExitReported : kExitCancelled;
+    if (stopRequested) return kExitCancelled;
+    if (!complete || !out) {
+        err << "xuanhao-cli: writing the rows failed\n";
+        return kExitMessage;
+    }
+    return kExitReported;
 }
 
 }  // namespace xuanhao

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -6,5 +8,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::signal(SIGINT, [](int) { xuanhao::RequestCliStop(); });
-    return xuanhao::CliMain(argc, argv, std::cin, std::cout, std::cerr);
+    return xuanhao::CliMain(argc, argv, std::cin, std::cout, std::cerr, ::isatty(2) != 0);
 }

@@ -25,4 +25,8 @@ void ShowMessage(const std::string& text, int flags, std::optional<std::string> 
     }
 }
 
+bool AskToGoOn(const std::string& caption, const std::string& text) {
+    return installedPort != nullptr && installedPort->AskToGoOn(caption, text);
+}
+
 }  // namespace xuanhao

@@ -19,6 +19,11 @@ class MessageBoxPort {
                                  int flags) = 0;
     // The error box of a fatal stop: a stop icon and one OK button.
     virtual void ShowFatalError(const std::string& text) = 0;
+    // A question with the buttons 是 and 否; true for 是. A port that cannot
+    // ask answers 否, so that nothing is done without the user's word.
+    virtual bool AskToGoOn(const std::string& /*caption*/, const std::string& /*text*/) {
+        return false;
+    }
 };
 
 // Installs the port (nullptr: none, then boxes go to stderr only) and returns the previous one.
@@ -29,5 +34,8 @@ MessageBoxPort* InstalledMessageBoxPort();
 // Without a title the caption is "信息：".
 void ShowMessage(const std::string& text, int flags = 0,
                  std::optional<std::string> title = std::nullopt);
+
+// Asks a yes/no question in a modal box; true when the user answered 是.
+bool AskToGoOn(const std::string& caption, const std::string& text);
 
 }  // namespace xuanhao

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace xuanhao {
@@ -9,6 +10,7 @@ namespace xuanhao {
 namespace {
 
 constexpr std::uint32_t kStepsBetweenChecks = 4096;
+constexpr std::size_t kRowsPerBatch = 4096;  // rows handed to a stream at once
 
 // log C(n, k), for the fraction of the enumeration done.
 double LogChoose(double n, double k) {
@@ -28,7 +30,7 @@ class Search {
           filters_(space.Filters()),
           groupSize_(filters_.groupSize),
           chosen_(static_cast<std::size_t>(groupSize_), 0),
-          chosenValues_(static_cast<std::size_t>(groupSize_), 0) {
+          chosenValues_(static_cast<std::size_t>(groupSize_) + 3, 0) {
         for (std::int32_t odd = 0; odd <= groupSize_; ++odd) {
             if (Accepted(odd)) acceptedOddCounts_.push_back(odd);
         }
@@ -36,8 +38,12 @@ class Search {
         sumsNeverWrap_ = partialSums.low >= INT32_MIN && partialSums.high <= INT32_MAX;
         if (options_.requirePair && space_.ValuesTabled())
             chosenOfValue_.assign(space_.ValueSlots(), 0);
-        result_.rows.reserve(static_cast<std::size_t>(
-            std::min(options.expectedRows, options.rowLimit) * groupSize_));
+        if (streaming_) {
+            batch_.resize(kRowsPerBatch * static_cast<std::size_t>(groupSize_) + 3);
+        } else {
+            result_.rows.reserve(static_cast<std::size_t>(
+                std::min(options.expectedRows, options.rowLimit) * groupSize_));
+        }
     }
 
     SearchResult Run() {
@@ -47,6 +53,8 @@ class Search {
         } else if (Complete(n, groupSize_, 0, 0) == Completion::kPossible) {
             Descend(n, groupSize_, 0, 0, false);
         }
+        if (streaming_ && !stopped_ && batchFilled_ > 0)
+            options_.onRows(std::span(batch_).first(batchFilled_));
         return std::move(result_);
     }
 
@@ -231,7 +239,17 @@ class Search {
     bool Emit() {
         if (streaming_) {
             ++result_.found;
-            return options_.onRow(chosenValues_.data());
+            // Four values at a time: both vectors have room for the overrun.
+            const std::size_t members = static_cast<std::size_t>(groupSize_);
+            for (std::size_t c = 0; c < members; c += 4) {
+                std::memcpy(batch_.data() + batchFilled_ + c, chosenValues_.data() + c,
+                            4 * sizeof(std::int32_t));
+            }
+            batchFilled_ += members;
+            if (batchFilled_ < kRowsPerBatch * members) return true;
+            stopped_ = !options_.onRows(std::span(batch_).first(batchFilled_));
+            batchFilled_ = 0;
+            return !stopped_;
         }
         if (roomLeft_ == 0) {
             if (!options_.countBeyondLimit) return false;
@@ -240,7 +258,8 @@ class Search {
         }
         --roomLeft_;
         ++result_.found;
-        result_.rows.insert(result_.rows.end(), chosenValues_.begin(), chosenValues_.end());
+        result_.rows.insert(result_.rows.end(), chosenValues_.begin(),
+                            chosenValues_.begin() + groupSize_);
         return true;
     }
 
@@ -257,6 +276,7 @@ class Search {
                             std::exp(LogChoose(second, g - 1) - logAll);
         if (options_.progress(std::clamp(done, 0.0, 1.0), result_.found)) return true;
         result_.cancelled = true;
+        stopped_ = true;
         return false;
     }
 
@@ -265,13 +285,17 @@ class Search {
     const Criteria& filters_;
     const std::int32_t groupSize_;
     std::vector<std::int32_t> chosen_;        // the position chosen at each depth, largest first
-    std::vector<std::int32_t> chosenValues_;  // their values
+    std::vector<std::int32_t> chosenValues_;  // their values, and room for copies four at a time
     std::vector<std::int32_t> acceptedOddCounts_;
     bool sumsNeverWrap_ = false;
     bool stopLevel_ = false;
     std::vector<std::uint16_t>
         chosenOfValue_;  // members chosen above, by value slot, while no pair
-    const bool streaming_ = static_cast<bool>(options_.onRow);
+    const bool streaming_ = static_cast<bool>(options_.onRows);
+    std::vector<std::int32_t>
+        batch_;  // rows found and not yet streamed: the first batchFilled_ values
+    std::size_t batchFilled_ = 0;
+    bool stopped_ = false;  // the stream or the progress check said stop
     std::int64_t roomLeft_ = std::max<std::int64_t>(options_.rowLimit, 0);  // rows still to keep
     std::uint32_t steps_ = 0;
     SearchResult result_;

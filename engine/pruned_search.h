@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/search_space.h"
@@ -12,8 +13,9 @@ namespace xuanhao {
 // it has found; returns false to cancel.
 using ProgressCheck = std::function<bool(double fractionDone, std::uint64_t found)>;
 
-// Receives each surviving row, groupSize values, smallest first; false stops.
-using RowStream = std::function<bool(const std::int32_t* values)>;
+// Receives the surviving rows a batch at a time, in the order found: groupSize
+// values a row, smallest first, rows one after another; false stops.
+using RowStream = std::function<bool(std::span<const std::int32_t> rows)>;
 
 struct SearchOptions {
     std::int64_t rowLimit = 0;      // rows to keep
@@ -21,7 +23,7 @@ struct SearchOptions {
     bool countBeyondLimit = true;   // go on counting once the rows are kept, or stop there
     bool requirePair = true;        // apply the pair test (off: the first two filters only)
     ProgressCheck progress;         // asked every few thousand steps
-    RowStream onRow;                // when set, every row goes here and none is kept
+    RowStream onRows;               // when set, every row goes here and none is kept
 };
 
 struct SearchResult {

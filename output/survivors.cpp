@@ -2,21 +2,33 @@
 
 #include <span>
 
-#include "run/run.h"
 #include "filter/text_window.h"
+#include "output/atomic_file.h"
+#include "output/row_writer.h"
+#include "run/run.h"
 
 namespace xuanhao {
 
-bool WriteSurvivors(std::ostream& out, RowFormat format, const RunRecord& record,
+namespace {
+constexpr std::size_t kRowsBetweenChecks = 65536;
+}  // namespace
+
+bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress) {
-    const auto groupSize = static_cast<std::size_t>(record.groupSize);
-    WriteRowsHeader(out, format, record.groupSize);
-    std::uint64_t number = 0;
+    RowWriter writer(format, record.groupSize, sink);
+    writer.Header();
+    const double total = record.foundCount > 0 ? static_cast<double>(record.foundCount) : 1.0;
+    const auto share = [&](std::uint64_t written) {
+        return !progress || progress(static_cast<double>(written) / total, written);
+    };
     if (record.KeptCount() == record.foundCount) {
-        for (std::size_t at = 0; at < record.keptRows.size(); at += groupSize) {
-            WriteRow(out, format, ++number, std::span(record.keptRows).subspan(at, groupSize));
+        const auto step = static_cast<std::size_t>(record.groupSize) * kRowsBetweenChecks;
+        const std::span<const std::int32_t> rows(record.keptRows);
+        for (std::size_t at = 0; at < rows.size(); at += step) {
+            writer.Rows(rows.subspan(at, std::min(step, rows.size() - at)));
+            if (!writer.Flush() || !share(writer.RowsWritten())) return false;
         }
-        return out.good();
+        return writer.Flush();
     }
     TextWindow window;
     window.texts = record.texts;
@@ -25,18 +37,21 @@ bool WriteSurvivors(std::ostream& out, RowFormat format, const RunRecord& record
     state.groupSize = record.groupSize;
     RunOptions options;
     options.keptRowLimit = 0;
-    options.progress = progress;
-    options.onRow = [&](const std::int32_t* members) {
-        WriteRow(out, format, ++number, {members, groupSize});
-        return out.good();
+    // The rows found so far are the rows written: the share is of the exact total.
+    options.progress = [&](double, std::uint64_t) { return share(writer.RowsWritten()); };
+    options.onRows = [&](std::span<const std::int32_t> rows) {
+        writer.Rows(rows);
+        return writer.Ok();
     };
     const RunResult streamed = RunFilter(window, state, options);
-    return streamed.end == RunEnd::kReported && number == record.foundCount && out.good();
+    return writer.Flush() && streamed.end == RunEnd::kReported &&
+           writer.RowsWritten() == record.foundCount;
 }
 
-std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record) {
+std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
+                          const ProgressCheck& progress) {
     return WriteFileAtomically(
-        path, [&](std::ostream& out) { return WriteSurvivors(out, format, record); });
+        path, [&](BlockSink& sink) { return WriteSurvivors(sink, format, record, progress); });
 }
 
 }  // namespace xuanhao

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/pruned_search.h"
-#include "output/row_export.h"
+#include "output/block_sink.h"
+#include "output/row_format.h"
 
 namespace xuanhao {
 
@@ -24,15 +24,18 @@ struct RunRecord {
     }
 };
 
-// Writes every surviving combination, the header of the format first. Where
+// Writes every surviving combination, the start of the format first. Where
 // the record kept them all they come from it; otherwise the same filters run
 // again over the record's texts and the rows are streamed as they are found.
-// Returns false when progress cancelled or the stream failed.
-bool WriteSurvivors(std::ostream& out, RowFormat format, const RunRecord& record,
+// `progress` hears the share of the found rows written and their number, now
+// and then; false from it cancels. Returns false when cancelled or when the
+// sink failed.
+bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress = {});
 
-// WriteSurvivors into a file, through a temporary file renamed over it.
-// Returns the empty text on success, otherwise the reason.
-std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record);
+// WriteSurvivors into a file, atomically. Returns the empty text on success,
+// kWriteCancelled after a cancel, otherwise the reason, naming the file.
+std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
+                          const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

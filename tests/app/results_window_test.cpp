@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -96,10 +100,13 @@ TEST_F(ResultsTest, SavesTextAndCsvByteForByte) {
     ASSERT_TRUE(results->SaveTo(QString::fromStdString(text)));
     ASSERT_TRUE(results->SaveTo(QString::fromStdString(csv)));
     EXPECT_EQ(Slurp(text), "11 12 14 22 24 26 88\n11 12 14 22 24 26 90\n");
-    EXPECT_EQ(Slurp(csv),
-              "序号,号码1,号码2,号码3,号码4,号码5,号码6,号码7\n1,11,12,14,22,24,26,88\n2,11,12,14,"
-              "22,24,26,90\n");
+    EXPECT_EQ(
+        Slurp(csv),
+        "\xEF\xBB\xBF序号,号码1,号码2,号码3,号码4,号码5,号码6,号码7\n1,11,12,14,22,24,26,88\n2,"
+        "11,12,14,22,24,26,90\n");
+    EXPECT_EQ(results->Status()->text().toStdString(), "已保存 2 组到 " + csv);
     EXPECT_TRUE(boxes_.shown.empty());
+    EXPECT_TRUE(boxes_.asked.empty());
     std::filesystem::remove(text);
     std::filesystem::remove(csv);
 }
@@ -112,10 +119,99 @@ TEST_F(ResultsTest, AFailedSaveLeavesNoFileAndSaysWhy) {
     EXPECT_FALSE(results->SaveTo(QString::fromStdString(notAFolder + "/results.txt")));
     ASSERT_EQ(boxes_.shown.size(), 1U);
     EXPECT_EQ(boxes_.shown[0].caption, "保存失败");
-    EXPECT_NE(boxes_.shown[0].text.find("Not a directory"), std::string::npos)
-        << boxes_.shown[0].text;
+    EXPECT_EQ(boxes_.shown[0].text, "无法保存 " + notAFolder + "/results.txt：Not a directory");
     EXPECT_EQ(results->Table()->model()->rowCount(), 2) << "the rows stay";
     std::filesystem::remove(notAFolder);
+}
+
+TEST_F(ResultsTest, CopySaysWhatItCopiedAndCtrlCCopiesRows) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    results->CopyToClipboard();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "11 12 14 22 24 26 88\n11 12 14 22 24 26 90\n");
+    EXPECT_EQ(results->Status()->text(), "已复制 2 组");
+
+    results->Table()->selectRow(0);
+    results->Table()->setCurrentIndex(results->Table()->model()->index(0, 3));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(results->Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "11 12 14 22 24 26 88\n")
+        << "the row, not a cell";
+    EXPECT_EQ(results->Status()->text(), "已复制 1 组");
+
+    QTest::keyClick(results->Table(), Qt::Key_Escape);
+    EXPECT_FALSE(results->isVisible());
+}
+
+TEST(ResultsWindow, ACopyOfTheFirstRowsSaysSo) {
+    ResultsWindow results(nullptr);
+    auto record = std::make_shared<RunRecord>();
+    record->groupSize = 2;
+    record->foundCount = 5000;
+    record->keptRows = {1, 2, 3, 4};
+    results.Show(record);
+    results.CopyToClipboard();
+    EXPECT_EQ(results.Status()->text(),
+              "已复制 2 组（仅为显示的前 2 组，共 5,000 组；全部请用 保存…）");
+}
+
+TEST(ResultsWindow, ColumnsFitNineDigitRowNumbersAndTheWindowFitsTheScreen) {
+    ResultsWindow results(nullptr);
+    auto record = std::make_shared<RunRecord>();
+    record->groupSize = 15;
+    record->foundCount = 123456789;
+    for (int v = 1; v <= 15; ++v) record->keptRows.push_back(v * 7);
+    results.Show(record);
+    QTableView* table = results.Table();
+    const QFontMetrics metrics = table->fontMetrics();
+    EXPECT_GE(table->columnWidth(0), metrics.horizontalAdvance("123456789"));
+    for (int c = 1; c <= 15; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(table->columnWidth(c), table->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                             QStringLiteral("号码%1").arg(c)));
+    }
+    const QRect room = results.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(results.frameGeometry()))
+        << "on screen: " << results.frameGeometry().x() << "," << results.frameGeometry().y() << " "
+        << results.frameGeometry().width() << "x" << results.frameGeometry().height() << " in "
+        << room.width() << "x" << room.height();
+}
+
+// More survivors than a spreadsheet's sheet holds: the CSV is written only on the user's word.
+TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
+    std::string list;
+    for (int v = 1; v <= 46; ++v) list += std::to_string(v) + ",";
+    const std::pair<const char*, std::string> texts[] = {
+        {"编辑框1", list},   {"奇数编辑框", "3"},    {"偶数编辑框", "3"},
+        {"前数文本框", "0"}, {"后数文本框", "1000"}, {"分解数编辑框", "47"}};
+    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    ASSERT_NE(results, nullptr);
+    const QString title = results->windowTitle();
+    const std::uint64_t found = title.mid(title.indexOf("共 ") + 2).split(' ')[0].toULongLong();
+    ASSERT_GT(found, 1048576U) << title.toStdString();
+
+    const std::string csv = folder_ + "many.csv";
+    boxes_.answer = false;
+    EXPECT_FALSE(results->SaveTo(QString::fromStdString(csv)));
+    ASSERT_EQ(boxes_.asked.size(), 1U);
+    EXPECT_NE(boxes_.asked[0].text.find("1,048,576"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(csv));
+
+    boxes_.answer = true;
+    EXPECT_TRUE(results->SaveTo(QString::fromStdString(csv)));
+    std::ifstream in(csv);
+    std::uint64_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, found + 1) << "a header and every row";
+    std::filesystem::remove(csv);
+
+    // Text files have no such limit: no question.
+    const std::string text = folder_ + "many.txt";
+    EXPECT_TRUE(results->SaveTo(QString::fromStdString(text)));
+    EXPECT_EQ(boxes_.asked.size(), 2U);
+    std::filesystem::remove(text);
 }
 
 TEST(ResultsWindow, SaysWhenItShowsOnlyTheFirstRows) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <vector>
+
+#include "filter/text_window.h"
 
 namespace xuanhao {
 namespace {
@@ -33,62 +36,117 @@ TEST(CliMain, PrintsWhatTheWindowWouldShow) {
         const char* name;
         std::vector<std::string> args;
         int status;
-        std::string out;  // a regular expression for the whole of stdout
+        std::string out;  // regular expressions for the whole of stdout and stderr
+        std::string err;
     };
+    const std::string kRows = "11,12,14,22,24,26,88\n11,12,14,22,24,26,90\n";
     const Case cases[] = {
-        {"texts at start", {}, 0, kReportTwo},
-        {"rows follow the report",
-         {"--rows"},
-         0,
-         std::string(kReportTwo) + "11,12,14,22,24,26,88\n11,12,14,22,24,26,90\n"},
+        {"texts at start", {}, 0, kReportTwo, ""},
+        {"rows alone on stdout, the report on stderr", {"--rows"}, 0, kRows, kReportTwo},
         {"csv rows",
          {"--format", "csv"},
          0,
-         std::string(kReportTwo) + "序号,号码1,号码2,号码3,号码4,号码5,号码6,号码7\n"
-                                   "1,11,12,14,22,24,26,88\n2,11,12,14,22,24,26,90\n"},
-        {"full-width digits convert", {"--target", "３３", "--odd", "１"}, 0, kReportTwo},
-        {"group size above the candidates", {"--candidates", "1,2,3"}, 1, "组选数 超出范围!\n"},
-        {"empty candidate list", {"--candidates", ""}, 1, "组选数 超出范围!\n"},
-        {"letters count as 0", {"--odd", "abc", "--even", "abc"}, 1, "组选数 超出范围!\n"},
-        {"no odd/even match", {"--odd", "8", "--even", "-1"}, 1, "没有符合奇偶比要求的结果!\n"},
-        {"no sum match", {"--upper", "151"}, 1, "没有符合结果之和要求的结果!\n"},
-        {"no pair match", {"--target", "1000"}, 1, "没有符合分解数要求的结果!\n"},
+         "\xEF\xBB\xBF序号,号码1,号码2,号码3,号码4,号码5,号码6,号码7\n"
+         "1,11,12,14,22,24,26,88\n2,11,12,14,22,24,26,90\n",
+         kReportTwo},
+        {"a message with rows asked for goes to stderr",
+         {"--rows", "--target", "1000"},
+         1,
+         "",
+         "没有符合分解数要求的结果!\n"},
+        {"full-width digits convert", {"--target", "３３", "--odd", "１"}, 0, kReportTwo, ""},
+        {"group size above the candidates", {"--candidates", "1,2,3"}, 1, "组选数 超出范围!\n", ""},
+        {"empty candidate list", {"--candidates", ""}, 1, "组选数 超出范围!\n", ""},
+        {"letters count as 0", {"--odd", "abc", "--even", "abc"}, 1, "组选数 超出范围!\n", ""},
+        {"no odd/even match", {"--odd", "8", "--even", "-1"}, 1, "没有符合奇偶比要求的结果!\n", ""},
+        {"no sum match", {"--upper", "151"}, 1, "没有符合结果之和要求的结果!\n", ""},
+        {"no pair match", {"--target", "1000"}, 1, "没有符合分解数要求的结果!\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Printed printed = Cli(c.args);
         EXPECT_EQ(printed.status, c.status);
         EXPECT_TRUE(std::regex_match(printed.out, std::regex(c.out))) << printed.out;
-        EXPECT_EQ(printed.err, "");
+        EXPECT_TRUE(std::regex_match(printed.err, std::regex(c.err))) << printed.err;
     }
 }
 
-TEST(CliMain, UsageErrorsNameTheProblemAndShowTheUsage) {
+// Every text option takes its text verbatim, in both forms: empty, led by a
+// dash, or looking like another option, as an edit box would hold it.
+TEST(CliMain, EveryOptionTakesItsTextVerbatim) {
+    // With the even count typed as given, the group size is 1 + TEXT's value:
+    // the candidates at start hold 15, so "-1" and "" still report or end with a message.
+    const std::vector<std::string> options = {"--candidates", "--odd",   "--even",
+                                              "--lower",      "--upper", "--target"};
+    for (const std::string& text : {std::string(""), std::string("-5"), std::string("--rows"),
+                                    std::string("-"), std::string("=3")}) {
+        for (const std::string& option : options) {
+            SCOPED_TRACE(option + " '" + text + "'");
+            const Printed separate = Cli({option, text});
+            const Printed joined = Cli({option + "=" + text});
+            EXPECT_NE(separate.status, 2) << separate.err;
+            EXPECT_EQ(separate.status, joined.status);
+            EXPECT_EQ(std::regex_replace(separate.out, std::regex("[0-9]+ 毫秒"), ""),
+                      std::regex_replace(joined.out, std::regex("[0-9]+ 毫秒"), ""));
+            // An empty text counts as 0, as in the window.
+            if (text.empty()) {
+                const Printed zero = Cli({option, "0"});
+                EXPECT_EQ(separate.status, zero.status);
+            }
+        }
+    }
+    // The last option with an empty text, nothing after it.
+    EXPECT_EQ(Cli({"--target="}).out, "没有符合分解数要求的结果!\n");
+    EXPECT_EQ(Cli({"--odd", "-1", "--even", "8"}).out, "没有符合奇偶比要求的结果!\n");
+}
+
+TEST(CliMain, UsageErrorsAreOneLineWithAHint) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
         const char* says;
     };
     const Case cases[] = {
-        {"unknown option", {"--colour", "red"}, "--colour"},
-        {"missing value", {"--odd"}, "--odd"},
-        {"unknown format", {"--format", "xml"}, "xml"},
-        {"unreadable file",
+        {"unknown option", {"--colour", "red"}, "unknown option '--colour'"},
+        {"stray argument", {"red"}, "unexpected argument 'red'"},
+        {"missing value", {"--odd"}, "--odd needs a value"},
+        {"unknown format", {"--format", "xml"}, "--format must be plain or csv, not 'xml'"},
+        {"a flag with a value", {"--rows=yes"}, "--rows takes no value"},
+        {"missing file",
          {"--candidates", "@/nonexistent/list.txt"},
-         "cannot read /nonexistent/list.txt"},
+         "cannot read /nonexistent/list.txt: No such file or directory"},
+        {"a folder", {"--target", "@/tmp"}, "cannot read /tmp: Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Printed printed = Cli(c.args);
         EXPECT_EQ(printed.status, 2);
         EXPECT_EQ(printed.out, "");
-        EXPECT_EQ(printed.err.rfind("xuanhao-cli: ", 0), 0U) << printed.err;
-        EXPECT_NE(printed.err.find(c.says), std::string::npos) << printed.err;
-        EXPECT_NE(printed.err.find("--candidates"), std::string::npos) << "usage follows";
+        EXPECT_EQ(printed.err,
+                  "xuanhao-cli: " + std::string(c.says) + " (try 'xuanhao-cli --help')\n");
     }
     const Printed help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--rows"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+}
+
+TEST(CliMain, TheHelpGivesTheWindowsTextsAtStart) {
+    const std::string help = Cli({"--help"}).out;
+    const auto texts = StartTexts();
+    for (const auto& [option, control] : {std::pair{"--candidates", "编辑框1"},
+                                          {"--odd", "奇数编辑框"},
+                                          {"--even", "偶数编辑框"},
+                                          {"--lower", "前数文本框"},
+                                          {"--upper", "后数文本框"},
+                                          {"--target", "分解数编辑框"}}) {
+        SCOPED_TRACE(option);
+        const std::size_t at = help.find(std::string("  ") + option + " ");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t defaultAt = help.find("(default: ", at);
+        const std::size_t close = help.find(')', defaultAt);
+        EXPECT_EQ(help.substr(defaultAt + 10, close - defaultAt - 10), texts.at(control));
+    }
 }
 
 TEST(CliMain, ReadsTextsFromFilesAndStdin) {
@@ -96,7 +154,39 @@ TEST(CliMain, ReadsTextsFromFilesAndStdin) {
     std::ofstream(path) << "11,24,34,1,3,5,67,88,90,12,22,14,26,27,99\n";
     EXPECT_TRUE(std::regex_match(Cli({"--candidates", "@" + path}).out, std::regex(kReportTwo)));
     EXPECT_TRUE(std::regex_match(Cli({"--target", "@-"}, "33\n").out, std::regex(kReportTwo)));
+    // Editors elsewhere start a file with a byte order mark; it is no part of the text.
+    std::ofstream(path, std::ios::trunc) << "\xEF\xBB\xBF"
+                                            "11,24,34,1,3,5,67,88,90,12,22,14,26,27,99\r\n";
+    EXPECT_TRUE(std::regex_match(Cli({"--candidates=@" + path}).out, std::regex(kReportTwo)));
+    EXPECT_TRUE(std::regex_match(Cli({"--target", "@-"},
+                                     "\xEF\xBB\xBF"
+                                     "33")
+                                     .out,
+                                 std::regex(kReportTwo)));
     std::remove(path.c_str());
+}
+
+TEST(CliMain, CsvRowsParseAsCsv) {
+    std::string list;
+    for (int v = 1; v <= 20; ++v) list += std::to_string(v) + ",";
+    const Printed printed = Cli({"--candidates", list, "--odd", "2", "--even", "2", "--lower", "0",
+                                 "--upper", "100", "--target", "21", "--format=csv"});
+    ASSERT_EQ(printed.status, 0);
+    std::istringstream lines(printed.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "\xEF\xBB\xBF序号,号码1,号码2,号码3,号码4");
+    std::uint64_t number = 0;
+    while (std::getline(lines, line)) {
+        SCOPED_TRACE(line);
+        std::vector<long> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(std::stol(cell));
+        ASSERT_EQ(fields.size(), 5U);
+        EXPECT_EQ(fields[0], static_cast<long>(++number));
+        EXPECT_TRUE(std::is_sorted(fields.begin() + 1, fields.end()));
+    }
+    EXPECT_NE(printed.err.find("共找到：" + std::to_string(number) + " 组"), std::string::npos);
 }
 
 TEST(CliMain, StreamsEveryRowBeyondTheKeptOnes) {
@@ -105,11 +195,10 @@ TEST(CliMain, StreamsEveryRowBeyondTheKeptOnes) {
     const Printed printed = Cli({"--candidates", list, "--odd", "2", "--even", "2", "--lower", "0",
                                  "--upper", "1000", "--target", "31", "--rows"});
     ASSERT_EQ(printed.status, 0);
+    const std::string report = printed.err;
+    const std::uint64_t reported = std::stoull(report.substr(report.rfind("：") + 3));
     std::istringstream lines(printed.out);
     std::string line;
-    std::getline(lines, line);
-    std::getline(lines, line);
-    const std::uint64_t reported = std::stoull(line.substr(line.find("：") + 3));
     std::uint64_t rows = 0;
     while (std::getline(lines, line)) ++rows;
     EXPECT_EQ(rows, reported);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "output/atomic_file.h"
 #include "run/run.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
@@ -34,31 +35,92 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
     ASSERT_EQ(some.KeptCount(), 5U);
     ASSERT_GT(some.foundCount, 100U);
     for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv}) {
-        std::ostringstream fromKept, fromRerun;
-        EXPECT_TRUE(WriteSurvivors(fromKept, format, all));
-        EXPECT_TRUE(WriteSurvivors(fromRerun, format, some));
-        EXPECT_EQ(fromRerun.str(), fromKept.str());
+        std::string fromKept, fromRerun;
+        StringSink keptSink(fromKept), rerunSink(fromRerun);
+        EXPECT_TRUE(WriteSurvivors(keptSink, format, all));
+        EXPECT_TRUE(WriteSurvivors(rerunSink, format, some));
+        EXPECT_EQ(fromRerun, fromKept);
     }
-    std::ostringstream csv;
-    WriteSurvivors(csv, RowFormat::kCsv, some);
-    EXPECT_EQ(csv.str().substr(0, csv.str().find('\n', csv.str().find('\n') + 1)),
-              "序号,号码1,号码2,号码3\n1,1,2,30");
+    std::string csv;
+    StringSink csvSink(csv);
+    WriteSurvivors(csvSink, RowFormat::kCsv, some);
+    EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
+              "\xEF\xBB\xBF序号,号码1,号码2,号码3\n1,1,2,30");
 }
 
-TEST(SaveSurvivors, TheFileHoldsTheFoundCountOfRowsAndNoPartLeftOver) {
+TEST(SaveSurvivors, TheFileHoldsEveryRowAndNoPartLeftOver) {
     const RunRecord some = RecordKeeping(5);
-    const std::string path = ::testing::TempDir() + "survivors.txt";
-    ASSERT_EQ(SaveSurvivors(path, RowFormat::kSpaced, some), "");
+    const std::string folder = ::testing::TempDir() + "save-complete/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "survivors.txt";
+    std::vector<double> shares;
+    const auto progress = [&](double share, std::uint64_t) {
+        shares.push_back(share);
+        return true;
+    };
+    ASSERT_EQ(SaveSurvivors(path, RowFormat::kSpaced, some, progress), "");
     std::ifstream in(path);
     std::uint64_t lines = 0;
     for (std::string line; std::getline(in, line);) ++lines;
     EXPECT_EQ(lines, some.foundCount);
-    for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir())) {
-        EXPECT_EQ(entry.path().string().find(".part-"), std::string::npos) << entry.path();
+    for (std::size_t i = 1; i < shares.size(); ++i) EXPECT_LE(shares[i - 1], shares[i]);
+    for (const double share : shares) EXPECT_LE(share, 1.0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    std::filesystem::remove_all(folder);
+}
+
+// A run of 1..40 taken four at a time keeps 5 of its many rows, so that saving
+// re-runs the filters and streams well over one batch.
+RunRecord LargeRecordKeepingFive() {
+    testing_support::FakeWindow window;
+    ProgramState state = testing_support::StartState();
+    std::string list;
+    for (int v = 1; v <= 40; ++v) list += std::to_string(v) + ",";
+    window.TypeRunTexts({list, "2", "2", "0", "1000", "41"}, state);
+    const auto texts = window.texts;
+    RunOptions options;
+    options.keptRowLimit = 5;
+    RunResult result = RunFilter(window, state, options);
+    return {texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements()};
+}
+
+TEST(SaveSurvivors, ACancelOrAFailureLeavesTheOldFileAsItWasAndNoPart) {
+    const std::string folder = ::testing::TempDir() + "save-cancel/";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "survivors.csv";
+    std::ofstream(path) << "the old file\n";
+    const auto oldFileAndNothingElse = [&] {
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text, "the old file\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+    };
+    for (const std::int64_t kept : {std::int64_t{5}, std::int64_t{1000000}}) {
+        SCOPED_TRACE(kept);
+        RunRecord record = kept == 5 ? LargeRecordKeepingFive() : RecordKeeping(kept);
+        ASSERT_GT(record.foundCount, 0U);
+        const std::string reason = SaveSurvivors(path, RowFormat::kCsv, record,
+                                                 [](double, std::uint64_t) { return false; });
+        EXPECT_EQ(reason, kWriteCancelled);
+        oldFileAndNothingElse();
     }
-    std::filesystem::remove(path);
-    EXPECT_NE(SaveSurvivors("/nonexistent-folder/x.txt", RowFormat::kSpaced, some), "");
-    EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/x.txt"));
+
+    // The target's folder is a plain file: the reason names the target, not the temporary file.
+    const std::string below = path + "/x.txt";
+    const std::string reason = SaveSurvivors(below, RowFormat::kSpaced, RecordKeeping(5));
+    EXPECT_EQ(reason.rfind("无法保存 " + below + "：", 0), 0U) << reason;
+    EXPECT_EQ(reason.find(".part"), std::string::npos) << reason;
+    oldFileAndNothingElse();
+
+    // A folder as the target is refused and left alone.
+    EXPECT_NE(SaveSurvivors(folder, RowFormat::kSpaced, RecordKeeping(5)).find(folder),
+              std::string::npos);
+    oldFileAndNothingElse();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,8 +25,14 @@ class RecordingBoxes : public MessageBoxPort {
         shown.push_back({caption, text, flags});
     }
     void ShowFatalError(const std::string& text) override { fatal.push_back(text); }
+    bool AskToGoOn(const std::string& caption, const std::string& text) override {
+        asked.push_back({caption, text, 0});
+        return answer;
+    }
 
     std::vector<Box> shown;
+    std::vector<Box> asked;
+    bool answer = true;  // what every question is answered
     std::vector<std::string> fatal;
 
   private:

@@ -1,0 +1,132 @@
+#include "cli/arguments.h"
+
+#include <string_view>
+
+namespace xuanhao {
+
+namespace {
+
+struct TextOption {
+    std::string_view name;
+    std::optional<std::string> CliRequest::*text;
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--candidates", &CliRequest::candidates},
+    {"--odd", &CliRequest::odd},
+    {"--even", &CliRequest::even},
+    {"--lower", &CliRequest::lower},
+    {"--upper", &CliRequest::upper},
+    {"--target", &CliRequest::target},
+};
+
+}  // namespace
+
+std::optional<CliRequest> ParseArguments(int argc, const char* const* argv, std::string& error) {
+    CliRequest request;
+    std::string format = "plain";
+    for (int a = 1; a < argc; ++a) {
+        const std::string_view arg = argv[a];
+        const std::size_t equals = arg.find('=');
+        const bool isOption = arg.size() > 2 && arg.substr(0, 2) == "--";
+        const std::string_view name = isOption ? arg.substr(0, equals) : arg;
+        // The option's value: after '=', or the next argument verbatim.
+        const auto value = [&]() -> std::optional<std::string> {
+            if (equals != std::string_view::npos) return std::string(arg.substr(equals + 1));
+            if (a + 1 < argc) return std::string(argv[++a]);
+            error = std::string(name) + " needs a value";
+            return std::nullopt;
+        };
+        const auto noValue = [&] {
+            if (equals == std::string_view::npos) return true;
+            error = std::string(name) + " takes no value";
+            return false;
+        };
+        if (name == "--help" || name == "-h") {
+            if (!noValue()) return std::nullopt;
+            request.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            if (!noValue()) return std::nullopt;
+            request.version = true;
+            continue;
+        }
+        if (name == "--rows") {
+            if (!noValue()) return std::nullopt;
+            request.rows = true;
+            continue;
+        }
+        if (name == "--format") {
+            const auto text = value();
+            if (!text) return std::nullopt;
+            if (*text != "plain" && *text != "csv") {
+                error = "--format must be plain or csv, not '" + *text + "'";
+                return std::nullopt;
+            }
+            format = *text;
+            continue;
+        }
+        bool known = false;
+        for (const TextOption& option : kTextOptions) {
+            if (name != option.name) continue;
+            known = true;
+            request.*option.text = value();
+            if (!(request.*option.text)) return std::nullopt;
+            break;
+        }
+        if (known) continue;
+        error = isOption || (arg.size() > 1 && arg[0] == '-')
+                    ? "unknown option '" + std::string(name) + "'"
+                    : "unexpected argument '" + std::string(arg) + "'";
+        return std::nullopt;
+    }
+    request.csv = format == "csv";
+    return request;
+}
+
+std::string CliHelp() {
+    return R"(Usage: xuanhao-cli [OPTION]...
+Filters combinations of candidate numbers, as the 15选5 window does: forms every
+combination of (odd + even) candidates and keeps those with the wanted number of
+odd members, a sum strictly between the bounds, and two members adding up to the
+target. Prints what the window would show: the report's two lines, or the
+message of the first filter that nothing passed.
+
+Each text is taken verbatim, as the window's boxes take it: it may be empty or
+begin with '-' (write --odd=TEXT or --odd TEXT). A text that holds no number
+counts as 0. A text @PATH is read from the file PATH (a UTF-8 byte order mark
+and line breaks at its end are dropped); @- is read from standard input.
+
+Options:
+  --candidates TEXT  candidate numbers, comma-separated
+                     (default: 11,24,34,1,3,5,67,88,90,12,22,14,26,27,99)
+  --odd TEXT         wanted number of odd members (default: 1)
+  --even TEXT        wanted number of even members (default: 6)
+  --lower TEXT       the sum must be above this (default: 150)
+  --upper TEXT       the sum must be below this (default: 200)
+  --target TEXT      two members must add up to this (default: 33)
+  --rows             print the surviving combinations on standard output, one
+                     per line, members separated by ','; the report or the
+                     message then goes to standard error
+  --format FORMAT    plain (the default) or csv: a byte order mark, a header
+                     序号,号码1,... and the row number before the members;
+                     implies --rows
+  -h, --help         print this help and exit
+  --version          print the version and exit
+
+On a terminal, a long --rows shows its progress on standard error.
+
+Exit status:
+  0    the run reported (and the rows, if asked for, were written)
+  1    the run ended with a message, or writing the rows failed
+  2    a usage error, or a file that cannot be read
+  130  stopped by Ctrl-C
+
+Examples:
+  xuanhao-cli --candidates 1,2,3,4,5,6,7,8,9,10 --odd 2 --even 1 --lower 10 --upper 20 --target 11 --rows
+  xuanhao-cli --candidates @numbers.txt --format csv > survivors.csv
+)";
+}
+
+}  // namespace xuanhao

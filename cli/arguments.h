@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace xuanhao {
+
+// What the command line asks for. Each text is taken verbatim: empty, led by a
+// dash, any bytes; `@PATH` and `@-` are resolved later.
+struct CliRequest {
+    std::optional<std::string> candidates, odd, even, lower, upper, target;
+    bool rows = false;
+    bool csv = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv[1..argc). `--opt TEXT` takes the next argument whatever it is;
+// `--opt=TEXT` takes what follows the '='. On a usage error returns nothing and
+// sets `error` to a one-line reason.
+std::optional<CliRequest> ParseArguments(int argc, const char* const* argv, std::string& error);
+
+// The text --help prints.
+std::string CliHelp();
+
+}  // namespace xuanhao

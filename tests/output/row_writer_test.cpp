@@ -1,0 +1,100 @@
+#include "output/row_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <sstream>
+
+namespace xuanhao {
+namespace {
+
+// The plain way: a stream insertion per number.
+std::string WrittenPlainly(RowFormat format, std::int32_t groupSize,
+                           const std::vector<std::int32_t>& values) {
+    std::ostringstream out;
+    const char separator = format == RowFormat::kSpaced ? ' ' : ',';
+    if (format == RowFormat::kCsv) {
+        out << "\xEF\xBB\xBF序号";
+        for (std::int32_t c = 1; c <= groupSize; ++c) out << ",号码" << c;
+        out << '\n';
+    }
+    std::uint64_t number = 0;
+    for (std::size_t at = 0; at < values.size(); at += static_cast<std::size_t>(groupSize)) {
+        if (format == RowFormat::kCsv) out << ++number << separator;
+        for (std::int32_t c = 0; c < groupSize; ++c) {
+            if (c > 0) out << separator;
+            out << values[at + static_cast<std::size_t>(c)];
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+std::string WrittenFast(RowFormat format, std::int32_t groupSize,
+                        const std::vector<std::int32_t>& values) {
+    std::string text = "seeded";
+    text.clear();
+    StringSink sink(text);
+    RowWriter writer(format, groupSize, sink);
+    writer.Header();
+    writer.Rows(values);
+    EXPECT_TRUE(writer.Flush());
+    EXPECT_EQ(writer.RowsWritten(), values.size() / static_cast<std::size_t>(groupSize));
+    return text;
+}
+
+TEST(RowWriter, WritesTheBytesOfAStreamPerNumber) {
+    std::mt19937 random(7);
+    const auto rowsOf = [&](std::int32_t groupSize, std::size_t rows, std::int32_t low,
+                            std::int32_t high) {
+        std::uniform_int_distribution<std::int32_t> value(low, high);
+        std::vector<std::int32_t> values(rows * static_cast<std::size_t>(groupSize));
+        for (auto& v : values) v = value(random);
+        return values;
+    };
+    struct Case {
+        const char* name;
+        std::int32_t groupSize;
+        std::vector<std::int32_t> values;
+    };
+    const Case cases[] = {
+        {"no rows", 3, {}},
+        {"one member", 1, {7, -7, 0}},
+        {"negatives and extremes", 4, {INT32_MIN, -1, 0, INT32_MAX, -2147483647, 10, -10, 99}},
+        {"small values, rows numbered past 9, 99 and 999", 7, rowsOf(7, 1200, 1, 35)},
+        {"a hundred members", 100, rowsOf(100, 50, -1000, 1000)},
+        // Far apart values fall outside the table of member texts.
+        {"values far apart", 5, rowsOf(5, 3000, INT32_MIN, INT32_MAX)},
+        // More than the buffer holds, so that it is handed on in several blocks.
+        {"many rows", 15, rowsOf(15, 100000, 1, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv}) {
+            SCOPED_TRACE(static_cast<int>(format));
+            EXPECT_EQ(WrittenFast(format, c.groupSize, c.values),
+                      WrittenPlainly(format, c.groupSize, c.values));
+        }
+    }
+}
+
+TEST(RowWriter, StopsHandingOnBlocksOnceTheSinkFails) {
+    class FailingSink final : public BlockSink {
+      public:
+        bool Write(std::string_view) override {
+            ++writes;
+            return false;
+        }
+        int writes = 0;
+    } sink;
+    RowWriter writer(RowFormat::kComma, 2, sink);
+    const std::vector<std::int32_t> values(400000, 12);
+    writer.Rows(values);
+    EXPECT_FALSE(writer.Ok());
+    EXPECT_FALSE(writer.Flush());
+    EXPECT_EQ(sink.writes, 1);
+}
+
+}  // namespace
+}  // namespace xuanhao
