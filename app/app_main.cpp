@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/chinese_dialogs.h"
 #include "app/globals.h"
 #include "app/main_window.h"
 #include "app/qt_message_boxes.h"
@@ -21,11 +22,12 @@ int AppMain(int& argc, char** argv, const StartupHooks& hooks) {
     // Qt's own clean-up runs from exit routines too, so the window layer is
     // released as AppMain returns, once the loop has ended, not from one of them.
     QApplication windowLayer(argc, argv);
+    LoadChineseDialogTexts(windowLayer);
     InstallMessageBoxPort(hooks.boxes != nullptr ? hooks.boxes : &qtBoxes);
 
-    // Storage the checked lists and tables do not request themselves: a failed
-    // allocation ends the program through the out-of-memory stop all the same.
-    std::set_new_handler([] { FatalStop("Out of memory."); });
+    // Storage requested where the size is not known (the program's own
+    // operator new names it): a failed allocation ends the program all the same.
+    std::set_new_handler([] { FatalStop("内存不足。"); });
     ResetFloatingPointEnvironment();
     InitGlobals();
     std::atexit(ReleaseGlobals);
@@ -35,7 +37,7 @@ int AppMain(int& argc, char** argv, const StartupHooks& hooks) {
                       [&mainWindow] { return OnStartClicked(*mainWindow, Globals(), mainWindow); });
     mainWindow = &window;
     window.Open();
-    if (!window.isVisible()) FatalStop("Loading the start-up window failed.");
+    if (!window.isVisible()) FatalStop("无法打开主窗口。");
     if (hooks.afterOpen) hooks.afterOpen(window);
 
     QApplication::exec();

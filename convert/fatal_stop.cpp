@@ -1,5 +1,6 @@
 #include "convert/fatal_stop.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,44 +9,56 @@
 namespace xuanhao {
 
 std::string RunTimeErrorText(int code) {
-    const char* what = "unknown test failed";
+    const char* what = "未知的检查未通过";
     switch (code) {
         case kIndexAboveSize:
-            what = "an index is above the size of its dimension";
+            what = "下标大于其维度的大小";
             break;
         case kWrongDimensionCount:
-            what = "a table is addressed with the wrong number of indices";
+            what = "表的下标个数不对";
             break;
         case kIndexBelowOne:
-            what = "an index is below 1";
+            what = "下标小于 1";
             break;
         case kDimensionNotPositive:
-            what = "a table dimension would be 0 or less";
+            what = "表的维度将为 0 或更小";
             break;
         default:
             break;
     }
-    return "Run-time error, code " + std::to_string(code) + ": " + what + ".";
+    return "运行时错误，代码 " + std::to_string(code) + "：" + what + "。";
 }
 
 namespace {
-bool fatalStopRaised = false;
+
+std::atomic<bool> fatalStopRaised{false};
+
+// Shows the box and ends. Entered again while the box is being built (its
+// storage may be what ran out), it only writes the text and ends at once.
+[[noreturn]] void Stop(const char* text) {
+    const bool again = fatalStopRaised.exchange(true);
+    std::fprintf(stderr, "xuanhao: %s\n", text);
+    std::fflush(stderr);
+    if (!again) {
+        if (MessageBoxPort* port = InstalledMessageBoxPort()) port->ShowFatalError(text);
+    }
+    std::_Exit(-1);  // leaves without the exit routine and without any other clean-up
+}
+
 }  // namespace
 
 bool FatalStopRaised() { return fatalStopRaised; }
 
-void FatalStop(const std::string& text) {
-    fatalStopRaised = true;
-    std::fprintf(stderr, "xuanhao: %s\n", text.c_str());
-    std::fflush(stderr);
-    if (MessageBoxPort* port = InstalledMessageBoxPort()) port->ShowFatalError(text);
-    std::_Exit(-1);  // leaves without the exit routine and without any other clean-up
-}
+void FatalStop(const std::string& text) { Stop(text.c_str()); }
 
 void RunTimeError(int code) { FatalStop(RunTimeErrorText(code)); }
 
 void OutOfMemoryStop(std::size_t bytesRequested) {
-    FatalStop("Out of memory: " + std::to_string(bytesRequested) + " bytes were requested.");
+    // Formatted without taking storage: there may be none.
+    static char text[96];
+    if (fatalStopRaised) Stop("内存不足。");
+    std::snprintf(text, sizeof text, "内存不足：请求了 %zu 字节。", bytesRequested);
+    Stop(text);
 }
 
 }  // namespace xuanhao

@@ -68,9 +68,8 @@ TEST(AppMainDeathTest, AFatalStopEndsWithMinusOneWithoutTheExitRoutine) {
         QTimer::singleShot(0, &window, [] { Globals().pickIndex->At(101) = 1; });
     };
     // No "after exit" line: neither ReleaseGlobals nor any other exit routine ran.
-    EXPECT_EXIT(
-        RunProgram(storeIntoSlot101), ExitedWithCode(255),
-        "(^|\n)xuanhao: Run-time error, code 1[^\n]*\nerror box: Run-time error, code 1[^\n]*\n$");
+    EXPECT_EXIT(RunProgram(storeIntoSlot101), ExitedWithCode(255),
+                "(^|\n)xuanhao: 运行时错误，代码 1[^\n]*\nerror box: 运行时错误，代码 1[^\n]*\n$");
 }
 
 }  // namespace

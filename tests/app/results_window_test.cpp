@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/chinese_dialogs.h"
 #include "app/main_window.h"
 #include "app/run_handler.h"
 #include "tests/support/fake_window.h"
@@ -212,6 +213,12 @@ TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
     EXPECT_TRUE(results->SaveTo(QString::fromStdString(text)));
     EXPECT_EQ(boxes_.asked.size(), 2U);
     std::filesystem::remove(text);
+}
+
+TEST(ChineseDialogs, TheStandardDialogsSpeakChinese) {
+    ASSERT_TRUE(LoadChineseDialogTexts(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "另存为");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
 }
 
 TEST(ResultsWindow, SaysWhenItShowsOnlyTheFirstRows) {

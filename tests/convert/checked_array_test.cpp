@@ -30,20 +30,20 @@ TEST(CheckedArrayDeathTest, FailedTestsStopWithTheirCodes) {
     auto table = CheckedArray<int>::Table(2, 3);
     List<int> list;
     list.Append(1);
-    EXPECT_EXIT(list.At(0), ExitedWithCode(255), "code 4");
-    EXPECT_EXIT(list.At(2), ExitedWithCode(255), "code 1");
-    EXPECT_EXIT(table.At(7), ExitedWithCode(255), "code 1");
-    EXPECT_EXIT(table.At(3, 1), ExitedWithCode(255), "code 1");
-    EXPECT_EXIT(table.At(1, 4), ExitedWithCode(255), "code 1");
-    EXPECT_EXIT(table.At(1, 1, 1), ExitedWithCode(255), "code 3");
-    EXPECT_EXIT(list.At(1, 1), ExitedWithCode(255), "code 3");
+    EXPECT_EXIT(list.At(0), ExitedWithCode(255), "代码 4");
+    EXPECT_EXIT(list.At(2), ExitedWithCode(255), "代码 1");
+    EXPECT_EXIT(table.At(7), ExitedWithCode(255), "代码 1");
+    EXPECT_EXIT(table.At(3, 1), ExitedWithCode(255), "代码 1");
+    EXPECT_EXIT(table.At(1, 4), ExitedWithCode(255), "代码 1");
+    EXPECT_EXIT(table.At(1, 1, 1), ExitedWithCode(255), "代码 3");
+    EXPECT_EXIT(list.At(1, 1), ExitedWithCode(255), "代码 3");
     // Below 1 is tested before the number of indices, and that before the sizes.
-    EXPECT_EXIT(table.At(9, 9, 0), ExitedWithCode(255), "code 4");
-    EXPECT_EXIT(table.At(9, 9, 9), ExitedWithCode(255), "code 3");
-    EXPECT_EXIT(CheckedArray<int>::Table(0, 3), ExitedWithCode(255), "code 10");
-    EXPECT_EXIT(CheckedArray<int>::Table(3, -1), ExitedWithCode(255), "code 10");
+    EXPECT_EXIT(table.At(9, 9, 0), ExitedWithCode(255), "代码 4");
+    EXPECT_EXIT(table.At(9, 9, 9), ExitedWithCode(255), "代码 3");
+    EXPECT_EXIT(CheckedArray<int>::Table(0, 3), ExitedWithCode(255), "代码 10");
+    EXPECT_EXIT(CheckedArray<int>::Table(3, -1), ExitedWithCode(255), "代码 10");
     EXPECT_EXIT(CheckedArray<int>::Table(1LL << 40, 1LL << 40), ExitedWithCode(255),
-                "Out of memory");
+                "内存不足：请求了 [0-9]+ 字节。");
 }
 
 }  // namespace

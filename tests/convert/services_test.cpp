@@ -44,11 +44,31 @@ void StopWithCode(int code, MessageBoxPort* boxes) {
 TEST(RunTimeErrorDeathTest, ShowsTheBoxAndEndsWithoutTheExitRoutine) {
     EchoingBoxes boxes;
     // The whole of stderr must match: the exit routine's note would break the match.
-    EXPECT_EXIT(StopWithCode(kIndexAboveSize, &boxes), testing::ExitedWithCode(255),
-                "^xuanhao: Run-time error, code 1: an index is above the size of its "
-                "dimension.\nbox: Run-time error, code 1: [^\n]*\n$");
+    EXPECT_EXIT(
+        StopWithCode(kIndexAboveSize, &boxes), testing::ExitedWithCode(255),
+        "^xuanhao: 运行时错误，代码 1：下标大于其维度的大小。\nbox: 运行时错误，代码 1：[^\n]*\n$");
     EXPECT_EXIT(StopWithCode(kIndexBelowOne, nullptr), testing::ExitedWithCode(255),
-                "^xuanhao: Run-time error, code 4: an index is below 1.\n$");
+                "^xuanhao: 运行时错误，代码 4：下标小于 1。\n$");
+}
+
+// A box that runs out of memory while it is being built: the stop is entered
+// again, and ends at once instead of building another box.
+class BoxesOutOfMemory : public MessageBoxPort {
+  public:
+    void ShowInformation(const std::string&, const std::string&, int) override {}
+    void ShowFatalError(const std::string&) override { OutOfMemoryStop(4096); }
+};
+
+TEST(RunTimeErrorDeathTest, GivesTheBytesRequestedAndIsSafeToEnterAgain) {
+    EXPECT_EXIT(
+        {
+            InstallMessageBoxPort(nullptr);
+            OutOfMemoryStop(123456);
+        },
+        testing::ExitedWithCode(255), "^xuanhao: 内存不足：请求了 123456 字节。\n$");
+    BoxesOutOfMemory boxes;
+    EXPECT_EXIT(StopWithCode(kIndexAboveSize, &boxes), testing::ExitedWithCode(255),
+                "^xuanhao: 运行时错误，代码 1：[^\n]*\nxuanhao: 内存不足。\n$");
 }
 
 TEST(TickCount, ElapsedIsRightAcrossTheWrap) {

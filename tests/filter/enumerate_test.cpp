@@ -73,9 +73,9 @@ TEST(EnumerateCombinationsDeathTest, AGroupSizeBeyondTheSlotsStops) {
     const RowSink ignore = [](std::string&&) { return true; };
     state.rowLength = 101;
     EXPECT_EXIT(EnumerateCombinations(101, 101, state, ignore), testing::ExitedWithCode(255),
-                "code 1");
+                "代码 1");
     state.rowLength = 0;
-    EXPECT_EXIT(EnumerateCombinations(3, 0, state, ignore), testing::ExitedWithCode(255), "code 4");
+    EXPECT_EXIT(EnumerateCombinations(3, 0, state, ignore), testing::ExitedWithCode(255), "代码 4");
 }
 
 }  // namespace
