@@ -45,6 +45,18 @@ StageOutcome RunPrunedSearch(ControlPort& window, ProgramState& state, RunLists&
         search.countBeyondLimit = false;  // the count is known: stop once the rows are kept
         search.expectedRows =
             static_cast<std::int64_t>(std::min<std::uint64_t>(counts->all, INT64_MAX));
+        if (options.progress) {
+            // The rows the search will visit are known: its share done is theirs.
+            const std::uint64_t visited =
+                options.onRows ? counts->all
+                               : std::min<std::uint64_t>(
+                                     counts->all, static_cast<std::uint64_t>(
+                                                      std::max<std::int64_t>(options.keptRowLimit, 1)));
+            search.progress = [&options, visited](double, std::uint64_t found) {
+                return options.progress(
+                    std::min(1.0, static_cast<double>(found) / static_cast<double>(visited)), found);
+            };
+        }
         if (outcome.foundCount > 0) found = SearchCombinations(space, search);
     } else {
         found = SearchCombinations(space, search);

@@ -182,5 +182,39 @@ TEST(RunFilter, CountsBeyondTheKeptRows) {
     EXPECT_NE(kept.label.find("共找到：6 组"), std::string::npos);
 }
 
+// Where the count is known beforehand, the share done is the rows found of the
+// rows the search visits: every row when they are streamed, the kept ones otherwise.
+TEST(RunFilter, ProgressIsTheShareOfTheRowsToVisit) {
+    FakeWindow window;
+    ProgramState state = testing_support::StartState();
+    std::string list;
+    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
+    window.TypeRunTexts({list, "4", "4", "100", "150", "31"}, state);
+    const std::uint64_t total = RunOnce(window, state).found;
+    ASSERT_GT(total, 1000000U);  // more than are kept
+    for (const bool streamed : {true, false}) {
+        SCOPED_TRACE(streamed);
+        std::vector<std::pair<double, std::uint64_t>> heard;
+        RunOptions options;
+        options.keptRowLimit = streamed ? 0 : 1000000;
+        if (streamed) options.onRows = [](std::span<const std::int32_t>) { return true; };
+        options.progress = [&heard](double share, std::uint64_t found) {
+            heard.emplace_back(share, found);
+            return true;
+        };
+        RecordingBoxes boxes;
+        RunFilter(window, state, options);
+        const double visited = streamed ? static_cast<double>(total) : 1000000.0;
+        ASSERT_GT(heard.size(), 10U);
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            EXPECT_DOUBLE_EQ(heard[i].first, std::min(1.0, heard[i].second / visited));
+            if (i > 0) {
+                EXPECT_LE(heard[i - 1].first, heard[i].first);
+            }
+        }
+        EXPECT_GT(heard.back().first, 0.9);
+    }
+}
+
 }  // namespace
 }  // namespace xuanhao
