@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -41,6 +42,7 @@ MainWindow::MainWindow(ProgramState& state, std::function<RunResult()> onStartCl
       onStartClicked_(std::move(onStartClicked)) {
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("15选5"));
+    setWindowIcon(QIcon(QStringLiteral(":/xuanhao.svg")));
     setFixedSize(kClientWidth, kClientHeight);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.left() + (screen.width() - kOuterWidth) / 2,

@@ -7,15 +7,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "filter/group_size.h"
-#include "run/run.h"
 #include "filter/text_window.h"
+#include "output/survivors.h"
+#include "run/run.h"
 
 namespace xuanhao {
 namespace {
@@ -112,6 +115,154 @@ double PythonMs(const Case& c, const std::string& script, int repeats) {
     return times[times.size() / 2];
 }
 
+// The plain way to the same bytes: every combination of `groupSize` of the
+// values (largest first), in the engine's order, tested in full, its members
+// formatted with std::to_chars into a buffer written in blocks. Returns the rows.
+std::uint64_t PlainExport(const std::vector<std::int32_t>& values, int odd, int groupSize,
+                          std::int64_t lower, std::int64_t upper, std::int64_t target,
+                          std::FILE* out) {
+    const int n = static_cast<int>(values.size());
+    std::vector<int> at(static_cast<std::size_t>(groupSize));
+    for (int c = 0; c < groupSize; ++c) at[static_cast<std::size_t>(c)] = n - 1 - c;
+    std::vector<char> buffer(1 << 20);
+    std::size_t used = 0;
+    std::uint64_t rows = 0;
+    while (true) {
+        int odds = 0;
+        std::int64_t sum = 0;
+        for (const int p : at) {
+            odds += values[static_cast<std::size_t>(p)] & 1;
+            sum += values[static_cast<std::size_t>(p)];
+        }
+        bool pair = false;
+        if (odds == odd && sum > lower && sum < upper) {
+            for (std::size_t a = 0; a < at.size() && !pair; ++a)
+                for (std::size_t b = a + 1; b < at.size() && !pair; ++b)
+                    pair = values[static_cast<std::size_t>(at[a])] +
+                               values[static_cast<std::size_t>(at[b])] ==
+                           target;
+        }
+        if (pair) {
+            if (buffer.size() - used < 16 * at.size() + 2) {
+                std::fwrite(buffer.data(), 1, used, out);
+                used = 0;
+            }
+            for (std::size_t c = 0; c < at.size(); ++c) {
+                used = static_cast<std::size_t>(
+                    std::to_chars(buffer.data() + used, buffer.data() + buffer.size(),
+                                  values[static_cast<std::size_t>(at[c])])
+                        .ptr -
+                    buffer.data());
+                buffer[used++] = c + 1 < at.size() ? ',' : '\n';
+            }
+            ++rows;
+        }
+        int c = groupSize - 1;
+        while (c >= 0 && at[static_cast<std::size_t>(c)] == groupSize - 1 - c) --c;
+        if (c < 0) break;
+        --at[static_cast<std::size_t>(c)];
+        for (int d = c + 1; d < groupSize; ++d)
+            at[static_cast<std::size_t>(d)] = at[static_cast<std::size_t>(d - 1)] - 1;
+    }
+    std::fwrite(buffer.data(), 1, used, out);
+    return rows;
+}
+
+// The export case: every survivor of case c to /dev/null, as `xuanhao-cli --rows`
+// writes them (a counting run, then the rows streamed), beside the plain way.
+void ExportCase(int repeats) {
+    const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
+    struct Timed {
+        double ms = 0;
+        long peakKb = 0;
+        std::uint64_t rows = 0, bytes = 0;
+    };
+    const auto inChild = [repeats](auto work) {
+        int channel[2];
+        if (pipe(channel) != 0) return Timed{};
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            std::vector<double> times;
+            std::pair<std::uint64_t, std::uint64_t> done{};
+            for (int r = 0; r < repeats; ++r) {
+                const auto start = std::chrono::steady_clock::now();
+                done = work();
+                times.push_back(std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
+            }
+            std::sort(times.begin(), times.end());
+            const double median = times[times.size() / 2];
+            if (write(channel[1], &median, sizeof median) < 0 ||
+                write(channel[1], &done, sizeof done) < 0)
+                _exit(1);
+            _exit(0);
+        }
+        close(channel[1]);
+        Timed timed;
+        std::pair<std::uint64_t, std::uint64_t> done{};
+        if (read(channel[0], &timed.ms, sizeof timed.ms) < 0 ||
+            read(channel[0], &done, sizeof done) < 0)
+            timed.ms = -1;
+        close(channel[0]);
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        timed.peakKb = usage.ru_maxrss;
+        timed.rows = done.first;
+        timed.bytes = done.second;
+        return timed;
+    };
+    // Counts the bytes on their way to /dev/null.
+    class NullSink final : public BlockSink {
+      public:
+        bool Write(std::string_view block) override {
+            bytes += block.size();
+            return std::fwrite(block.data(), 1, block.size(), out) == block.size();
+        }
+        std::FILE* out = std::fopen("/dev/null", "wb");
+        std::uint64_t bytes = 0;
+    };
+    const Timed engine = inChild([&c] {
+        const RunResult counted = RunOnce(c, RunEngine::kPrunedSearch);
+        TextWindow window;
+        RunRecord record{window.texts, counted.groupSize, counted.foundCount, {}};
+        record.texts["编辑框1"] = c.candidates;
+        record.texts["奇数编辑框"] = c.odd;
+        record.texts["偶数编辑框"] = c.even;
+        record.texts["前数文本框"] = c.lower;
+        record.texts["后数文本框"] = c.upper;
+        record.texts["分解数编辑框"] = c.target;
+        NullSink sink;
+        WriteSurvivors(sink, RowFormat::kComma, record);
+        std::fclose(sink.out);
+        return std::pair{counted.foundCount, sink.bytes};
+    });
+    const Timed plain = inChild([] {
+        std::vector<std::int32_t> values;
+        for (int v = 30; v >= 1; --v) values.push_back(v);
+        std::FILE* out = std::fopen("/dev/null", "wb");
+        const std::uint64_t rows = PlainExport(values, 7, 15, 200, 260, 31, out);
+        std::fclose(out);
+        return std::pair{rows, std::uint64_t{0}};  // the same bytes as the engine's
+    });
+    std::printf(
+        "\n| export: case c, every row to /dev/null | rows | ms | MB/s | rows/s | peak MB | ratio "
+        "|\n"
+        "|---|---:|---:|---:|---:|---:|---:|\n");
+    if (plain.rows != engine.rows) std::printf("(row counts differ!)\n");
+    for (const auto& [name, timed] : {std::pair{"plain filter, std::to_chars", plain},
+                                      std::pair{"xuanhao-cli --rows", engine}}) {
+        const double seconds = timed.ms / 1000;
+        std::printf("| %s | %llu | %.0f | %.0f | %.3g | %.1f | %.2f× |\n", name,
+                    static_cast<unsigned long long>(timed.rows), timed.ms,
+                    static_cast<double>(engine.bytes) / 1e6 / seconds,
+                    static_cast<double>(timed.rows) / seconds, timed.peakKb / 1024.0,
+                    plain.ms / timed.ms);
+    }
+}
+
 double Choose(int n, int k) {
     double value = 1;
     for (int i = 0; i < k; ++i) value = value * (n - i) / (i + 1);
@@ -124,6 +275,10 @@ int Main(int argc, char** argv) {
     bool slow = false;  // also time the text round trip where it takes minutes (case c)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--slow") == 0) slow = true;
+        if (std::strcmp(argv[i], "--export") == 0) {
+            ExportCase(repeats);  // the export case alone
+            return 0;
+        }
         if (std::strcmp(argv[i], "--python") == 0 && i + 1 < argc) script = argv[++i];
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
@@ -171,6 +326,7 @@ int Main(int argc, char** argv) {
                     referenceRatio.c_str(), python.c_str(), pythonRatio.c_str());
         std::fflush(stdout);
     }
+    ExportCase(std::max(1, repeats / 2));
     return 0;
 }
 

@@ -50,11 +50,12 @@ StageOutcome RunPrunedSearch(ControlPort& window, ProgramState& state, RunLists&
             const std::uint64_t visited =
                 options.onRows ? counts->all
                                : std::min<std::uint64_t>(
-                                     counts->all, static_cast<std::uint64_t>(
-                                                      std::max<std::int64_t>(options.keptRowLimit, 1)));
+                                     counts->all, static_cast<std::uint64_t>(std::max<std::int64_t>(
+                                                      options.keptRowLimit, 1)));
             search.progress = [&options, visited](double, std::uint64_t found) {
                 return options.progress(
-                    std::min(1.0, static_cast<double>(found) / static_cast<double>(visited)), found);
+                    std::min(1.0, static_cast<double>(found) / static_cast<double>(visited)),
+                    found);
             };
         }
         if (outcome.foundCount > 0) found = SearchCombinations(space, search);

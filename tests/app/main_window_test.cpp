@@ -128,6 +128,8 @@ TEST_F(MainWindowTest, WindowAndControlSettings) {
     EXPECT_FALSE(window_.windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window_.windowFlags() & Qt::WindowCloseButtonHint);
+    // The program's own icon, drawn from its SVG.
+    EXPECT_FALSE(window_.windowIcon().pixmap(32, 32).isNull());
 
     auto* status = window_.findChild<QLabel*>("标签9");
     EXPECT_TRUE(status->wordWrap());
