@@ -14,13 +14,14 @@
 namespace xuanhao {
 namespace {
 
-// A run of 1..30 taken two at a time that keeps only `kept` of its rows.
-RunRecord RecordKeeping(std::int64_t kept) {
+// A run of 1..`last` that keeps only `kept` of its rows.
+RunRecord RecordKeeping(std::int64_t kept, int last = 30, const char* odd = "1",
+                        const char* even = "2", const char* upper = "60") {
     testing_support::FakeWindow window;
     ProgramState state = testing_support::StartState();
     std::string list;
-    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
-    window.TypeRunTexts({list, "1", "2", "0", "60", "31"}, state);
+    for (int v = 1; v <= last; ++v) list += std::to_string(v) + ",";
+    window.TypeRunTexts({list, odd, even, "0", upper, std::to_string(last + 1)}, state);
     const auto texts = window.texts;
     RunOptions options;
     options.keptRowLimit = kept;
@@ -71,21 +72,6 @@ TEST(SaveSurvivors, TheFileHoldsEveryRowAndNoPartLeftOver) {
     std::filesystem::remove_all(folder);
 }
 
-// A run of 1..40 taken four at a time keeps 5 of its many rows, so that saving
-// re-runs the filters and streams well over one batch.
-RunRecord LargeRecordKeepingFive() {
-    testing_support::FakeWindow window;
-    ProgramState state = testing_support::StartState();
-    std::string list;
-    for (int v = 1; v <= 40; ++v) list += std::to_string(v) + ",";
-    window.TypeRunTexts({list, "2", "2", "0", "1000", "41"}, state);
-    const auto texts = window.texts;
-    RunOptions options;
-    options.keptRowLimit = 5;
-    RunResult result = RunFilter(window, state, options);
-    return {texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements()};
-}
-
 TEST(SaveSurvivors, ACancelOrAFailureLeavesTheOldFileAsItWasAndNoPart) {
     const std::string folder = ::testing::TempDir() + "save-cancel/";
     std::filesystem::create_directories(folder);
@@ -101,7 +87,8 @@ TEST(SaveSurvivors, ACancelOrAFailureLeavesTheOldFileAsItWasAndNoPart) {
     };
     for (const std::int64_t kept : {std::int64_t{5}, std::int64_t{1000000}}) {
         SCOPED_TRACE(kept);
-        RunRecord record = kept == 5 ? LargeRecordKeepingFive() : RecordKeeping(kept);
+        // Keeping 5 of many rows, saving re-runs the filters and streams well over one batch.
+        RunRecord record = kept == 5 ? RecordKeeping(5, 40, "2", "2", "1000") : RecordKeeping(kept);
         ASSERT_GT(record.foundCount, 0U);
         const std::string reason = SaveSurvivors(path, RowFormat::kCsv, record,
                                                  [](double, std::uint64_t) { return false; });
