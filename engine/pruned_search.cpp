@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+
+#include "engine/search_shares.h"
 
 namespace xuanhao {
 
@@ -112,7 +115,7 @@ class Search {
     bool Descend(std::int32_t m, std::int32_t k, std::int32_t odd, std::int64_t sum, bool hasPair) {
         const auto depth = static_cast<std::size_t>(groupSize_ - k);
         for (std::int32_t i = m; i >= k; --i) {
-            if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress()) return false;
+            if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
             chosen_[depth] = i;
             chosenValues_[depth] = space_.Value(i);
             const std::int32_t withOdd = odd + (space_.Odd(i) ? 1 : 0);
@@ -263,21 +266,35 @@ class Search {
         return true;
     }
 
-    bool CheckProgress() {
+    // `depth`: the deepest member chosen on the current path.
+    bool CheckProgress(std::size_t depth) {
         if (!options_.progress) return true;
+        if (options_.progress(ShareDone(depth), result_.found)) return true;
+        result_.cancelled = true;
+        stopped_ = true;
+        return false;
+    }
+
+    // How far the search has come: by the estimated work of the subtrees of
+    // the first two choices behind it, or else by their share of all rows.
+    double ShareDone(std::size_t depth) {
+        if (!shares_) shares_.emplace(space_);
+        if (shares_->Usable()) {
+            // The estimate's rounding may step back a hair: the share shown never does.
+            furthestShare_ =
+                std::max(furthestShare_,
+                         shares_->DoneBefore(chosen_.data(), static_cast<std::int32_t>(depth)));
+            return furthestShare_;
+        }
+        const std::int32_t top = chosen_[0];
+        const std::int32_t second = groupSize_ > 1 && depth >= 1 ? chosen_[1] : 0;
         const double n = space_.Count();
         const double g = groupSize_;
-        // Rows before the current top two choices, over all rows.
-        const double top = chosen_[0];
-        const double second = groupSize_ > 1 ? chosen_[1] : 0;
         const double logAll = LogChoose(n, g);
         const double done = 1.0 - std::exp(LogChoose(top, g) - logAll) +
                             std::exp(LogChoose(top - 1, g - 1) - logAll) -
                             std::exp(LogChoose(second, g - 1) - logAll);
-        if (options_.progress(std::clamp(done, 0.0, 1.0), result_.found)) return true;
-        result_.cancelled = true;
-        stopped_ = true;
-        return false;
+        return std::clamp(done, 0.0, 1.0);
     }
 
     const SearchSpace& space_;
@@ -298,6 +315,8 @@ class Search {
     bool stopped_ = false;  // the stream or the progress check said stop
     std::int64_t roomLeft_ = std::max<std::int64_t>(options_.rowLimit, 0);  // rows still to keep
     std::uint32_t steps_ = 0;
+    std::optional<SearchShares> shares_;  // made at the first progress check
+    double furthestShare_ = 0;
     SearchResult result_;
 };
 
