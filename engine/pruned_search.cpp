@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/condition_check.h"
 #include "engine/search_shares.h"
 
 namespace xuanhao {
@@ -39,6 +40,8 @@ class Search {
         }
         const SumRange partialSums = space_.PartialSumBounds(groupSize_);  // does any wrap?
         sumsNeverWrap_ = partialSums.low >= INT32_MIN && partialSums.high <= INT32_MAX;
+        if (options.conditions != nullptr && options.conditions->Any())
+            check_.emplace(space, *options.conditions);
         if (options_.requirePair && space_.ValuesTabled())
             chosenOfValue_.assign(space_.ValueSlots(), 0);
         if (streaming_) {
@@ -118,6 +121,11 @@ class Search {
             if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
             chosen_[depth] = i;
             chosenValues_[depth] = space_.Value(i);
+            if (check_) {
+                const ConditionCheck::Step step = check_->Enter(depth, i, k - 1);
+                if (step == ConditionCheck::Step::kSkip) continue;
+                if (step == ConditionCheck::Step::kStopLevel) break;
+            }
             const std::int32_t withOdd = odd + (space_.Odd(i) ? 1 : 0);
             const std::int64_t withSum = sum + space_.Value(i);
             const bool withPair = hasPair || (options_.requirePair && PairsWithChosen(i, depth));
@@ -214,7 +222,7 @@ class Search {
         std::int32_t j = range.last;
         if (onlyOne && space_.Odd(j) != oddFits) j = space_.PreviousOfParity(j, oddFits);
         while (j >= range.first) {
-            if (RowsFull() && options_.countBeyondLimit) {
+            if (RowsFull() && options_.countBeyondLimit && !check_) {
                 result_.found += CountIn({range.first, j}, oddFits, evenFits);
                 return true;
             }
@@ -240,6 +248,10 @@ class Search {
 
     // A complete row: keep it while there is room; stop once full unless counting on.
     bool Emit() {
+        if (check_ && !check_->LastPasses(static_cast<std::size_t>(groupSize_ - 1),
+                                          chosen_[static_cast<std::size_t>(groupSize_ - 1)])) {
+            return true;
+        }
         if (streaming_) {
             ++result_.found;
             // Four values at a time: both vectors have room for the overrun.
@@ -315,7 +327,8 @@ class Search {
     bool stopped_ = false;  // the stream or the progress check said stop
     std::int64_t roomLeft_ = std::max<std::int64_t>(options_.rowLimit, 0);  // rows still to keep
     std::uint32_t steps_ = 0;
-    std::optional<SearchShares> shares_;  // made at the first progress check
+    std::optional<SearchShares> shares_;   // made at the first progress check
+    std::optional<ConditionCheck> check_;  // with further conditions
     double furthestShare_ = 0;
     SearchResult result_;
 };

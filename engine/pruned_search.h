@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/conditions.h"
 #include "engine/search_space.h"
 
 namespace xuanhao {
@@ -24,6 +25,7 @@ struct SearchOptions {
     bool requirePair = true;        // apply the pair test (off: the first two filters only)
     ProgressCheck progress;         // asked every few thousand steps
     RowStream onRows;               // when set, every row goes here and none is kept
+    const Conditions* conditions = nullptr;  // further conditions every row must pass too
 };
 
 struct SearchResult {
@@ -38,7 +40,8 @@ struct SearchResult {
 // and yields those that pass the filters. Subtrees that no row of which can pass
 // are skipped: by the odd and even values still available, by the least and
 // greatest sums still reachable (exactly, across the 32-bit wrap), and at the
-// last member by the ranges of values that complete the sum and the pair.
+// last member by the ranges of values that complete the sum and the pair; with
+// further conditions, also by those that prune (see ConditionCheck).
 SearchResult SearchCombinations(const SearchSpace& space, const SearchOptions& options);
 
 }  // namespace xuanhao

@@ -1,0 +1,245 @@
+#include "engine/conditions.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/condition_texts.h"
+#include "engine/pruned_search.h"
+
+namespace xuanhao {
+namespace {
+
+CountRange Range(std::optional<std::int64_t> least, std::optional<std::int64_t> most) {
+    return {least, most};
+}
+
+TEST(Conditions, EachConditionOnRows) {
+    struct Case {
+        const char* name;
+        Conditions conditions;
+        std::vector<std::int32_t> row;
+        bool passes;
+    };
+    const auto with = [](auto set) {
+        Conditions c;
+        set(c);
+        return c;
+    };
+    const Case cases[] = {
+        {"none", {}, {1, 2, 3}, true},
+        {"include present",
+         with([](Conditions& c) {
+             c.include = {2, 3};
+         }),
+         {1, 2, 3},
+         true},
+        {"include missing",
+         with([](Conditions& c) {
+             c.include = {2, 4};
+         }),
+         {1, 2, 3},
+         false},
+        {"include a negative", with([](Conditions& c) { c.include = {-5}; }), {-5, 0, 7}, true},
+        {"exclude absent",
+         with([](Conditions& c) {
+             c.exclude = {4, 5};
+         }),
+         {1, 2, 3},
+         true},
+        {"exclude present", with([](Conditions& c) { c.exclude = {3}; }), {1, 2, 3}, false},
+        {"group: duplicates count once per member",
+         with([](Conditions& c) {
+             c.groups = {{{7}, Range(2, 2)}};
+         }),
+         {7, 7, 9},
+         true},
+        {"group: too few",
+         with([](Conditions& c) {
+             c.groups = {{{1, 2}, Range(3, {})}};
+         }),
+         {1, 2, 9},
+         false},
+        {"group: at most, open least",
+         with([](Conditions& c) {
+             c.groups = {{{1, 2}, Range({}, 1)}};
+         }),
+         {1, 5, 9},
+         true},
+        {"two groups, one fails",
+         with([](Conditions& c) {
+             c.groups = {{{1}, Range(1, 1)}, {{9}, Range(0, 0)}};
+         }),
+         {1, 5, 9},
+         false},
+        {"span inside", with([](Conditions& c) { c.span = Range(8, 8); }), {1, 5, 9}, true},
+        {"span of negatives", with([](Conditions& c) { c.span = Range(10, {}); }), {-6, 4}, true},
+        {"span of one member", with([](Conditions& c) { c.span = Range({}, 0); }), {4}, true},
+        {"run of 3", with([](Conditions& c) { c.longestRun = Range(3, 3); }), {4, 5, 6, 9}, true},
+        {"run through a duplicate",
+         with([](Conditions& c) { c.longestRun = Range(3, 3); }),
+         {4, 5, 5, 6},
+         true},
+        {"run of one member", with([](Conditions& c) { c.longestRun = Range(1, 1); }), {8}, true},
+        {"run too short",
+         with([](Conditions& c) { c.longestRun = Range(2, {}); }),
+         {1, 3, 5},
+         false},
+        // Differences 1,2,3,4,5,... of 1 2 3 4 6: {1,2,3,4,5} minus 4 = 1.
+        {"ac value", with([](Conditions& c) { c.ac = Range(1, 1); }), {1, 2, 3, 4, 6}, true},
+        {"ac of duplicates", with([](Conditions& c) { c.ac = Range({}, 0); }), {3, 3, 5}, true},
+        {"ac too small", with([](Conditions& c) { c.ac = Range(2, {}); }), {1, 2, 3, 4, 6}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PassesConditions(c.conditions, c.row), c.passes);
+    }
+    EXPECT_EQ(AcValueOf(std::vector<std::int32_t>{3, 3, 5}), -1);  // {2} minus 2
+    EXPECT_EQ(LongestRunOf(std::vector<std::int32_t>{-1, 0, 1}), 3);
+}
+
+TEST(ConditionTexts, ParsesSetsRangesAndGroups) {
+    ConditionTexts texts;
+    texts.include = "３，1, 2";
+    texts.exclude = "-4";
+    texts.groups = {SplitGroupText("1,2,3:1:2"), SplitGroupText("7,8:：１"), SplitGroupText("")};
+    texts.span = "10:";
+    texts.longestRun = ":3";
+    texts.ac = "";
+    std::string error;
+    const auto conditions = ParseConditions(texts, error);
+    ASSERT_TRUE(conditions) << error;
+    EXPECT_EQ(conditions->include, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(conditions->exclude, (std::vector<std::int64_t>{-4}));
+    ASSERT_EQ(conditions->groups.size(), 2U) << "the empty group is off";
+    EXPECT_EQ(conditions->groups[0].members.least, 1);
+    EXPECT_EQ(conditions->groups[0].members.most, 2);
+    EXPECT_FALSE(conditions->groups[1].members.least);
+    EXPECT_EQ(conditions->groups[1].members.most, 1);
+    EXPECT_EQ(conditions->span.least, 10);
+    EXPECT_FALSE(conditions->span.most);
+    EXPECT_TRUE(conditions->ac.Open());
+}
+
+TEST(ConditionTexts, ABadTextNamesItsCondition) {
+    struct Case {
+        const char* name;
+        ConditionTexts texts;
+        const char* says;
+    };
+    const auto with = [](auto set) {
+        ConditionTexts t;
+        set(t);
+        return t;
+    };
+    const Case cases[] = {
+        {"letters in a set", with([](ConditionTexts& t) { t.include = "1,a"; }), "胆码"},
+        {"an empty item", with([](ConditionTexts& t) { t.exclude = "1,,2"; }), "杀号"},
+        {"a number too large", with([](ConditionTexts& t) { t.exclude = "99999999999999999999"; }),
+         "杀号"},
+        {"a range without a colon", with([](ConditionTexts& t) { t.span = "5"; }), "跨度"},
+        {"a range of three parts", with([](ConditionTexts& t) { t.longestRun = "1:2:3"; }), "连号"},
+        {"least above most", with([](ConditionTexts& t) { t.ac = "5:2"; }), "AC 值"},
+        {"a group without numbers", with([](ConditionTexts& t) {
+             t.groups = {{"", "1:2"}};
+         }),
+         "号码组1"},
+        {"five groups", with([](ConditionTexts& t) {
+             t.groups.assign(5, {"1", "1:"});
+         }),
+         "号码组5"},
+        {"a group's bad range", with([](ConditionTexts& t) {
+             t.groups = {{"1", "x"}};
+         }),
+         "号码组1 的个数"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(ParseConditions(c.texts, error));
+        EXPECT_EQ(error.rfind(c.says, 0), 0U) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// The pruned search with conditions against the plain filter of its rows.
+TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
+    std::mt19937 random(11);
+    const auto draw = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const auto range = [&](int low, int high) {
+        CountRange r;
+        if (draw(0, 2) > 0) r.least = draw(low, high);
+        if (draw(0, 2) > 0) r.most = draw(low, high);
+        if (r.least && r.most && *r.least > *r.most) std::swap(*r.least, *r.most);
+        return r;
+    };
+    int withRows = 0, narrowedSome = 0;
+    for (int trial = 0; trial < 6000; ++trial) {
+        SCOPED_TRACE(trial);
+        const int n = draw(1, 16);
+        const int spread = draw(n, 3 * n);
+        const int offset = draw(-10, 10);
+        std::vector<std::int32_t> values;
+        for (int i = 0; i < n; ++i) values.push_back(draw(0, spread) + offset);
+        std::sort(values.rbegin(), values.rend());
+        Criteria criteria;
+        criteria.groupSize = draw(1, std::min(n, 7));
+        criteria.acceptedOddCounts.assign(static_cast<std::size_t>(criteria.groupSize) + 1, 0);
+        for (auto& accepted : criteria.acceptedOddCounts) accepted = draw(0, 1);
+        const std::int64_t typicalSum = std::int64_t{criteria.groupSize} * (spread / 2 + offset);
+        criteria.lowerBound = static_cast<std::int32_t>(typicalSum - draw(0, 4 * spread));
+        criteria.upperBound = static_cast<std::int32_t>(typicalSum + draw(0, 4 * spread));
+        criteria.target = draw(0, 3) == 0 ? 1000000
+                                          : values[static_cast<std::size_t>(draw(0, n - 1))] +
+                                                values[static_cast<std::size_t>(draw(0, n - 1))];
+        const SearchSpace space(values, criteria);
+
+        Conditions conditions;
+        const auto someValues = [&](int most) {
+            std::vector<std::int64_t> numbers;
+            for (int k = draw(0, most); k > 0; --k)
+                numbers.push_back(values[static_cast<std::size_t>(draw(0, n - 1))] + draw(-1, 1));
+            std::sort(numbers.begin(), numbers.end());
+            numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+            return numbers;
+        };
+        if (draw(0, 3) == 0) conditions.include = someValues(2);
+        if (draw(0, 3) == 0) conditions.exclude = someValues(3);
+        for (int k = draw(0, 4) == 0 ? draw(1, 4) : 0; k > 0; --k)
+            conditions.groups.push_back({someValues(5), range(0, criteria.groupSize)});
+        if (draw(0, 3) == 0) conditions.span = range(0, spread + 2);
+        if (draw(0, 3) == 0) conditions.longestRun = range(1, criteria.groupSize);
+        if (draw(0, 3) == 0) conditions.ac = range(-1, criteria.groupSize * 2);
+
+        SearchOptions plainOptions;
+        plainOptions.rowLimit = 1 << 20;
+        const SearchResult all = SearchCombinations(space, plainOptions);
+        std::vector<std::int32_t> expected;
+        const auto g = static_cast<std::size_t>(criteria.groupSize);
+        for (std::size_t at = 0; at < all.rows.size(); at += g) {
+            const std::span<const std::int32_t> row(all.rows.data() + at, g);
+            if (PassesConditions(conditions, row))
+                expected.insert(expected.end(), row.begin(), row.end());
+        }
+        for (const std::int64_t kept : {std::int64_t{1} << 20, std::int64_t{2}}) {
+            SearchOptions options;
+            options.rowLimit = kept;
+            options.conditions = &conditions;
+            const SearchResult narrowed = SearchCombinations(space, options);
+            EXPECT_EQ(narrowed.found, expected.size() / g);
+            const std::size_t compared =
+                std::min(expected.size(), static_cast<std::size_t>(kept) * g);
+            ASSERT_EQ(narrowed.rows.size(), compared);
+            EXPECT_TRUE(std::equal(narrowed.rows.begin(), narrowed.rows.end(), expected.begin()));
+        }
+        withRows += expected.empty() ? 0 : 1;
+        narrowedSome += !expected.empty() && expected.size() < all.rows.size() ? 1 : 0;
+    }
+    EXPECT_GT(withRows, 500) << "enough cases keep rows";
+    EXPECT_GT(narrowedSome, 300) << "enough cases where the conditions take some rows away";
+}
+
+}  // namespace
+}  // namespace xuanhao
