@@ -227,7 +227,7 @@ void ExportCase(int repeats) {
     const Timed engine = inChild([&c] {
         const RunResult counted = RunOnce(c, RunEngine::kPrunedSearch);
         TextWindow window;
-        RunRecord record{window.texts, counted.groupSize, counted.foundCount, {}};
+        RunRecord record{window.texts, counted.groupSize, counted.foundCount, {}, {}};
         record.texts["编辑框1"] = c.candidates;
         record.texts["奇数编辑框"] = c.odd;
         record.texts["偶数编辑框"] = c.even;

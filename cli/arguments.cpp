@@ -57,6 +57,28 @@ std::optional<CliRequest> ParseArguments(int argc, const char* const* argv, std:
             request.rows = true;
             continue;
         }
+        if (name == "--funnel") {
+            if (!noValue()) return std::nullopt;
+            request.funnel = true;
+            continue;
+        }
+        // Further conditions: their texts are checked once all are read.
+        std::string* condition = name == "--include"   ? &request.conditions.include
+                                 : name == "--exclude" ? &request.conditions.exclude
+                                 : name == "--span"    ? &request.conditions.span
+                                 : name == "--run"     ? &request.conditions.longestRun
+                                 : name == "--ac"      ? &request.conditions.ac
+                                                       : nullptr;
+        if (condition != nullptr || name == "--group") {
+            const auto text = value();
+            if (!text) return std::nullopt;
+            if (condition != nullptr) {
+                *condition = *text;
+            } else {
+                request.conditions.groups.push_back(SplitGroupText(*text));
+            }
+            continue;
+        }
         if (name == "--format") {
             const auto text = value();
             if (!text) return std::nullopt;
@@ -112,6 +134,22 @@ Options:
   --format FORMAT    plain (the default) or csv: a byte order mark, a header
                      序号,号码1,... and the row number before the members;
                      implies --rows
+
+Further conditions on the survivors (each off unless given; SET is numbers
+separated by commas, MIN:MAX a range with either bound left empty):
+  --include SET      every number of SET among the members (胆码)
+  --exclude SET      no number of SET among the members (杀号)
+  --group SET:MIN:MAX
+                     MIN to MAX members hold a number of SET; up to 4 times
+  --span MIN:MAX     the greatest member minus the least
+  --run MIN:MAX      the longest run of consecutive numbers among the members
+  --ac MIN:MAX       the AC value: distinct differences minus (members - 1)
+With any of them, a third line 更多条件：M 组 follows the report, and --rows
+writes the M rows that pass them.
+  --funnel           after the report, one line per stage: how many
+                     combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
+                     更多条件), or 未计数 where that is not counted
+
   -h, --help         print this help and exit
   --version          print the version and exit
 
@@ -120,12 +158,14 @@ On a terminal, a long --rows shows its progress on standard error.
 Exit status:
   0    the run reported (and the rows, if asked for, were written)
   1    the run ended with a message, or writing the rows failed
-  2    a usage error, or a file that cannot be read
+  2    a usage error, a condition that is not a set or a range, or a file
+       that cannot be read
   130  stopped by Ctrl-C
 
 Examples:
   xuanhao-cli --candidates 1,2,3,4,5,6,7,8,9,10 --odd 2 --even 1 --lower 10 --upper 20 --target 11 --rows
   xuanhao-cli --candidates @numbers.txt --format csv > survivors.csv
+  xuanhao-cli --candidates 1,2,3,4,5,6,7,8,9,10,11,12 --odd 3 --even 3 --lower 20 --upper 50 --target 13 --exclude 4 --span 6:9 --funnel
 )";
 }
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/condition_texts.h"
+
 namespace xuanhao {
 
 // What the command line asks for. Each text is taken verbatim: empty, led by a
 // dash, any bytes; `@PATH` and `@-` are resolved later.
 struct CliRequest {
     std::optional<std::string> candidates, odd, even, lower, upper, target;
+    ConditionTexts conditions;  // further conditions, checked later
+    bool funnel = false;
     bool rows = false;
     bool csv = false;
     bool help = false;

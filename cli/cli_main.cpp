@@ -7,10 +7,12 @@
 #include "cli/terminal_progress.h"
 #include "cli/text_source.h"
 #include "convert/message_box.h"
+#include "engine/condition_texts.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/text_window.h"
 #include "output/survivors.h"
+#include "run/narrow.h"
 #include "run/run.h"
 
 #ifndef XUANHAO_VERSION
@@ -43,6 +45,21 @@ std::string AsLines(const std::string& text) {
     return lines + "\n";
 }
 
+// One line per stage: its name and how many combinations it leaves.
+std::string FunnelLines(const Funnel& funnel) {
+    std::string lines;
+    const auto line = [&lines](const char* name, std::optional<std::uint64_t> count) {
+        lines += std::string(name) + "：" +
+                 (count ? std::to_string(*count) + " 组" : std::string("未计数")) + "\n";
+    };
+    line("全部组合", funnel.combinations);
+    line("奇偶比", funnel.oddEven);
+    line("和值", funnel.sum);
+    line("分解数", funnel.target);
+    if (funnel.conditions) line("更多条件", funnel.conditions);
+    return lines;
+}
+
 int UsageError(std::ostream& err, const std::string& reason) {
     err << "xuanhao-cli: " << reason << " (try 'xuanhao-cli --help')\n";
     return kExitUsage;
@@ -66,6 +83,9 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         out << "xuanhao-cli " << XUANHAO_VERSION << "\n";
         return kExitReported;
     }
+
+    const std::optional<Conditions> conditions = ParseConditions(request->conditions, error);
+    if (!conditions) return UsageError(err, error);
 
     TextWindow window;
     const std::pair<const std::optional<std::string>&, std::string_view> texts[] = {
@@ -106,9 +126,27 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
             return kExitMessage;
     }
     status << AsLines(window.GetControlText(controls::标签9)) << std::flush;
+    RunRecord record{window.texts, result.groupSize, result.foundCount, {}, *conditions};
+    if (conditions->Any() || request->funnel) {
+        NarrowOptions narrowing;
+        narrowing.keptRowLimit = 0;
+        narrowing.progress = [](double, std::uint64_t) { return !stopRequested; };
+        const NarrowResult narrowed =
+            NarrowRun(window.texts, result.groupSize, result.foundCount, *conditions, narrowing);
+        if (narrowed.cancelled || stopRequested) {
+            status << "已取消\n";
+            return kExitCancelled;
+        }
+        const Funnel& funnel = narrowed.funnel;
+        if (funnel.conditions) {
+            record.foundCount = *funnel.conditions;
+            status << "更多条件：" << *funnel.conditions << " 组\n";
+        }
+        if (request->funnel) status << FunnelLines(funnel);
+        status << std::flush;
+    }
     if (!rows) return kExitReported;
 
-    RunRecord record{window.texts, result.groupSize, result.foundCount, {}};
     TerminalProgress progress(err, errIsTerminal);
     StreamSink sink(out);
     const bool complete = WriteSurvivors(sink, request->csv ? RowFormat::kCsv : RowFormat::kComma,

@@ -84,6 +84,8 @@ class SumTable {
 
 }  // namespace
 
+std::optional<std::uint64_t> Combinations(std::int64_t n, std::int64_t k) { return Choose(n, k); }
+
 std::optional<StageCounts> CountBySums(const SearchSpace& space, double workBudget) {
     const Criteria& filters = space.Filters();
     const std::int32_t n = space.Count();

@@ -7,6 +7,9 @@
 
 namespace xuanhao {
 
+// C(n, k), the number of combinations of k of n candidates, when it fits in 64 bits.
+std::optional<std::uint64_t> Combinations(std::int64_t n, std::int64_t k);
+
 // How many combinations pass the first filter, the first two, and all three.
 struct StageCounts {
     std::uint64_t oddEven = 0;

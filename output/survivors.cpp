@@ -5,6 +5,7 @@
 #include "filter/text_window.h"
 #include "output/atomic_file.h"
 #include "output/row_writer.h"
+#include "run/narrow.h"
 #include "run/run.h"
 
 namespace xuanhao {
@@ -30,6 +31,20 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
         }
         return writer.Flush();
     }
+    const auto stream = [&](std::span<const std::int32_t> rows) {
+        writer.Rows(rows);
+        return writer.Ok();
+    };
+    if (record.conditions.Any()) {
+        NarrowOptions options;
+        options.keptRowLimit = 0;
+        options.progress = [&](double, std::uint64_t) { return share(writer.RowsWritten()); };
+        options.onRows = stream;
+        const NarrowResult narrowed =
+            NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
+        return writer.Flush() && narrowed.opened && !narrowed.cancelled &&
+               writer.RowsWritten() == record.foundCount;
+    }
     TextWindow window;
     window.texts = record.texts;
     ProgramState state;
@@ -39,10 +54,7 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
     options.keptRowLimit = 0;
     // The rows found so far are the rows written: the share is of the exact total.
     options.progress = [&](double, std::uint64_t) { return share(writer.RowsWritten()); };
-    options.onRows = [&](std::span<const std::int32_t> rows) {
-        writer.Rows(rows);
-        return writer.Ok();
-    };
+    options.onRows = stream;
     const RunResult streamed = RunFilter(window, state, options);
     return writer.Flush() && streamed.end == RunEnd::kReported &&
            writer.RowsWritten() == record.foundCount;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/conditions.h"
 #include "engine/pruned_search.h"
 #include "output/block_sink.h"
 #include "output/row_format.h"
@@ -12,12 +13,14 @@
 namespace xuanhao {
 
 // What a run that ended with the report leaves to look at and to save: the
-// texts it read, and the surviving combinations it kept (at most a limit).
+// texts it read, and the surviving combinations it kept (at most a limit);
+// with further conditions, the survivors that pass them.
 struct RunRecord {
     std::map<std::string, std::string, std::less<>> texts;  // by control name
     std::int32_t groupSize = 0;
-    std::uint64_t foundCount = 0;
+    std::uint64_t foundCount = 0;        // every surviving combination
     std::vector<std::int32_t> keptRows;  // groupSize values a row, smallest first
+    Conditions conditions;               // further conditions the rows pass
 
     std::uint64_t KeptCount() const {
         return groupSize > 0 ? keptRows.size() / static_cast<std::size_t>(groupSize) : 0;
@@ -25,8 +28,9 @@ struct RunRecord {
 };
 
 // Writes every surviving combination, the start of the format first. Where
-// the record kept them all they come from it; otherwise the same filters run
-// again over the record's texts and the rows are streamed as they are found.
+// the record kept them all they come from it; otherwise the same filters (and
+// conditions) run again over the record's texts and the rows are streamed as
+// they are found.
 // `progress` hears the share of the found rows written and their number, now
 // and then; false from it cancels. Returns false when cancelled or when the
 // sink failed.

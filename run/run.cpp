@@ -3,11 +3,11 @@
 #include "convert/message_box.h"
 #include "filter/control_names.h"
 #include "filter/messages.h"
-#include "run/pruned_run.h"
 #include "filter/report.h"
 #include "filter/run_start.h"
-#include "run/text_round_trip.h"
 #include "filter/value_rows.h"
+#include "run/pruned_run.h"
+#include "run/text_round_trip.h"
 
 namespace xuanhao {
 

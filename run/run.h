@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "convert/checked_array.h"
+#include "engine/pruned_search.h"
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "engine/pruned_search.h"
 
 namespace xuanhao {
 

@@ -2,9 +2,9 @@
 
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "run/run.h"
 #include "filter/run_lists.h"
 #include "filter/stage_outcome.h"
+#include "run/run.h"
 
 namespace xuanhao {
 

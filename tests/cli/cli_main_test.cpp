@@ -205,5 +205,83 @@ TEST(CliMain, StreamsEveryRowBeyondTheKeptOnes) {
     EXPECT_GT(rows, 1000U);
 }
 
+TEST(CliMain, FurtherConditionsNarrowTheSurvivors) {
+    const std::vector<std::string> run = {"--candidates", "1,2,3,4,5,6,7,8,9,10,11,12",
+                                          "--odd",        "3",
+                                          "--even",       "3",
+                                          "--lower",      "20",
+                                          "--upper",      "50",
+                                          "--target",     "13"};
+    const auto with = [&run](std::vector<std::string> more) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), more.begin(), more.end());
+        return Cli(args);
+    };
+    const Printed all = with({"--rows"});
+    const Printed narrowed =
+        with({"--exclude", "4", "--span=6:9", "--group", "1,2,3:1:", "--rows"});
+    ASSERT_EQ(narrowed.status, 0) << narrowed.err;
+    // Every row printed passes the conditions, and they are the rows of the run that do.
+    std::istringstream allRows(all.out);
+    std::string expected;
+    for (std::string line; std::getline(allRows, line);) {
+        std::vector<int> members;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');) members.push_back(std::stoi(cell));
+        const bool four = std::find(members.begin(), members.end(), 4) != members.end();
+        const int span = members.back() - members.front();
+        const auto low =
+            std::count_if(members.begin(), members.end(), [](int v) { return v <= 3; });
+        if (!four && span >= 6 && span <= 9 && low >= 1) expected += line + "\n";
+    }
+    EXPECT_EQ(narrowed.out, expected);
+    const std::size_t rows =
+        static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n'));
+    ASSERT_GT(rows, 0U);
+    EXPECT_TRUE(std::regex_match(
+        narrowed.err, std::regex(std::string("耗  时：[0-9]+ 毫秒\n共找到：364 组\n更多条件：") +
+                                 std::to_string(rows) + " 组\n")))
+        << narrowed.err;
+
+    const Printed funnel = with({"--exclude", "4", "--funnel"});
+    EXPECT_TRUE(std::regex_match(
+        funnel.out, std::regex("耗  时：[0-9]+ 毫秒\n共找到：364 组\n更多条件：([0-9]+) 组\n"
+                               "全部组合：924 组\n奇偶比：400 组\n和值：382 组\n"
+                               "分解数：364 组\n更多条件：\\1 组\n")))
+        << funnel.out;
+}
+
+TEST(CliMain, ABadConditionIsAUsageError) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--include", "1,x"}, "胆码"},
+        {{"--exclude="}, nullptr},      // empty: off
+        {{"--group", "1,2"}, nullptr},  // no range: any number of members
+        {{"--group", ":1:2"}, "号码组1"},
+        {{"--span", "9:2"}, "跨度"},
+        {{"--run", "-"}, "连号"},
+        {{"--ac", "１："}, nullptr},  // full-width forms are the half-width ones
+        {{"--group", "1:1:", "--group", "2:1:", "--group", "3:1:", "--group", "4:1:", "--group",
+          "5:1:"},
+         "号码组5"},
+        {{"--span"}, "--span needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Printed printed = Cli(c.args);
+        if (c.says == nullptr) {
+            EXPECT_EQ(printed.status, 0) << printed.err;
+            continue;
+        }
+        EXPECT_EQ(printed.status, 2);
+        EXPECT_EQ(printed.out, "");
+        EXPECT_EQ(printed.err.rfind("xuanhao-cli: " + std::string(c.says), 0), 0U) << printed.err;
+        EXPECT_EQ(std::count(printed.err.begin(), printed.err.end(), '\n'), 1);
+    }
+}
+
 }  // namespace
 }  // namespace xuanhao

@@ -26,7 +26,7 @@ RunRecord RecordKeeping(std::int64_t kept, int last = 30, const char* odd = "1",
     RunOptions options;
     options.keptRowLimit = kept;
     RunResult result = RunFilter(window, state, options);
-    return {texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements()};
+    return {texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements(), {}};
 }
 
 TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {

@@ -1,0 +1,80 @@
+#include "run/narrow.h"
+
+#include <algorithm>
+
+#include "engine/count_by_sums.h"
+#include "engine/criteria.h"
+#include "engine/search_space.h"
+#include "filter/run_lists.h"
+#include "filter/run_start.h"
+#include "filter/text_window.h"
+
+namespace xuanhao {
+
+namespace {
+
+// Only excluded numbers: the survivors are those of a run without them.
+bool OnlyExclusion(const Conditions& conditions) {
+    Conditions rest = conditions;
+    rest.exclude.clear();
+    return !rest.Any();
+}
+
+}  // namespace
+
+NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& texts,
+                       std::int32_t groupSize, std::uint64_t survivors,
+                       const Conditions& conditions, const NarrowOptions& options) {
+    NarrowResult result;
+    TextWindow window;
+    window.texts = texts;
+    ProgramState state;
+    state.pickIndex = NewPickIndex();
+    state.groupSize = groupSize;
+    RunLists lists;
+    std::int32_t tickStart = 0;
+    if (!OpenRun(window, state, lists, tickStart)) return result;
+    result.opened = true;
+    const std::vector<std::int32_t> values = lists.candidateValues.Elements();
+    const Criteria criteria = ReadCriteria(window, groupSize);
+    lists.Release();
+
+    Funnel& funnel = result.funnel;
+    funnel.combinations = Combinations(static_cast<std::int64_t>(values.size()), groupSize);
+    funnel.target = survivors;
+    if (!options.onRows) {
+        if (const auto counts = CountBySums(SearchSpace(values, criteria))) {
+            funnel.oddEven = counts->oddEven;
+            funnel.sum = counts->oddEvenSum;
+        }
+    }
+    if (!conditions.Any()) return result;
+
+    // Excluded numbers leave the candidates: the rest keep their order.
+    std::vector<std::int32_t> kept;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(kept), [&](std::int32_t v) {
+        return !std::binary_search(conditions.exclude.begin(), conditions.exclude.end(),
+                                   std::int64_t{v});
+    });
+    const SearchSpace narrowed(kept, criteria);
+    const bool rowsWanted = options.onRows || options.keptRowLimit > 0;
+    if (OnlyExclusion(conditions)) {
+        if (const auto counts = CountBySums(narrowed)) {
+            funnel.conditions = counts->all;
+            if (!rowsWanted || counts->all == 0) return result;
+        }
+    }
+    SearchOptions search;
+    search.rowLimit = options.keptRowLimit;
+    search.countBeyondLimit = !funnel.conditions.has_value();
+    search.progress = options.progress;
+    search.onRows = options.onRows;
+    search.conditions = &conditions;
+    SearchResult found = SearchCombinations(narrowed, search);
+    result.cancelled = found.cancelled;
+    if (!funnel.conditions && !found.cancelled) funnel.conditions = found.found;
+    result.keptRows = std::move(found.rows);
+    return result;
+}
+
+}  // namespace xuanhao
