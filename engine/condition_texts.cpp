@@ -25,10 +25,28 @@ std::string Normalized(const std::string& text) {
             }
         }
         if (replaced) continue;
-        if (text[at] != ' ' && text[at] != '\t') plain += text[at];
+        if (text[at] != ' ' && text[at] != '\t' && text[at] != '\r' && text[at] != '\n')
+            plain += text[at];
         ++at;
     }
     return plain;
+}
+
+// A text as a message quotes it: on one line, control bytes written out.
+std::string Quoted(std::string_view text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "“";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 15];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "”";
 }
 
 std::optional<std::int64_t> Number(std::string_view text) {
@@ -55,8 +73,8 @@ std::optional<std::vector<std::int64_t>> ParseNumberSet(const std::string& text,
             start, comma == std::string::npos ? std::string::npos : comma - start);
         const auto number = Number(item);
         if (!number) {
-            error = name + "：“" + text + "” 不是以逗号分隔的整数（“" + std::string(item) +
-                    "” 不是整数）";
+            error = name + "：" + Quoted(text) + " 不是以逗号分隔的整数（" + Quoted(item) +
+                    " 不是整数）";
             return std::nullopt;
         }
         numbers.push_back(*number);
@@ -82,11 +100,11 @@ std::optional<CountRange> ParseCountRange(const std::string& text, const std::st
     if (colon == std::string::npos || plain.find(':', colon + 1) != std::string::npos ||
         !bound(std::string_view(plain).substr(0, colon), range.least) ||
         !bound(std::string_view(plain).substr(colon + 1), range.most)) {
-        error = name + "：“" + text + "” 不是 最小:最大 的范围（任一端可空，如 3:5、:5、3:）";
+        error = name + "：" + Quoted(text) + " 不是 最小:最大 的范围（任一端可空，如 3:5、:5、3:）";
         return std::nullopt;
     }
     if (range.least && range.most && *range.least > *range.most) {
-        error = name + "：“" + text + "” 的最小值大于最大值";
+        error = name + "：" + Quoted(text) + " 的最小值大于最大值";
         return std::nullopt;
     }
     return range;

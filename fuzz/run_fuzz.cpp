@@ -1,7 +1,9 @@
 // A whole run over six arbitrary texts, through the window port the tests use:
 // it must end with exactly one of the four messages or the report, leave the
 // six texts as they were, never reach the fatal stop, and give the same outcome
-// through the pruned search and the text round trip.
+// through the pruned search and the text round trip. Six more texts are
+// further conditions: refused with one line naming the condition, or, on a
+// run that reports, narrowing it to exactly the rows a plain filter keeps.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -11,11 +13,13 @@
 
 #include "convert/message_box.h"
 #include "convert/split_text.h"
+#include "engine/condition_texts.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/messages.h"
-#include "run/run.h"
 #include "filter/text_window.h"
+#include "run/narrow.h"
+#include "run/run.h"
 
 namespace {
 
@@ -74,6 +78,42 @@ Outcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
     return {result.end, boxes.message, countLine, result.foundCount, result.keptRows.Elements()};
 }
 
+// The conditions over a small run that reported: the engine's count and rows
+// against the plain test of every surviving row.
+void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTexts& typed) {
+    std::string error;
+    const std::optional<Conditions> conditions = ParseConditions(typed, error);
+    if (!conditions) {
+        if (error.empty() || error.find('\n') != std::string::npos) std::abort();
+        return;
+    }
+    TextWindow window;
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) window.texts[std::string(kBoxes[i])] = texts[i];
+    ProgramState state;
+    state.pickIndex = NewPickIndex();
+    state.groupSize = GroupSizeOf(texts[1], texts[2]);
+    CountingBoxes boxes;
+    MessageBoxPort* previous = InstallMessageBoxPort(&boxes);
+    const auto record = window.texts;
+    RunResult run = RunFilter(window, state);
+    InstallMessageBoxPort(previous);
+    if (run.end != RunEnd::kReported) return;
+    const std::vector<std::int32_t> rows = run.keptRows.Elements();
+    std::vector<std::int32_t> passing;
+    const auto g = static_cast<std::size_t>(run.groupSize);
+    for (std::size_t at = 0; at + g <= rows.size(); at += g) {
+        const std::span<const std::int32_t> row(rows.data() + at, g);
+        if (PassesConditions(*conditions, row))
+            passing.insert(passing.end(), row.begin(), row.end());
+    }
+    const NarrowResult narrowed = NarrowRun(record, run.groupSize, run.foundCount, *conditions);
+    if (!narrowed.opened) std::abort();
+    if (conditions->Any()) {
+        if (narrowed.funnel.conditions != passing.size() / g) std::abort();
+        if (narrowed.keptRows != passing) std::abort();
+    }
+}
+
 double LogChoose(double n, double k) {
     return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
 }
@@ -81,16 +121,20 @@ double LogChoose(double n, double k) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Six texts separated by 0xFF bytes; missing ones stay empty.
-    std::array<std::string, 6> texts;
+    // Six texts for the boxes, then six for the conditions, separated by 0xFF
+    // bytes; missing ones stay empty.
+    std::array<std::string, 12> all;
     std::size_t text = 0;
     for (std::size_t at = 0; at < size; ++at) {
         if (data[at] == 0xFF) {
-            if (++text == texts.size()) break;
+            if (++text == all.size()) break;
         } else {
-            texts[text] += static_cast<char>(data[at]);
+            all[text] += static_cast<char>(data[at]);
         }
     }
+    std::array<std::string, 6> texts;
+    std::copy_n(all.begin(), texts.size(), texts.begin());
+    ConditionTexts conditions{all[6], all[7], {SplitGroupText(all[8])}, all[9], all[10], all[11]};
     // Bound the work, not the input: skip runs of more than two million combinations.
     const double candidates = static_cast<double>(SplitText(texts[0]).Size());
     const double groupSize = GroupSizeOf(texts[1], texts[2]);
@@ -100,5 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome pruned = Run(texts, RunEngine::kPrunedSearch);
     if (inRange && LogChoose(candidates, groupSize) > std::log(2e4)) return 0;
     if (!(Run(texts, RunEngine::kTextRoundTrip) == pruned)) std::abort();
+    CheckConditions(texts, conditions);
     return 0;
 }

@@ -56,6 +56,10 @@ NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& te
         return !std::binary_search(conditions.exclude.begin(), conditions.exclude.end(),
                                    std::int64_t{v});
     });
+    if (kept.size() < static_cast<std::size_t>(groupSize)) {  // too few candidates are left
+        funnel.conditions = 0;
+        return result;
+    }
     const SearchSpace narrowed(kept, criteria);
     const bool rowsWanted = options.onRows || options.keptRowLimit > 0;
     if (OnlyExclusion(conditions)) {
