@@ -13,13 +13,17 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
 
+#include "app/conditions_panel.h"
+#include "app/narrowing_count.h"
 #include "app/results_model.h"
 #include "app/run_progress.h"
 #include "convert/message_box.h"
+#include "engine/condition_texts.h"
 #include "output/atomic_file.h"
 #include "output/row_writer.h"
 
@@ -37,9 +41,13 @@ QString Grouped(std::uint64_t n) { return QLocale(QLocale::English).toString(qul
 ResultsWindow::ResultsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
       model_(new ResultsModel(this)),
+      funnel_(new QLabel(this)),
       note_(new QLabel(this)),
       table_(new QTableView(this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      panel_(new ConditionsPanel(this)),
+      count_(new NarrowingCount(this)),
+      recountSoon_(new QTimer(this)) {
     setObjectName(QStringLiteral("结果窗口"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
@@ -50,6 +58,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);  // its resizes spread the columns
     status_->setObjectName(QStringLiteral("结果状态"));
 
     auto* copy = new QPushButton(QStringLiteral("复制"), this);
@@ -59,17 +68,77 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
     connect(save, &QPushButton::clicked, this, &ResultsWindow::AskWhereToSave);
 
+    funnel_->setObjectName(QStringLiteral("漏斗"));
+    note_->setObjectName(QStringLiteral("结果说明"));
+    funnel_->setWordWrap(true);
+    panel_->setFixedWidth(300);
+    // A change of the conditions recounts once typing pauses; a newer count supersedes an older.
+    recountSoon_->setSingleShot(true);
+    recountSoon_->setInterval(250);
+    connect(recountSoon_, &QTimer::timeout, this, &ResultsWindow::Recount);
+    connect(panel_, &ConditionsPanel::Changed, recountSoon_, qOverload<>(&QTimer::start));
+    connect(panel_, &ConditionsPanel::CancelClicked, this, [this] {
+        count_->Cancel();
+        panel_->ShowCancel(false);
+        panel_->ShowStatus(QStringLiteral("已取消计数，表格未变"));
+    });
+    count_->onProgress = [this](double share) {
+        panel_->ShowStatus(QStringLiteral("正在计数… %1%").arg(share * 100, 0, 'f', 1));
+        panel_->ShowCancel(true);
+    };
+    count_->onFinished = [this](const NarrowingCount::Outcome& outcome) {
+        panel_->ShowCancel(false);
+        const xuanhao::Funnel& funnel = outcome.funnel;
+        const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
+            return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
+        };
+        QStringList stages = {stage(QStringLiteral("全部组合"), funnel.combinations),
+                              stage(QStringLiteral("奇偶比"), funnel.oddEven),
+                              stage(QStringLiteral("和值"), funnel.sum),
+                              stage(QStringLiteral("分解数"), funnel.target)};
+        if (funnel.conditions) stages << stage(QStringLiteral("更多条件"), funnel.conditions);
+        QString text = stages.join(QStringLiteral(" → "));
+        if (!funnel.oddEven || !funnel.combinations)
+            text += QStringLiteral("（未计数的阶段须逐一枚举，太慢）");
+        funnel_->setText(text);
+        panel_->ShowStatus(funnel.conditions
+                               ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
+                               : QString());
+        ShowRecord(outcome.shown);
+    };
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(status_, 1);
     buttons->addWidget(copy);
     buttons->addWidget(save);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(note_);
-    layout->addWidget(table_);
-    layout->addLayout(buttons);
+    auto* results = new QVBoxLayout;
+    results->addWidget(funnel_);
+    results->addWidget(note_);
+    results->addWidget(table_);
+    results->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(results, 1);
+    layout->addWidget(panel_);
 }
 
-void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
+bool ResultsWindow::Counting() const { return count_->Running() || recountSoon_->isActive(); }
+
+void ResultsWindow::Recount() {
+    if (!run_) return;
+    std::string error;
+    const std::optional<xuanhao::Conditions> conditions = ParseConditions(panel_->Texts(), error);
+    if (!conditions) {
+        // Nothing runs on a condition that is not a set or a range.
+        count_->Cancel();
+        panel_->ShowCancel(false);
+        panel_->ShowStatus(QString::fromStdString(error), true);
+        return;
+    }
+    panel_->ShowStatus(QStringLiteral("正在计数…"));
+    count_->Start(run_, *conditions);
+}
+
+void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
     const qulonglong found = record->foundCount;
     const qulonglong kept = record->KeptCount();
     setWindowTitle(QStringLiteral("结果 — 共 %1 组").arg(found));
@@ -77,7 +146,14 @@ void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     note_->setVisible(kept < found);
     status_->clear();
     model_->SetRecord(std::move(record));
+}
+
+void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
+    run_ = record;
+    funnel_->setText(QStringLiteral("正在计数各阶段…"));
+    ShowRecord(std::move(record));
     FitColumns();
+    Recount();
     const bool opening = !isVisible();
     if (opening) {
         // Over the main window.
@@ -117,17 +193,32 @@ void ResultsWindow::FitColumns() {
                                metrics.horizontalAdvance(QString::number(*greatest))});
     }
     int tableWidth = numberWidth + kPadding;
+    memberWidths_.clear();
     for (int c = 1; c <= record->groupSize; ++c) {
         const int width =
             std::max(memberText, headerMetrics.horizontalAdvance(QStringLiteral("号码%1").arg(c))) +
             kPadding;
-        table_->setColumnWidth(c, width);
+        memberWidths_.push_back(width);
         tableWidth += width;
     }
-    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    resize(std::max(360, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
+    SpreadColumns();
+    const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right() +
+                        layout()->spacing() + panel_->width();
+    resize(std::max(960, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
                              2 * table_->frameWidth() + margins),
-           std::max(height(), 420));
+           std::max({height(), 420, panel_->sizeHint().height() + 24}));
+}
+
+void ResultsWindow::SpreadColumns() {
+    // The member columns share the room the table has beyond their least widths.
+    int least = table_->columnWidth(0);
+    for (const int width : memberWidths_) least += width;
+    const int spare = std::max(0, table_->viewport()->width() - least);
+    const auto members = static_cast<int>(memberWidths_.size());
+    for (int c = 0; c < members; ++c) {
+        table_->setColumnWidth(c + 1, memberWidths_[static_cast<std::size_t>(c)] + spare / members +
+                                          (c < spare % members ? 1 : 0));
+    }
 }
 
 QString ResultsWindow::CopyText() const {
@@ -174,6 +265,7 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) SpreadColumns();
     // Ctrl+C in the table copies the selected rows, not the current cell.
     if (watched == table_ &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&

@@ -2,14 +2,18 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "output/survivors.h"
 
 class QLabel;
 class QTableView;
+class QTimer;
 
 namespace xuanhao {
 
+class ConditionsPanel;
+class NarrowingCount;
 class ResultsModel;
 
 // The surviving combinations of the last run: a table of the kept rows, a note
@@ -39,6 +43,11 @@ class ResultsWindow : public QWidget {
 
     QTableView* Table() const { return table_; }
     QLabel* Status() const { return status_; }
+    // The line above the table: how many combinations each stage leaves.
+    QLabel* Funnel() const { return funnel_; }
+    ConditionsPanel* Conditions() const { return panel_; }
+    // Whether a count of the further conditions is under way.
+    bool Counting() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,12 +56,22 @@ class ResultsWindow : public QWidget {
   private:
     void AskWhereToSave();
     void FitColumns();
+    void SpreadColumns();
     void KeepOnScreen();
+    // Counts the survivors that pass the conditions as typed, or says what is wrong with them.
+    void Recount();
+    void ShowRecord(std::shared_ptr<const RunRecord> record);
 
+    std::shared_ptr<const RunRecord> run_;  // the run's own survivors
     ResultsModel* model_;
+    QLabel* funnel_;
     QLabel* note_;
     QTableView* table_;
     QLabel* status_;
+    ConditionsPanel* panel_;
+    NarrowingCount* count_;
+    QTimer* recountSoon_;
+    std::vector<int> memberWidths_;  // the least width of each member column
 };
 
 }  // namespace xuanhao

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -73,7 +74,7 @@ TEST_F(ResultsTest, ListsTheTwoCombinationsOfTheTextsAtStart) {
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
     EXPECT_EQ(results->windowTitle(), "结果 — 共 2 组");
-    EXPECT_FALSE(results->findChild<QLabel*>()->isVisible()) << "all rows kept: no note";
+    EXPECT_FALSE(results->findChild<QLabel*>("结果说明")->isVisible()) << "all rows kept: no note";
     QAbstractItemModel* model = results->Table()->model();
     ASSERT_EQ(model->rowCount(), 2);
     ASSERT_EQ(model->columnCount(), 8);
@@ -215,6 +216,104 @@ TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
     std::filesystem::remove(text);
 }
 
+// Waits for the count of the stages and the conditions to come in.
+void WaitForTheCount(ResultsWindow* results) {
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->Counting(); }, 20000));
+}
+
+QLineEdit* Condition(ResultsWindow* results, const char* name) {
+    return results->findChild<QLineEdit*>(name);
+}
+
+TEST_F(ResultsTest, TheFunnelShowsWhatEachStageLeaves) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    EXPECT_EQ(results->Funnel()->text(), "全部组合 6,435 → 奇偶比 196 → 和值 19 → 分解数 2");
+}
+
+TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
+    std::string list;
+    for (int v = 1; v <= 20; ++v) list += std::to_string(v) + ",";
+    const std::pair<const char*, std::string> texts[] = {
+        {"编辑框1", list},   {"奇数编辑框", "2"},   {"偶数编辑框", "2"},
+        {"前数文本框", "0"}, {"后数文本框", "100"}, {"分解数编辑框", "21"}};
+    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const int all = results->Table()->model()->rowCount();
+    ASSERT_GT(all, 100);
+
+    QTest::keyClicks(Condition(results, "杀号编辑框"), "1,2");
+    QTest::keyClicks(Condition(results, "跨度编辑框"), ":10");
+    WaitForTheCount(results);
+    QAbstractItemModel* model = results->Table()->model();
+    const int narrowed = model->rowCount();
+    ASSERT_GT(narrowed, 0);
+    EXPECT_LT(narrowed, all);
+    for (int row = 0; row < narrowed; ++row) {
+        std::vector<int> members;
+        for (int c = 1; c <= 4; ++c) members.push_back(model->index(row, c).data().toInt());
+        EXPECT_TRUE(std::find(members.begin(), members.end(), 1) == members.end());
+        EXPECT_TRUE(std::find(members.begin(), members.end(), 2) == members.end());
+        EXPECT_LE(members.back() - members.front(), 10);
+    }
+    const auto* count = results->findChild<QLabel*>("条件计数");
+    EXPECT_EQ(count->text(), QStringLiteral("更多条件：%1 组").arg(narrowed));
+    EXPECT_TRUE(results->Funnel()->text().endsWith(QStringLiteral(" → 更多条件 %1").arg(narrowed)));
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 共 %1 组").arg(narrowed));
+    // 复制 and 保存… hold the narrowed rows.
+    EXPECT_EQ(results->CopyText().count('\n'), narrowed);
+    const std::string saved = folder_ + "narrowed.txt";
+    ASSERT_TRUE(results->SaveTo(QString::fromStdString(saved)));
+    EXPECT_EQ(Slurp(saved), results->CopyText().toStdString());
+    std::filesystem::remove(saved);
+
+    // A text that is no range: named, and the table stays as it was.
+    QTest::keyClicks(Condition(results, "AC值编辑框"), "x");
+    WaitForTheCount(results);
+    EXPECT_TRUE(count->text().startsWith("AC 值：")) << count->text().toStdString();
+    EXPECT_EQ(results->Table()->model()->rowCount(), narrowed);
+
+    // The one-click form: a group's numbers become 杀号.
+    Condition(results, "AC值编辑框")->clear();
+    Condition(results, "杀号编辑框")->clear();
+    Condition(results, "跨度编辑框")->clear();
+    QTest::keyClicks(Condition(results, "号码组1"), "1,2");
+    QTest::mouseClick(results->findChild<QPushButton*>("号码组1设为杀号"), Qt::LeftButton);
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "1,2");
+    EXPECT_EQ(Condition(results, "号码组1")->text(), "");
+    WaitForTheCount(results);
+    EXPECT_GT(results->Table()->model()->rowCount(), narrowed) << "without the span";
+}
+
+TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
+    std::string list;
+    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
+    const std::pair<const char*, std::string> texts[] = {
+        {"编辑框1", list},     {"奇数编辑框", "7"},   {"偶数编辑框", "8"},
+        {"前数文本框", "200"}, {"后数文本框", "260"}, {"分解数编辑框", "31"}};
+    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const QString title = results->windowTitle();
+    const int rows = results->Table()->model()->rowCount();
+
+    // The AC value is tested on every one of 32 million rows: a count long enough to cancel.
+    QTest::keyClicks(Condition(results, "AC值编辑框"), "9:");
+    auto* cancel = results->findChild<QPushButton*>("条件取消按钮");
+    ASSERT_TRUE(QTest::qWaitFor([cancel] { return cancel->isVisible(); }, 20000));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    WaitForTheCount(results);
+    QTest::qWait(200);  // nothing arrives from the cancelled count
+    EXPECT_EQ(results->findChild<QLabel*>("条件计数")->text(), "已取消计数，表格未变");
+    EXPECT_EQ(results->windowTitle(), title);
+    EXPECT_EQ(results->Table()->model()->rowCount(), rows);
+    EXPECT_FALSE(cancel->isVisible());
+}
+
 TEST(ChineseDialogs, TheStandardDialogsSpeakChinese) {
     ASSERT_TRUE(LoadChineseDialogTexts(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "另存为");
@@ -229,7 +328,7 @@ TEST(ResultsWindow, SaysWhenItShowsOnlyTheFirstRows) {
     record->keptRows = {1, 2, 3, 4};
     results.Show(record);
     EXPECT_EQ(results.windowTitle(), "结果 — 共 5 组");
-    auto* note = results.findChild<QLabel*>();
+    auto* note = results.findChild<QLabel*>("结果说明");
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text(), "仅显示前 2 组，共 5 组");
     EXPECT_EQ(results.Table()->model()->rowCount(), 2);

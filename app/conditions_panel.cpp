@@ -1,0 +1,117 @@
+#include "app/conditions_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace xuanhao {
+
+namespace {
+
+// Adds the numbers of `from` to the set in `to`, and empties `from`.
+void MoveNumbers(QLineEdit* from, QLineEdit* to) {
+    const QString numbers = from->text().trimmed();
+    if (numbers.isEmpty()) return;
+    const QString already = to->text().trimmed();
+    to->setText(already.isEmpty() ? numbers : already + "," + numbers);
+    from->clear();
+}
+
+}  // namespace
+
+QLineEdit* ConditionsPanel::AddEdit(const QString& name, const QString& hint) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setPlaceholderText(hint);
+    edit->setClearButtonEnabled(true);
+    connect(edit, &QLineEdit::textChanged, this, &ConditionsPanel::Changed);
+    return edit;
+}
+
+ConditionsPanel::ConditionsPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("更多条件"), parent),
+      include_(AddEdit(QStringLiteral("胆码编辑框"), QStringLiteral("如 3,17"))),
+      exclude_(AddEdit(QStringLiteral("杀号编辑框"), QStringLiteral("如 8,30"))),
+      span_(AddEdit(QStringLiteral("跨度编辑框"), QStringLiteral("最小:最大"))),
+      longestRun_(AddEdit(QStringLiteral("连号编辑框"), QStringLiteral("最小:最大"))),
+      ac_(AddEdit(QStringLiteral("AC值编辑框"), QStringLiteral("最小:最大"))),
+      status_(new QLabel(this)),
+      cancel_(new QPushButton(QStringLiteral("取消"), this)) {
+    setObjectName(QStringLiteral("更多条件"));
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("胆码"), this), row, 0);
+    grid->addWidget(include_, row++, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("杀号"), this), row, 0);
+    grid->addWidget(exclude_, row++, 1, 1, 4);
+    for (std::size_t k = 0; k < kMostNumberGroups; ++k) {
+        const QString name = QStringLiteral("号码组%1").arg(k + 1);
+        groupNumbers_[k] = AddEdit(name, QStringLiteral("号码，如 1,2,3,5,7"));
+        groupMembers_[k] = AddEdit(name + QStringLiteral("个数"), QStringLiteral("个数 最小:最大"));
+        auto* toInclude = new QPushButton(QStringLiteral("胆"), this);
+        toInclude->setObjectName(name + QStringLiteral("设为胆码"));
+        toInclude->setToolTip(QStringLiteral("这组号码都要出现（胆码）"));
+        auto* toExclude = new QPushButton(QStringLiteral("杀"), this);
+        toExclude->setObjectName(name + QStringLiteral("设为杀号"));
+        toExclude->setToolTip(QStringLiteral("这组号码都不出现（杀号）"));
+        for (QPushButton* button : {toInclude, toExclude}) button->setFixedWidth(28);
+        QLineEdit* numbers = groupNumbers_[k];
+        QLineEdit* members = groupMembers_[k];
+        connect(toInclude, &QPushButton::clicked, this, [this, numbers, members] {
+            MoveNumbers(numbers, include_);
+            members->clear();
+        });
+        connect(toExclude, &QPushButton::clicked, this, [this, numbers, members] {
+            MoveNumbers(numbers, exclude_);
+            members->clear();
+        });
+        grid->addWidget(new QLabel(name, this), row, 0);
+        grid->addWidget(numbers, row, 1);
+        grid->addWidget(members, row, 2);
+        grid->addWidget(toInclude, row, 3);
+        grid->addWidget(toExclude, row++, 4);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("跨度"), this), row, 0);
+    grid->addWidget(span_, row++, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("最长连号"), this), row, 0);
+    grid->addWidget(longestRun_, row++, 1, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("AC 值"), this), row, 0);
+    grid->addWidget(ac_, row++, 1, 1, 4);
+    status_->setObjectName(QStringLiteral("条件计数"));
+    status_->setWordWrap(true);
+    cancel_->setObjectName(QStringLiteral("条件取消按钮"));
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &ConditionsPanel::CancelClicked);
+    auto* statusLine = new QHBoxLayout;
+    statusLine->addWidget(status_, 1);
+    statusLine->addWidget(cancel_);
+    grid->addLayout(statusLine, row++, 0, 1, 5);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
+}
+
+ConditionTexts ConditionsPanel::Texts() const {
+    ConditionTexts texts;
+    texts.include = include_->text().toStdString();
+    texts.exclude = exclude_->text().toStdString();
+    for (std::size_t k = 0; k < kMostNumberGroups; ++k) {
+        texts.groups.push_back(
+            {groupNumbers_[k]->text().toStdString(), groupMembers_[k]->text().toStdString()});
+    }
+    texts.span = span_->text().toStdString();
+    texts.longestRun = longestRun_->text().toStdString();
+    texts.ac = ac_->text().toStdString();
+    return texts;
+}
+
+void ConditionsPanel::ShowStatus(const QString& text, bool fault) {
+    status_->setText(text);
+    status_->setStyleSheet(fault ? QStringLiteral("color: #c62828;") : QString());
+}
+
+void ConditionsPanel::ShowCancel(bool shown) { cancel_->setVisible(shown); }
+
+}  // namespace xuanhao
