@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/conditions.h"
 #include "engine/search_space.h"
 
 namespace xuanhao {
@@ -23,5 +24,12 @@ struct StageCounts {
 // the target. Gives nothing when the sums span too wide a range for the work
 // budget, or when a count could leave 64 bits.
 std::optional<StageCounts> CountBySums(const SearchSpace& space, double workBudget = 2e8);
+
+// The same count of the rows that pass all three filters and the conditions,
+// where the conditions are numbers a row must hold and at most two number
+// groups; excluded numbers must have left the space already. Gives nothing
+// for any other condition, or where CountBySums would.
+std::optional<std::uint64_t> CountBySumsWith(const SearchSpace& space, const Conditions& conditions,
+                                             double workBudget = 2e8);
 
 }  // namespace xuanhao

@@ -11,16 +11,7 @@
 
 namespace xuanhao {
 
-namespace {
-
-// Only excluded numbers: the survivors are those of a run without them.
-bool OnlyExclusion(const Conditions& conditions) {
-    Conditions rest = conditions;
-    rest.exclude.clear();
-    return !rest.Any();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& texts,
                        std::int32_t groupSize, std::uint64_t survivors,
@@ -62,11 +53,9 @@ NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& te
     }
     const SearchSpace narrowed(kept, criteria);
     const bool rowsWanted = options.onRows || options.keptRowLimit > 0;
-    if (OnlyExclusion(conditions)) {
-        if (const auto counts = CountBySums(narrowed)) {
-            funnel.conditions = counts->all;
-            if (!rowsWanted || counts->all == 0) return result;
-        }
+    if (const auto counted = CountBySumsWith(narrowed, conditions)) {
+        funnel.conditions = *counted;
+        if (!rowsWanted || *counted == 0) return result;
     }
     SearchOptions search;
     search.rowLimit = options.keptRowLimit;

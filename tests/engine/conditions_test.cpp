@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/condition_texts.h"
+#include "engine/count_by_sums.h"
 #include "engine/pruned_search.h"
 
 namespace xuanhao {
@@ -175,7 +176,7 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         if (r.least && r.most && *r.least > *r.most) std::swap(*r.least, *r.most);
         return r;
     };
-    int withRows = 0, narrowedSome = 0;
+    int withRows = 0, narrowedSome = 0, countedBySums = 0;
     for (int trial = 0; trial < 6000; ++trial) {
         SCOPED_TRACE(trial);
         const int n = draw(1, 16);
@@ -234,11 +235,26 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
             ASSERT_EQ(narrowed.rows.size(), compared);
             EXPECT_TRUE(std::equal(narrowed.rows.begin(), narrowed.rows.end(), expected.begin()));
         }
+        // Counting by sums, where it takes the conditions, over the candidates left by the
+        // exclusion.
+        std::vector<std::int32_t> kept;
+        for (const std::int32_t v : values) {
+            if (!std::binary_search(conditions.exclude.begin(), conditions.exclude.end(),
+                                    std::int64_t{v}))
+                kept.push_back(v);
+        }
+        if (static_cast<std::int32_t>(kept.size()) >= criteria.groupSize) {
+            if (const auto counted = CountBySumsWith(SearchSpace(kept, criteria), conditions)) {
+                EXPECT_EQ(*counted, expected.size() / g);
+                ++countedBySums;
+            }
+        }
         withRows += expected.empty() ? 0 : 1;
         narrowedSome += !expected.empty() && expected.size() < all.rows.size() ? 1 : 0;
     }
     EXPECT_GT(withRows, 500) << "enough cases keep rows";
     EXPECT_GT(narrowedSome, 300) << "enough cases where the conditions take some rows away";
+    EXPECT_GT(countedBySums, 1000) << "enough cases counted by sums";
 }
 
 }  // namespace
