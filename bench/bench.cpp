@@ -18,6 +18,7 @@
 #include "filter/group_size.h"
 #include "filter/text_window.h"
 #include "output/survivors.h"
+#include "run/narrow.h"
 #include "run/run.h"
 
 namespace xuanhao {
@@ -263,6 +264,53 @@ void ExportCase(int repeats) {
     }
 }
 
+// Case c narrowed by one condition of every kind, counted as the results
+// window and `xuanhao-cli --include …` count it.
+void ConditionsCase(int repeats) {
+    const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
+    const RunResult run = RunOnce(c, RunEngine::kPrunedSearch);
+    TextWindow window;
+    auto texts = window.texts;
+    texts["编辑框1"] = c.candidates;
+    texts["奇数编辑框"] = c.odd;
+    texts["偶数编辑框"] = c.even;
+    texts["前数文本框"] = c.lower;
+    texts["后数文本框"] = c.upper;
+    texts["分解数编辑框"] = c.target;
+    Conditions every;
+    every.include = {5};
+    every.exclude = {17};
+    every.groups = {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 6}}};
+    every.span = {20, 29};
+    every.longestRun = {std::nullopt, 4};
+    every.ac = {8, std::nullopt};
+    Conditions countable;  // what the count by sums takes
+    countable.include = every.include;
+    countable.exclude = every.exclude;
+    countable.groups = every.groups;
+    std::printf("\n| case c narrowed by | survivors | passing | ms |\n|---|---:|---:|---:|\n");
+    for (const auto& [name, conditions] :
+         {std::pair{"include 5, exclude 17, group 1..10 3:6, span 20:29, run :4, ac 8:", every},
+          std::pair{"include 5, exclude 17, group 1..10 3:6 (by sums)", countable}}) {
+        std::vector<double> times;
+        std::uint64_t passing = 0;
+        for (int r = 0; r < repeats; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            NarrowOptions options;
+            options.keptRowLimit = 0;
+            passing = NarrowRun(texts, run.groupSize, run.foundCount, conditions, options)
+                          .funnel.conditions.value_or(0);
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("| %s | %llu | %llu | %.0f |\n", name,
+                    static_cast<unsigned long long>(run.foundCount),
+                    static_cast<unsigned long long>(passing), times[times.size() / 2]);
+    }
+}
+
 double Choose(int n, int k) {
     double value = 1;
     for (int i = 0; i < k; ++i) value = value * (n - i) / (i + 1);
@@ -273,15 +321,19 @@ int Main(int argc, char** argv) {
     std::string script;
     int repeats = 5;
     bool slow = false;  // also time the text round trip where it takes minutes (case c)
+    bool exportOnly = false, conditionsOnly = false;  // one of the later cases alone
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--slow") == 0) slow = true;
-        if (std::strcmp(argv[i], "--export") == 0) {
-            ExportCase(repeats);  // the export case alone
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--export") == 0) exportOnly = true;
+        if (std::strcmp(argv[i], "--conditions") == 0) conditionsOnly = true;
         if (std::strcmp(argv[i], "--python") == 0 && i + 1 < argc) script = argv[++i];
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
+    }
+    if (exportOnly || conditionsOnly) {
+        if (exportOnly) ExportCase(repeats);
+        if (conditionsOnly) ConditionsCase(repeats);
+        return 0;
     }
     std::string bigList;
     for (int v = 1; v <= 100000; ++v)
@@ -327,6 +379,7 @@ int Main(int argc, char** argv) {
         std::fflush(stdout);
     }
     ExportCase(std::max(1, repeats / 2));
+    ConditionsCase(repeats);
     return 0;
 }
 
