@@ -79,6 +79,11 @@ std::optional<CliRequest> ParseArguments(int argc, const char* const* argv, std:
             }
             continue;
         }
+        if (name == "--cover") {
+            request.cover = value();
+            if (!request.cover) return std::nullopt;
+            continue;
+        }
         if (name == "--format") {
             const auto text = value();
             if (!text) return std::nullopt;
@@ -146,6 +151,11 @@ separated by commas, MIN:MAX a range with either bound left empty):
   --ac MIN:MAX       the AC value: distinct differences minus (members - 1)
 With any of them, a third line 更多条件：M 组 follows the report, and --rows
 writes the M rows that pass them.
+  --cover T          cover the survivors (after any conditions) with the fewest
+                     lines found such that every survivor shares at least T
+                     members with a line (旋转矩阵, 中 k 保 T; T from 1 to the
+                     group size); prints 覆盖：W 注 and 下界：L 注, and --rows
+                     writes the W lines instead of the survivors
   --funnel           after the report, one line per stage: how many
                      combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
                      更多条件), or 未计数 where that is not counted

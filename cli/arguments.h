@@ -14,6 +14,7 @@ struct CliRequest {
     std::optional<std::string> candidates, odd, even, lower, upper, target;
     ConditionTexts conditions;  // further conditions, checked later
     bool funnel = false;
+    std::optional<std::string> cover;  // the guarantee of a wheel over the survivors, checked later
     bool rows = false;
     bool csv = false;
     bool help = false;

@@ -1,6 +1,8 @@
 #include "cli/cli_main.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <iostream>
 
 #include "cli/arguments.h"
@@ -8,6 +10,7 @@
 #include "cli/text_source.h"
 #include "convert/message_box.h"
 #include "engine/condition_texts.h"
+#include "engine/cover.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/text_window.h"
@@ -99,6 +102,21 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         if (!ResolveText(text, in, error)) return UsageError(err, error);
         window.SetControlText(control, text);
     }
+    std::int32_t guarantee = 0;
+    if (request->cover) {
+        // Checked before anything runs: a whole number from 1 to the group size.
+        const std::int32_t groupSize = GroupSizeOf(window.GetControlText(controls::奇数编辑框),
+                                                   window.GetControlText(controls::偶数编辑框));
+        std::string text = *request->cover;
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), guarantee);
+        if (text.empty() || failure != std::errc() || end != text.data() + text.size() ||
+            guarantee < 1 || guarantee > groupSize) {
+            return UsageError(err, "--cover takes a whole number from 1 to the group size " +
+                                       std::to_string(groupSize) + ", not '" + *request->cover +
+                                       "'");
+        }
+    }
     const bool rows = request->rows || request->csv;
     // With rows, standard output holds them alone.
     std::ostream& status = rows ? err : out;
@@ -144,6 +162,42 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         }
         if (request->funnel) status << FunnelLines(funnel);
         status << std::flush;
+    }
+    if (request->cover) {
+        const std::string tooLarge = CoverTooLarge(record.foundCount, record.groupSize, guarantee);
+        if (!tooLarge.empty()) {
+            status << tooLarge << "\n";
+            return kExitMessage;
+        }
+        const ProgressCheck stop = [](double, std::uint64_t) { return !stopRequested; };
+        std::vector<std::int32_t> survivors;
+        if (!GatherSurvivors(record, survivors, stop)) {
+            status << "已取消\n";
+            return kExitCancelled;
+        }
+        CoverOptions options;
+        options.guarantee = guarantee;
+        options.progress = stop;
+        const CoverResult cover = CoverSurvivors(survivors, record.groupSize, options);
+        if (cover.end == CoverResult::End::kCancelled) {
+            status << "已取消\n";
+            return kExitCancelled;
+        }
+        if (cover.end == CoverResult::End::kTooLarge) {
+            status << cover.reason << "\n";
+            return kExitMessage;
+        }
+        status << "覆盖：" << cover.lines.size() << " 注\n下界：" << cover.lowerBound << " 注\n"
+               << std::flush;
+        // With --rows the lines of the cover are written instead of the survivors.
+        RunRecord lines{record.texts, record.groupSize, cover.lines.size(), {}, {}};
+        const auto g = static_cast<std::size_t>(record.groupSize);
+        for (const std::size_t line : cover.lines) {
+            lines.keptRows.insert(lines.keptRows.end(),
+                                  survivors.begin() + static_cast<std::ptrdiff_t>(line * g),
+                                  survivors.begin() + static_cast<std::ptrdiff_t>((line + 1) * g));
+        }
+        record = std::move(lines);
     }
     if (!rows) return kExitReported;
 

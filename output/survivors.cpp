@@ -14,11 +14,47 @@ namespace {
 constexpr std::size_t kRowsBetweenChecks = 65536;
 }  // namespace
 
+namespace {
+
+// Streams every survivor the record stands for by running its filters (and
+// conditions) again; `streamed` tells how many rows went out so far, for the
+// progress. True when all of them went out.
+bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
+                     const std::function<bool()>& goOn, std::uint64_t& streamed) {
+    const RowStream counted = [&](std::span<const std::int32_t> rows) {
+        streamed += rows.size() / static_cast<std::size_t>(record.groupSize);
+        return onRows(rows);
+    };
+    if (record.conditions.Any()) {
+        NarrowOptions options;
+        options.keptRowLimit = 0;
+        options.progress = [&](double, std::uint64_t) { return goOn(); };
+        options.onRows = counted;
+        const NarrowResult narrowed =
+            NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
+        return narrowed.opened && !narrowed.cancelled && streamed == record.foundCount;
+    }
+    TextWindow window;
+    window.texts = record.texts;
+    ProgramState state;
+    state.pickIndex = NewPickIndex();
+    state.groupSize = record.groupSize;
+    RunOptions options;
+    options.keptRowLimit = 0;
+    options.progress = [&](double, std::uint64_t) { return goOn(); };
+    options.onRows = counted;
+    const RunResult run = RunFilter(window, state, options);
+    return run.end == RunEnd::kReported && streamed == record.foundCount;
+}
+
+}  // namespace
+
 bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress) {
     RowWriter writer(format, record.groupSize, sink);
     writer.Header();
     const double total = record.foundCount > 0 ? static_cast<double>(record.foundCount) : 1.0;
+    // The rows found so far are the rows written: the share is of the exact total.
     const auto share = [&](std::uint64_t written) {
         return !progress || progress(static_cast<double>(written) / total, written);
     };
@@ -31,33 +67,36 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
         }
         return writer.Flush();
     }
-    const auto stream = [&](std::span<const std::int32_t> rows) {
-        writer.Rows(rows);
-        return writer.Ok();
-    };
-    if (record.conditions.Any()) {
-        NarrowOptions options;
-        options.keptRowLimit = 0;
-        options.progress = [&](double, std::uint64_t) { return share(writer.RowsWritten()); };
-        options.onRows = stream;
-        const NarrowResult narrowed =
-            NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
-        return writer.Flush() && narrowed.opened && !narrowed.cancelled &&
-               writer.RowsWritten() == record.foundCount;
+    std::uint64_t streamed = 0;
+    const bool all = StreamSurvivors(
+        record,
+        [&](std::span<const std::int32_t> rows) {
+            writer.Rows(rows);
+            return writer.Ok();
+        },
+        [&] { return share(writer.RowsWritten()); }, streamed);
+    return writer.Flush() && all;
+}
+
+bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
+                     const ProgressCheck& progress) {
+    if (record.KeptCount() == record.foundCount) {
+        rows = record.keptRows;
+        return true;
     }
-    TextWindow window;
-    window.texts = record.texts;
-    ProgramState state;
-    state.pickIndex = NewPickIndex();
-    state.groupSize = record.groupSize;
-    RunOptions options;
-    options.keptRowLimit = 0;
-    // The rows found so far are the rows written: the share is of the exact total.
-    options.progress = [&](double, std::uint64_t) { return share(writer.RowsWritten()); };
-    options.onRows = stream;
-    const RunResult streamed = RunFilter(window, state, options);
-    return writer.Flush() && streamed.end == RunEnd::kReported &&
-           writer.RowsWritten() == record.foundCount;
+    rows.clear();
+    rows.reserve(static_cast<std::size_t>(record.foundCount) *
+                 static_cast<std::size_t>(record.groupSize));
+    std::uint64_t streamed = 0;
+    const double total = static_cast<double>(record.foundCount);
+    return StreamSurvivors(
+        record,
+        [&](std::span<const std::int32_t> batch) {
+            rows.insert(rows.end(), batch.begin(), batch.end());
+            return true;
+        },
+        [&] { return !progress || progress(static_cast<double>(streamed) / total, streamed); },
+        streamed);
 }
 
 std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,

@@ -37,6 +37,12 @@ struct RunRecord {
 bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress = {});
 
+// Every surviving combination in memory, in the run's order: from the record
+// where it kept them all, otherwise by running its filters again. False when
+// cancelled.
+bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
+                     const ProgressCheck& progress = {});
+
 // WriteSurvivors into a file, atomically. Returns the empty text on success,
 // kWriteCancelled after a cancel, otherwise the reason, naming the file.
 std::string SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
