@@ -7,6 +7,8 @@
 #include "output/survivors.h"
 
 class QLabel;
+class QPushButton;
+class QSpinBox;
 class QTableView;
 class QTimer;
 
@@ -49,6 +51,14 @@ class ResultsWindow : public QWidget {
     // Whether a count of the further conditions is under way.
     bool Counting() const;
 
+    // Shows in the table a wheel over the survivors shown (旋转矩阵): lines such
+    // that every survivor shares at least `guarantee` members with one. Work
+    // that is too large is refused up front with a box that says why; a cancel
+    // through `progress` leaves the window as it was. True when the cover shows.
+    bool ShowCover(std::int32_t guarantee, const ProgressCheck& progress);
+    // Back from the cover to the survivors.
+    void ShowSurvivors();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +72,8 @@ class ResultsWindow : public QWidget {
     void Recount();
     void ShowRecord(std::shared_ptr<const RunRecord> record);
 
-    std::shared_ptr<const RunRecord> run_;  // the run's own survivors
+    std::shared_ptr<const RunRecord> run_;        // the run's own survivors
+    std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
     ResultsModel* model_;
     QLabel* funnel_;
     QLabel* note_;
@@ -71,6 +82,8 @@ class ResultsWindow : public QWidget {
     ConditionsPanel* panel_;
     NarrowingCount* count_;
     QTimer* recountSoon_;
+    QSpinBox* guarantee_;
+    QPushButton* showAll_;
     std::vector<int> memberWidths_;  // the least width of each member column
 };
 

@@ -109,7 +109,8 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
                                                    window.GetControlText(controls::偶数编辑框));
         std::string text = *request->cover;
         text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), guarantee);
+        const auto [end, failure] =
+            std::from_chars(text.data(), text.data() + text.size(), guarantee);
         if (text.empty() || failure != std::errc() || end != text.data() + text.size() ||
             guarantee < 1 || guarantee > groupSize) {
             return UsageError(err, "--cover takes a whole number from 1 to the group size " +

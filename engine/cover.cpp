@@ -10,8 +10,8 @@ namespace xuanhao {
 
 namespace {
 
-constexpr double kMostParts = 4e7;   // t-member parts indexed, over all survivors
-constexpr double kMostWork = 4e9;    // member comparisons the neighbourhoods may take
+constexpr double kMostParts = 4e7;  // t-member parts indexed, over all survivors
+constexpr double kMostWork = 4e9;   // member comparisons the neighbourhoods may take
 constexpr std::size_t kMostRows = 20000000;
 
 std::uint64_t Mix(std::uint64_t h) {
@@ -33,7 +33,10 @@ double Choose(double n, double k) {
 class Neighbourhoods {
   public:
     Neighbourhoods(std::span<const std::int32_t> rows, std::int32_t g, std::int32_t t)
-        : g_(static_cast<std::size_t>(g)), t_(t), count_(rows.size() / g_), sorted_(rows.begin(), rows.end()) {
+        : g_(static_cast<std::size_t>(g)),
+          t_(t),
+          count_(rows.size() / g_),
+          sorted_(rows.begin(), rows.end()) {
         for (std::size_t r = 0; r < count_; ++r)
             std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(r * g_),
                       sorted_.begin() + static_cast<std::ptrdiff_t>((r + 1) * g_));
@@ -176,7 +179,8 @@ CoverResult CoverSurvivors(std::span<const std::int32_t> rows, std::int32_t grou
     if (n == 0) return result;
     std::size_t checks = 0;
     const auto goOn = [&](double share) {
-        return !options.progress || ++checks % 256 != 0 || options.progress(share, result.lines.size());
+        return !options.progress || ++checks % 256 != 0 ||
+               options.progress(share, result.lines.size());
     };
 
     // Greedy with lazy gains: a line's gain only falls as others are chosen, so
@@ -258,8 +262,12 @@ CoverResult CoverSurvivors(std::span<const std::int32_t> rows, std::int32_t grou
         std::shuffle(current.begin(), current.end(), random);
         for (const std::size_t r : current) {
             if (Clock::now() >= deadline) break;
-            if (!goOn(0.8 + 0.15 * std::min(1.0, 1.0 - std::chrono::duration<double>(deadline - Clock::now()).count() /
-                                                          std::max(options.improveSeconds, 1e-9)))) {
+            if (!goOn(0.8 +
+                      0.15 *
+                          std::min(
+                              1.0,
+                              1.0 - std::chrono::duration<double>(deadline - Clock::now()).count() /
+                                        std::max(options.improveSeconds, 1e-9)))) {
                 result.end = CoverResult::End::kCancelled;
                 return result;
             }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -312,6 +313,41 @@ TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
     EXPECT_EQ(results->windowTitle(), title);
     EXPECT_EQ(results->Table()->model()->rowCount(), rows);
     EXPECT_FALSE(cancel->isVisible());
+}
+
+TEST_F(ResultsTest, AWheelShowsItsLinesAndACancelLeavesTheWindowAsItWas) {
+    std::string list;
+    for (int v = 1; v <= 16; ++v) list += std::to_string(v) + ",";
+    const std::pair<const char*, std::string> texts[] = {
+        {"编辑框1", list},   {"奇数编辑框", "2"},   {"偶数编辑框", "2"},
+        {"前数文本框", "0"}, {"后数文本框", "100"}, {"分解数编辑框", "17"}};
+    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const int survivors = results->Table()->model()->rowCount();
+    const QString title = results->windowTitle();
+    EXPECT_EQ(results->findChild<QSpinBox*>("保号数")->value(), 3) << "中 4 保 3 at first";
+
+    const auto never = [](double, std::uint64_t) { return false; };
+    EXPECT_FALSE(results->ShowCover(3, never));
+    EXPECT_EQ(results->Table()->model()->rowCount(), survivors);
+    EXPECT_EQ(results->windowTitle(), title);
+    EXPECT_FALSE(results->findChild<QPushButton*>("显示全部按钮")->isEnabled());
+
+    ASSERT_TRUE(results->ShowCover(2, {}));
+    const int lines = results->Table()->model()->rowCount();
+    EXPECT_LT(lines, survivors);
+    const QString note = results->findChild<QLabel*>("结果说明")->text();
+    EXPECT_TRUE(note.startsWith(QStringLiteral("覆盖：%1 注（中 4 保 2），下界 ").arg(lines)))
+        << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral("，共 %1 组").arg(survivors))) << note.toStdString();
+    // 复制 holds the lines.
+    const QStringList copied = results->CopyText().split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(copied.size(), lines);
+
+    QTest::mouseClick(results->findChild<QPushButton*>("显示全部按钮"), Qt::LeftButton);
+    EXPECT_EQ(results->Table()->model()->rowCount(), survivors);
 }
 
 TEST(ChineseDialogs, TheStandardDialogsSpeakChinese) {

@@ -251,6 +251,70 @@ TEST(CliMain, FurtherConditionsNarrowTheSurvivors) {
         << funnel.out;
 }
 
+TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
+    std::string list;
+    for (int v = 1; v <= 14; ++v) list += std::to_string(v) + ",";
+    const std::vector<std::string> run = {"--candidates", list, "--odd",   "2",   "--even",   "2",
+                                          "--lower",      "0",  "--upper", "100", "--target", "15"};
+    const auto with = [&run](std::vector<std::string> more) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), more.begin(), more.end());
+        return Cli(args);
+    };
+    const Printed cover = with({"--cover", "3", "--rows"});
+    ASSERT_EQ(cover.status, 0) << cover.err;
+    std::smatch counts;
+    ASSERT_TRUE(std::regex_match(
+        cover.err, counts,
+        std::regex(
+            "耗  时：[0-9]+ 毫秒\n共找到：[0-9]+ 组\n覆盖：([0-9]+) 注\n下界：([0-9]+) 注\n")))
+        << cover.err;
+    const std::size_t lines = std::stoul(counts[1]);
+    EXPECT_LE(std::stoul(counts[2]), lines);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(cover.out.begin(), cover.out.end(), '\n')),
+              lines);
+    // Every survivor shares three members with a line.
+    const auto rowsOf = [](const std::string& text) {
+        std::vector<std::vector<int>> rows;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            rows.emplace_back();
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, ',');)
+                rows.back().push_back(std::stoi(cell));
+        }
+        return rows;
+    };
+    for (const auto& survivor : rowsOf(with({"--rows"}).out)) {
+        const bool held = std::ranges::any_of(rowsOf(cover.out), [&](const std::vector<int>& line) {
+            std::vector<int> shared;
+            std::ranges::set_intersection(survivor, line, std::back_inserter(shared));
+            return shared.size() >= 3;
+        });
+        EXPECT_TRUE(held);
+    }
+    // With the conditions, the cover is of the survivors that pass them: with
+    // the guarantee of every member, one line for each.
+    const Printed narrowed = with({"--exclude", "1,2,3"});
+    const std::string passing =
+        narrowed.out.substr(narrowed.out.find("更多条件：") + std::string("更多条件：").size());
+    const Printed whole = with({"--exclude", "1,2,3", "--cover", "4"});
+    EXPECT_NE(whole.out.find("覆盖：" + passing.substr(0, passing.find(' ')) + " 注"),
+              std::string::npos)
+        << whole.out;
+
+    for (const char* bad : {"0", "5", "x", "", "-1", "3.5"}) {
+        SCOPED_TRACE(bad);
+        const Printed printed = with({"--cover", bad});
+        EXPECT_EQ(printed.status, 2);
+        EXPECT_EQ(printed.out, "");
+        EXPECT_EQ(printed.err.rfind(
+                      "xuanhao-cli: --cover takes a whole number from 1 to the group size 4", 0),
+                  0U)
+            << printed.err;
+    }
+}
+
 TEST(CliMain, ABadConditionIsAUsageError) {
     struct Case {
         std::vector<std::string> args;

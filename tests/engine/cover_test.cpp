@@ -52,7 +52,9 @@ std::size_t PlainGreedyLines(const std::vector<std::int32_t>& rows, int g, int t
 
 TEST(CoverSurvivors, EverySurvivorSharesTheGuaranteeWithALineAndNoMoreLinesThanPlainGreedy) {
     std::mt19937 random(3);
-    const auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto draw = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
     int improvedOnGreedy = 0;
     for (int trial = 0; trial < 2000; ++trial) {
         SCOPED_TRACE(trial);
@@ -63,7 +65,8 @@ TEST(CoverSurvivors, EverySurvivorSharesTheGuaranteeWithALineAndNoMoreLinesThanP
         std::vector<std::int32_t> rows;
         for (int r = 0; r < count; ++r) {
             std::vector<std::int32_t> row;
-            for (int c = 0; c < g; ++c) row.push_back(draw(-2, spread));  // duplicates and negatives
+            for (int c = 0; c < g; ++c)
+                row.push_back(draw(-2, spread));  // duplicates and negatives
             std::sort(row.begin(), row.end());
             rows.insert(rows.end(), row.begin(), row.end());
         }
@@ -74,9 +77,10 @@ TEST(CoverSurvivors, EverySurvivorSharesTheGuaranteeWithALineAndNoMoreLinesThanP
         ASSERT_EQ(cover.end, CoverResult::End::kCovered) << cover.reason;
         const auto n = static_cast<std::size_t>(count);
         for (std::size_t s = 0; s < n; ++s) {
-            const bool held = std::any_of(cover.lines.begin(), cover.lines.end(), [&](std::size_t w) {
-                return SharedPlainly(RowOf(rows, g, w), RowOf(rows, g, s)) >= t;
-            });
+            const bool held =
+                std::any_of(cover.lines.begin(), cover.lines.end(), [&](std::size_t w) {
+                    return SharedPlainly(RowOf(rows, g, w), RowOf(rows, g, s)) >= t;
+                });
             ASSERT_TRUE(held) << "survivor " << s;
         }
         EXPECT_TRUE(std::is_sorted(cover.lines.begin(), cover.lines.end()));
@@ -102,8 +106,10 @@ TEST(CoverSurvivors, SaysUpFrontWhenTheWorkIsTooLargeAndStopsWhenCancelled) {
     std::mt19937 random(9);
     std::vector<std::int32_t> rows;
     for (int r = 0; r < 200000; ++r)
-        for (int c = 0; c < 8; ++c) rows.push_back(std::uniform_int_distribution<int>(1, 40)(random));
-    for (std::size_t at = 0; at < rows.size(); at += 8) std::sort(rows.begin() + at, rows.begin() + at + 8);
+        for (int c = 0; c < 8; ++c)
+            rows.push_back(std::uniform_int_distribution<int>(1, 40)(random));
+    for (std::size_t at = 0; at < rows.size(); at += 8)
+        std::sort(rows.begin() + at, rows.begin() + at + 8);
     CoverOptions options;
     options.guarantee = 1;
     const CoverResult large = CoverSurvivors(rows, 8, options);
