@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cover.h"
 #include "filter/group_size.h"
 #include "filter/text_window.h"
 #include "output/survivors.h"
@@ -311,6 +312,98 @@ void ConditionsCase(int repeats) {
     }
 }
 
+// The plain greedy cover: every pair of survivors compared, the line of the
+// greatest gain taken each time. Returns its number of lines.
+std::size_t PlainGreedyCover(const std::vector<std::int32_t>& rows, std::int32_t g,
+                             std::int32_t t) {
+    const auto size = static_cast<std::size_t>(g);
+    const std::size_t n = rows.size() / size;
+    std::vector<std::vector<std::uint32_t>> covers(n);
+    for (std::size_t a = 0; a < n; ++a) {
+        for (std::size_t b = 0; b < n; ++b) {
+            if (SharedMembers({&rows[a * size], size}, {&rows[b * size], size}) >= t)
+                covers[a].push_back(static_cast<std::uint32_t>(b));
+        }
+    }
+    std::vector<bool> covered(n, false);
+    std::size_t left = n, lines = 0;
+    while (left > 0) {
+        std::size_t best = 0, bestGain = 0;
+        for (std::size_t a = 0; a < n; ++a) {
+            std::size_t gain = 0;
+            for (const std::uint32_t b : covers[a]) gain += covered[b] ? 0 : 1;
+            if (gain > bestGain) best = a, bestGain = gain;
+        }
+        for (const std::uint32_t b : covers[best]) {
+            if (!covered[b]) covered[b] = true, --left;
+        }
+        ++lines;
+    }
+    return lines;
+}
+
+// Wheels over the survivors: the large case timed in a child for its peak
+// memory, and small cases beside the plain greedy cover.
+void CoverCases() {
+    struct CoverCase {
+        Case run;
+        std::int32_t guarantee;
+        bool plain;  // small enough for the plain greedy
+    };
+    const CoverCase cases[] = {
+        {{"b  1..35, 3+4", Range(1, 35), "3", "4", "100", "150", "36", false, false}, 6, false},
+        {{"1..16, 2+2", Range(1, 16), "2", "2", "0", "100", "17", false, false}, 2, true},
+        {{"1..16, 2+2", Range(1, 16), "2", "2", "0", "100", "17", false, false}, 3, true},
+        {{"1..20, 3+3", Range(1, 20), "3", "3", "50", "70", "21", false, false}, 4, true},
+        {{"1..20, 3+3", Range(1, 20), "3", "3", "50", "70", "21", false, false}, 5, true},
+    };
+    std::printf(
+        "\n| wheel over the survivors of | survivors | guarantee | lines | greedy lines | "
+        "lower bound | plain greedy lines | seconds | peak MB |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const CoverCase& c : cases) {
+        int channel[2];
+        if (pipe(channel) != 0) return;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            const RunResult run = RunOnce(c.run, RunEngine::kPrunedSearch);
+            const std::vector<std::int32_t> rows = run.keptRows.Elements();
+            CoverOptions options;
+            options.guarantee = c.guarantee;
+            const auto start = std::chrono::steady_clock::now();
+            const CoverResult cover = CoverSurvivors(rows, run.groupSize, options);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::uint64_t figures[] = {
+                run.foundCount, cover.lines.size(), cover.greedyLines, cover.lowerBound,
+                c.plain ? PlainGreedyCover(rows, run.groupSize, c.guarantee) : 0};
+            if (write(channel[1], figures, sizeof figures) < 0 ||
+                write(channel[1], &seconds, sizeof seconds) < 0)
+                _exit(1);
+            _exit(0);
+        }
+        close(channel[1]);
+        std::uint64_t figures[5] = {};
+        double seconds = -1;
+        if (read(channel[0], figures, sizeof figures) < 0 ||
+            read(channel[0], &seconds, sizeof seconds) < 0)
+            seconds = -1;
+        close(channel[0]);
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        const std::string plain = c.plain ? std::to_string(figures[4]) : "—";
+        std::printf("| %s | %llu | %d | %llu | %llu | %llu | %s | %.2f | %.1f |\n", c.run.name,
+                    static_cast<unsigned long long>(figures[0]), c.guarantee,
+                    static_cast<unsigned long long>(figures[1]),
+                    static_cast<unsigned long long>(figures[2]),
+                    static_cast<unsigned long long>(figures[3]), plain.c_str(), seconds,
+                    usage.ru_maxrss / 1024.0);
+        std::fflush(stdout);
+    }
+}
+
 double Choose(int n, int k) {
     double value = 1;
     for (int i = 0; i < k; ++i) value = value * (n - i) / (i + 1);
@@ -321,18 +414,20 @@ int Main(int argc, char** argv) {
     std::string script;
     int repeats = 5;
     bool slow = false;  // also time the text round trip where it takes minutes (case c)
-    bool exportOnly = false, conditionsOnly = false;  // one of the later cases alone
+    bool exportOnly = false, conditionsOnly = false, coverOnly = false;  // later cases alone
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--slow") == 0) slow = true;
         if (std::strcmp(argv[i], "--export") == 0) exportOnly = true;
         if (std::strcmp(argv[i], "--conditions") == 0) conditionsOnly = true;
+        if (std::strcmp(argv[i], "--cover") == 0) coverOnly = true;
         if (std::strcmp(argv[i], "--python") == 0 && i + 1 < argc) script = argv[++i];
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
     }
-    if (exportOnly || conditionsOnly) {
+    if (exportOnly || conditionsOnly || coverOnly) {
         if (exportOnly) ExportCase(repeats);
         if (conditionsOnly) ConditionsCase(repeats);
+        if (coverOnly) CoverCases();
         return 0;
     }
     std::string bigList;
@@ -380,6 +475,7 @@ int Main(int argc, char** argv) {
     }
     ExportCase(std::max(1, repeats / 2));
     ConditionsCase(repeats);
+    CoverCases();
     return 0;
 }
 

@@ -105,8 +105,11 @@ class Neighbourhoods {
     std::size_t Count() const { return count_; }
     std::span<const std::int32_t> Row(std::size_t r) const { return {&sorted_[r * g_], g_}; }
 
-    // Calls visit(s) once for every survivor s sharing at least t members with r (r itself too).
-    template <typename Visit>
+    // Calls visit(s) once for every survivor s sharing at least t members with r
+    // (r itself too). A bucket stands for a 64-bit hash of a part; unless told
+    // to verify, two rows in one bucket are taken to share it (a collision only
+    // misleads the counting, and the final check verifies).
+    template <bool kVerify = false, typename Visit>
     void ForEachNeighbour(std::size_t r, Visit&& visit) {
         ++stampNow_;
         for (std::size_t i = rowBucketStart_[r]; i < rowBucketStart_[r + 1]; ++i) {
@@ -115,8 +118,8 @@ class Neighbourhoods {
                 const std::uint32_t s = members_[e];
                 if (stamp_[s] == stampNow_) continue;
                 stamp_[s] = stampNow_;
-                // A bucket is a hash of a part: make sure the part is shared.
-                if (SharedMembers(Row(r), Row(s)) >= t_) visit(static_cast<std::size_t>(s));
+                if (!kVerify || SharedMembers(Row(r), Row(s)) >= t_)
+                    visit(static_cast<std::size_t>(s));
             }
         }
     }
@@ -314,7 +317,7 @@ CoverResult CoverSurvivors(std::span<const std::int32_t> rows, std::int32_t grou
     // (which the steps above never leave) would become a line of its own.
     for (std::size_t s = 0; s < n; ++s) {
         bool held = false;
-        near.ForEachNeighbour(s, [&](std::size_t r) { held = held || isLine[r]; });
+        near.ForEachNeighbour<true>(s, [&](std::size_t r) { held = held || isLine[r]; });
         if (!held) isLine[s] = 1;
         if (!goOn(0.95 + 0.05 * double(s) / double(n))) {
             result.end = CoverResult::End::kCancelled;
