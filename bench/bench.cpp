@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,13 +41,8 @@ std::string Range(int from, int to) {
     return text;
 }
 
-struct Measure {
-    double medianMs = 0;
-    long peakKb = 0;
-    std::uint64_t found = 0;
-};
-
-RunResult RunOnce(const Case& c, RunEngine engine) {
+// The window's texts with the case's six typed in.
+std::map<std::string, std::string, std::less<>> TextsOf(const Case& c) {
     TextWindow window;
     window.texts["编辑框1"] = c.candidates;
     window.texts["奇数编辑框"] = c.odd;
@@ -53,6 +50,12 @@ RunResult RunOnce(const Case& c, RunEngine engine) {
     window.texts["前数文本框"] = c.lower;
     window.texts["后数文本框"] = c.upper;
     window.texts["分解数编辑框"] = c.target;
+    return window.texts;
+}
+
+RunResult RunOnce(const Case& c, RunEngine engine) {
+    TextWindow window;
+    window.texts = TextsOf(c);
     ProgramState state;
     state.pickIndex = NewPickIndex();
     state.groupSize = GroupSizeOf(c.odd, c.even);
@@ -62,19 +65,27 @@ RunResult RunOnce(const Case& c, RunEngine engine) {
     return RunFilter(window, state, options);
 }
 
-// Runs the case `repeats` times in a child process: the median time, the
-// child's peak memory and the found count.
-Measure InChild(const Case& c, RunEngine engine, int repeats) {
+// What a piece of work measured in a child process of its own gives: the
+// median time of its runs, the figures its last run returned, and the child's
+// peak memory (so that each case is measured alone).
+struct Measured {
+    double medianMs = -1;
+    long peakKb = 0;
+    std::array<double, 8> figures{};
+};
+
+template <typename Work>
+Measured InChild(int repeats, Work work) {
     int channel[2];
     if (pipe(channel) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
         std::vector<double> times;
-        std::uint64_t found = 0;
+        std::array<double, 8> figures{};
         for (int r = 0; r < repeats; ++r) {
             const auto start = std::chrono::steady_clock::now();
-            found = RunOnce(c, engine).foundCount;
+            figures = work();
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());
@@ -82,22 +93,29 @@ Measure InChild(const Case& c, RunEngine engine, int repeats) {
         std::sort(times.begin(), times.end());
         const double median = times[times.size() / 2];
         if (write(channel[1], &median, sizeof median) < 0 ||
-            write(channel[1], &found, sizeof found) < 0)
+            write(channel[1], figures.data(), sizeof figures) < 0)
             _exit(1);
         _exit(0);
     }
     close(channel[1]);
-    Measure measure;
-    if (read(channel[0], &measure.medianMs, sizeof measure.medianMs) < 0 ||
-        read(channel[0], &measure.found, sizeof measure.found) < 0) {
-        measure.medianMs = -1;
+    Measured measured;
+    if (read(channel[0], &measured.medianMs, sizeof measured.medianMs) < 0 ||
+        read(channel[0], measured.figures.data(), sizeof measured.figures) < 0) {
+        measured.medianMs = -1;
     }
     close(channel[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    measure.peakKb = usage.ru_maxrss;
-    return measure;
+    measured.peakKb = usage.ru_maxrss;
+    return measured;
+}
+
+// A run of the case, `repeats` times in a child: figure 0 is the found count.
+Measured RunInChild(const Case& c, RunEngine engine, int repeats) {
+    return InChild(repeats, [&] {
+        return std::array<double, 8>{static_cast<double>(RunOnce(c, engine).foundCount)};
+    });
 }
 
 // The Python script's median time over `repeats` runs, in milliseconds.
@@ -174,48 +192,6 @@ std::uint64_t PlainExport(const std::vector<std::int32_t>& values, int odd, int 
 // writes them (a counting run, then the rows streamed), beside the plain way.
 void ExportCase(int repeats) {
     const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
-    struct Timed {
-        double ms = 0;
-        long peakKb = 0;
-        std::uint64_t rows = 0, bytes = 0;
-    };
-    const auto inChild = [repeats](auto work) {
-        int channel[2];
-        if (pipe(channel) != 0) return Timed{};
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            std::vector<double> times;
-            std::pair<std::uint64_t, std::uint64_t> done{};
-            for (int r = 0; r < repeats; ++r) {
-                const auto start = std::chrono::steady_clock::now();
-                done = work();
-                times.push_back(std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
-            }
-            std::sort(times.begin(), times.end());
-            const double median = times[times.size() / 2];
-            if (write(channel[1], &median, sizeof median) < 0 ||
-                write(channel[1], &done, sizeof done) < 0)
-                _exit(1);
-            _exit(0);
-        }
-        close(channel[1]);
-        Timed timed;
-        std::pair<std::uint64_t, std::uint64_t> done{};
-        if (read(channel[0], &timed.ms, sizeof timed.ms) < 0 ||
-            read(channel[0], &done, sizeof done) < 0)
-            timed.ms = -1;
-        close(channel[0]);
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        timed.peakKb = usage.ru_maxrss;
-        timed.rows = done.first;
-        timed.bytes = done.second;
-        return timed;
-    };
     // Counts the bytes on their way to /dev/null.
     class NullSink final : public BlockSink {
       public:
@@ -226,42 +202,35 @@ void ExportCase(int repeats) {
         std::FILE* out = std::fopen("/dev/null", "wb");
         std::uint64_t bytes = 0;
     };
-    const Timed engine = inChild([&c] {
+    // Figures: the rows, and the bytes written.
+    const Measured engine = InChild(repeats, [&c] {
         const RunResult counted = RunOnce(c, RunEngine::kPrunedSearch);
-        TextWindow window;
-        RunRecord record{window.texts, counted.groupSize, counted.foundCount, {}, {}};
-        record.texts["编辑框1"] = c.candidates;
-        record.texts["奇数编辑框"] = c.odd;
-        record.texts["偶数编辑框"] = c.even;
-        record.texts["前数文本框"] = c.lower;
-        record.texts["后数文本框"] = c.upper;
-        record.texts["分解数编辑框"] = c.target;
+        RunRecord record{TextsOf(c), counted.groupSize, counted.foundCount, {}, {}};
         NullSink sink;
         WriteSurvivors(sink, RowFormat::kComma, record);
         std::fclose(sink.out);
-        return std::pair{counted.foundCount, sink.bytes};
+        return std::array<double, 8>{static_cast<double>(counted.foundCount),
+                                     static_cast<double>(sink.bytes)};
     });
-    const Timed plain = inChild([] {
+    const Measured plain = InChild(repeats, [] {
         std::vector<std::int32_t> values;
         for (int v = 30; v >= 1; --v) values.push_back(v);
         std::FILE* out = std::fopen("/dev/null", "wb");
         const std::uint64_t rows = PlainExport(values, 7, 15, 200, 260, 31, out);
         std::fclose(out);
-        return std::pair{rows, std::uint64_t{0}};  // the same bytes as the engine's
+        return std::array<double, 8>{static_cast<double>(rows)};  // the same bytes as the engine's
     });
     std::printf(
         "\n| export: case c, every row to /dev/null | rows | ms | MB/s | rows/s | peak MB | ratio "
         "|\n"
         "|---|---:|---:|---:|---:|---:|---:|\n");
-    if (plain.rows != engine.rows) std::printf("(row counts differ!)\n");
+    if (plain.figures[0] != engine.figures[0]) std::printf("(row counts differ!)\n");
     for (const auto& [name, timed] : {std::pair{"plain filter, std::to_chars", plain},
                                       std::pair{"xuanhao-cli --rows", engine}}) {
-        const double seconds = timed.ms / 1000;
-        std::printf("| %s | %llu | %.0f | %.0f | %.3g | %.1f | %.2f× |\n", name,
-                    static_cast<unsigned long long>(timed.rows), timed.ms,
-                    static_cast<double>(engine.bytes) / 1e6 / seconds,
-                    static_cast<double>(timed.rows) / seconds, timed.peakKb / 1024.0,
-                    plain.ms / timed.ms);
+        const double seconds = timed.medianMs / 1000;
+        std::printf("| %s | %.0f | %.0f | %.0f | %.3g | %.1f | %.2f× |\n", name, timed.figures[0],
+                    timed.medianMs, engine.figures[1] / 1e6 / seconds, timed.figures[0] / seconds,
+                    timed.peakKb / 1024.0, plain.medianMs / timed.medianMs);
     }
 }
 
@@ -270,14 +239,7 @@ void ExportCase(int repeats) {
 void ConditionsCase(int repeats) {
     const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
     const RunResult run = RunOnce(c, RunEngine::kPrunedSearch);
-    TextWindow window;
-    auto texts = window.texts;
-    texts["编辑框1"] = c.candidates;
-    texts["奇数编辑框"] = c.odd;
-    texts["偶数编辑框"] = c.even;
-    texts["前数文本框"] = c.lower;
-    texts["后数文本框"] = c.upper;
-    texts["分解数编辑框"] = c.target;
+    const auto texts = TextsOf(c);
     Conditions every;
     every.include = {5};
     every.exclude = {17};
@@ -312,36 +274,6 @@ void ConditionsCase(int repeats) {
     }
 }
 
-// The plain greedy cover: every pair of survivors compared, the line of the
-// greatest gain taken each time. Returns its number of lines.
-std::size_t PlainGreedyCover(const std::vector<std::int32_t>& rows, std::int32_t g,
-                             std::int32_t t) {
-    const auto size = static_cast<std::size_t>(g);
-    const std::size_t n = rows.size() / size;
-    std::vector<std::vector<std::uint32_t>> covers(n);
-    for (std::size_t a = 0; a < n; ++a) {
-        for (std::size_t b = 0; b < n; ++b) {
-            if (SharedMembers({&rows[a * size], size}, {&rows[b * size], size}) >= t)
-                covers[a].push_back(static_cast<std::uint32_t>(b));
-        }
-    }
-    std::vector<bool> covered(n, false);
-    std::size_t left = n, lines = 0;
-    while (left > 0) {
-        std::size_t best = 0, bestGain = 0;
-        for (std::size_t a = 0; a < n; ++a) {
-            std::size_t gain = 0;
-            for (const std::uint32_t b : covers[a]) gain += covered[b] ? 0 : 1;
-            if (gain > bestGain) best = a, bestGain = gain;
-        }
-        for (const std::uint32_t b : covers[best]) {
-            if (!covered[b]) covered[b] = true, --left;
-        }
-        ++lines;
-    }
-    return lines;
-}
-
 // Wheels over the survivors: the large case timed in a child for its peak
 // memory, and small cases beside the plain greedy cover.
 void CoverCases() {
@@ -362,44 +294,24 @@ void CoverCases() {
         "lower bound | plain greedy lines | seconds | peak MB |\n"
         "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const CoverCase& c : cases) {
-        int channel[2];
-        if (pipe(channel) != 0) return;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
+        // Figures: survivors, lines, greedy lines, lower bound, plain greedy lines.
+        const Measured measured = InChild(1, [&c] {
             const RunResult run = RunOnce(c.run, RunEngine::kPrunedSearch);
             const std::vector<std::int32_t> rows = run.keptRows.Elements();
             CoverOptions options;
             options.guarantee = c.guarantee;
-            const auto start = std::chrono::steady_clock::now();
             const CoverResult cover = CoverSurvivors(rows, run.groupSize, options);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            const std::uint64_t figures[] = {
-                run.foundCount, cover.lines.size(), cover.greedyLines, cover.lowerBound,
-                c.plain ? PlainGreedyCover(rows, run.groupSize, c.guarantee) : 0};
-            if (write(channel[1], figures, sizeof figures) < 0 ||
-                write(channel[1], &seconds, sizeof seconds) < 0)
-                _exit(1);
-            _exit(0);
-        }
-        close(channel[1]);
-        std::uint64_t figures[5] = {};
-        double seconds = -1;
-        if (read(channel[0], figures, sizeof figures) < 0 ||
-            read(channel[0], &seconds, sizeof seconds) < 0)
-            seconds = -1;
-        close(channel[0]);
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        const std::string plain = c.plain ? std::to_string(figures[4]) : "—";
-        std::printf("| %s | %llu | %d | %llu | %llu | %llu | %s | %.2f | %.1f |\n", c.run.name,
-                    static_cast<unsigned long long>(figures[0]), c.guarantee,
-                    static_cast<unsigned long long>(figures[1]),
-                    static_cast<unsigned long long>(figures[2]),
-                    static_cast<unsigned long long>(figures[3]), plain.c_str(), seconds,
-                    usage.ru_maxrss / 1024.0);
+            return std::array<double, 8>{
+                static_cast<double>(run.foundCount), static_cast<double>(cover.lines.size()),
+                static_cast<double>(cover.greedyLines), static_cast<double>(cover.lowerBound),
+                c.plain ? static_cast<double>(PlainGreedyCover(rows, run.groupSize, c.guarantee))
+                        : 0};
+        });
+        const auto& f = measured.figures;
+        const std::string plain = c.plain ? std::to_string(static_cast<long long>(f[4])) : "—";
+        std::printf("| %s | %.0f | %d | %.0f | %.0f | %.0f | %s | %.2f | %.1f |\n", c.run.name,
+                    f[0], c.guarantee, f[1], f[2], f[3], plain.c_str(), measured.medianMs / 1000,
+                    measured.peakKb / 1024.0);
         std::fflush(stdout);
     }
 }
@@ -452,15 +364,15 @@ int Main(int argc, char** argv) {
         "python ms | ratio |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        const Measure engine = InChild(c, RunEngine::kPrunedSearch, repeats);
+        const Measured engine = RunInChild(c, RunEngine::kPrunedSearch, repeats);
         std::string reference = "—", referenceRatio = "—", python = "—", pythonRatio = "—";
         const double floorMs = std::max(engine.medianMs, 0.001);
         if (c.reference || (slow && i == 2)) {
-            const Measure plain =
-                InChild(c, RunEngine::kTextRoundTrip, c.reference ? std::max(1, repeats / 2) : 1);
+            const Measured plain = RunInChild(c, RunEngine::kTextRoundTrip,
+                                              c.reference ? std::max(1, repeats / 2) : 1);
             reference = std::to_string(static_cast<long long>(plain.medianMs + 0.5));
             referenceRatio = std::to_string(static_cast<long long>(plain.medianMs / floorMs)) + "×";
-            if (plain.found != engine.found) referenceRatio += " (counts differ!)";
+            if (plain.figures[0] != engine.figures[0]) referenceRatio += " (counts differ!)";
         }
         if (c.python && !script.empty()) {
             const double ms = PythonMs(c, script, std::max(1, repeats / 2));
@@ -468,9 +380,10 @@ int Main(int argc, char** argv) {
             pythonRatio = std::to_string(static_cast<long long>(ms / floorMs)) + "×";
         }
         std::printf("| %s | %.0f | %llu | %.2f | %.1f | %s | %s | %s | %s |\n", c.name,
-                    Choose(sizes[i][0], sizes[i][1]), static_cast<unsigned long long>(engine.found),
-                    engine.medianMs, engine.peakKb / 1024.0, reference.c_str(),
-                    referenceRatio.c_str(), python.c_str(), pythonRatio.c_str());
+                    Choose(sizes[i][0], sizes[i][1]),
+                    static_cast<unsigned long long>(engine.figures[0]), engine.medianMs,
+                    engine.peakKb / 1024.0, reference.c_str(), referenceRatio.c_str(),
+                    python.c_str(), pythonRatio.c_str());
         std::fflush(stdout);
     }
     ExportCase(std::max(1, repeats / 2));

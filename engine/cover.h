@@ -45,6 +45,12 @@ CoverResult CoverSurvivors(std::span<const std::int32_t> rows, std::int32_t grou
 // may be tried (the neighbourhoods may still turn out too large).
 std::string CoverTooLarge(std::uint64_t survivors, std::int32_t groupSize, std::int32_t t);
 
+// The plain greedy cover, for comparison: every pair of survivors compared,
+// the line of the greatest gain taken each time (ties to the earlier one), no
+// improvement. Quadratic in the survivors. Returns its number of lines.
+std::size_t PlainGreedyCover(std::span<const std::int32_t> rows, std::int32_t groupSize,
+                             std::int32_t guarantee);
+
 // How many members two rows share, as multisets of values.
 std::int32_t SharedMembers(std::span<const std::int32_t> a, std::span<const std::int32_t> b);
 

@@ -49,12 +49,18 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
+// A window with the six texts typed, and the program state they make.
+TextWindow Typed(const std::array<std::string, 6>& texts, ProgramState& state) {
     TextWindow window;
     for (std::size_t i = 0; i < kBoxes.size(); ++i) window.texts[std::string(kBoxes[i])] = texts[i];
-    ProgramState state;
     state.pickIndex = NewPickIndex();
     state.groupSize = GroupSizeOf(texts[1], texts[2]);
+    return window;
+}
+
+Outcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
+    ProgramState state;
+    TextWindow window = Typed(texts, state);
     CountingBoxes boxes;
     MessageBoxPort* previous = InstallMessageBoxPort(&boxes);
     RunOptions options;
@@ -87,11 +93,8 @@ void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTex
         if (error.empty() || error.find('\n') != std::string::npos) std::abort();
         return;
     }
-    TextWindow window;
-    for (std::size_t i = 0; i < kBoxes.size(); ++i) window.texts[std::string(kBoxes[i])] = texts[i];
     ProgramState state;
-    state.pickIndex = NewPickIndex();
-    state.groupSize = GroupSizeOf(texts[1], texts[2]);
+    TextWindow window = Typed(texts, state);
     CountingBoxes boxes;
     MessageBoxPort* previous = InstallMessageBoxPort(&boxes);
     const auto record = window.texts;

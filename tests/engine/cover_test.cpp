@@ -25,31 +25,6 @@ std::span<const std::int32_t> RowOf(const std::vector<std::int32_t>& rows, int g
     return {rows.data() + r * static_cast<std::size_t>(g), static_cast<std::size_t>(g)};
 }
 
-// The plain greedy: every pair compared, the line of the greatest gain taken,
-// ties to the earlier survivor.
-std::size_t PlainGreedyLines(const std::vector<std::int32_t>& rows, int g, int t) {
-    const std::size_t n = rows.size() / static_cast<std::size_t>(g);
-    std::vector<std::vector<std::size_t>> covers(n);
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = 0; b < n; ++b)
-            if (SharedPlainly(RowOf(rows, g, a), RowOf(rows, g, b)) >= t) covers[a].push_back(b);
-    std::vector<bool> covered(n, false);
-    std::size_t left = n, lines = 0;
-    while (left > 0) {
-        std::size_t best = 0, bestGain = 0;
-        for (std::size_t a = 0; a < n; ++a) {
-            std::size_t gain = 0;
-            for (const std::size_t b : covers[a]) gain += covered[b] ? 0 : 1;
-            if (gain > bestGain) best = a, bestGain = gain;
-        }
-        for (const std::size_t b : covers[best]) {
-            if (!covered[b]) covered[b] = true, --left;
-        }
-        ++lines;
-    }
-    return lines;
-}
-
 TEST(CoverSurvivors, EverySurvivorSharesTheGuaranteeWithALineAndNoMoreLinesThanPlainGreedy) {
     std::mt19937 random(3);
     const auto draw = [&](int low, int high) {
@@ -84,7 +59,7 @@ TEST(CoverSurvivors, EverySurvivorSharesTheGuaranteeWithALineAndNoMoreLinesThanP
             ASSERT_TRUE(held) << "survivor " << s;
         }
         EXPECT_TRUE(std::is_sorted(cover.lines.begin(), cover.lines.end()));
-        EXPECT_LE(cover.lines.size(), PlainGreedyLines(rows, g, t));
+        EXPECT_LE(cover.lines.size(), PlainGreedyCover(rows, g, t));
         EXPECT_LE(cover.lowerBound, cover.lines.size());
         EXPECT_GE(cover.lowerBound, 1U);
         if (t == g) {
