@@ -1,8 +1,6 @@
 #include "cli/cli_main.h"
 
-#include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <iostream>
 
 #include "cli/arguments.h"
@@ -107,12 +105,10 @@ int CliMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         // Checked before anything runs: a whole number from 1 to the group size.
         const std::int32_t groupSize = GroupSizeOf(window.GetControlText(controls::奇数编辑框),
                                                    window.GetControlText(controls::偶数编辑框));
-        std::string text = *request->cover;
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        const auto [end, failure] =
-            std::from_chars(text.data(), text.data() + text.size(), guarantee);
-        if (text.empty() || failure != std::errc() || end != text.data() + text.size() ||
-            guarantee < 1 || guarantee > groupSize) {
+        const std::optional<std::int64_t> number = ParseWholeNumber(*request->cover);
+        if (number && *number >= 1 && *number <= groupSize)
+            guarantee = static_cast<std::int32_t>(*number);
+        if (guarantee == 0) {
             return UsageError(err, "--cover takes a whole number from 1 to the group size " +
                                        std::to_string(groupSize) + ", not '" + *request->cover +
                                        "'");

@@ -10,9 +10,9 @@ namespace {
 // Full-width forms to half-width, and spaces dropped.
 std::string Normalized(const std::string& text) {
     static const std::pair<std::string_view, char> kFullWidth[] = {
-        {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'},
-        {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"，", ','}, {"：", ':'},
-        {"－", '-'}, {"＋", '+'}, {"、", ','}, {"　", ' '}};
+        {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},          {"５", '5'},
+        {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"，", ','},          {"：", ':'},
+        {"－", '-'}, {"＋", '+'}, {"、", ','}, {"　", ' '}, {"\xEF\xBB\xBF", ' '}};
     std::string plain;
     for (std::size_t at = 0; at < text.size();) {
         bool replaced = false;
@@ -108,6 +108,10 @@ std::optional<CountRange> ParseCountRange(const std::string& text, const std::st
         return std::nullopt;
     }
     return range;
+}
+
+std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
+    return Number(Normalized(text));
 }
 
 ConditionTexts::Group SplitGroupText(const std::string& text) {

@@ -31,6 +31,9 @@ std::optional<std::vector<std::int64_t>> ParseNumberSet(const std::string& text,
 std::optional<CountRange> ParseCountRange(const std::string& text, const std::string& name,
                                           std::string& error);
 
+// A text that is one whole number, in the same forms as the numbers of a set.
+std::optional<std::int64_t> ParseWholeNumber(const std::string& text);
+
 // Splits "SET:MIN:MAX" at its first colon into a group's texts.
 ConditionTexts::Group SplitGroupText(const std::string& text);
 

@@ -261,7 +261,7 @@ TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
         args.insert(args.end(), more.begin(), more.end());
         return Cli(args);
     };
-    const Printed cover = with({"--cover", "3", "--rows"});
+    const Printed cover = with({"--cover", "３", "--rows"});  // full-width digits count
     ASSERT_EQ(cover.status, 0) << cover.err;
     std::smatch counts;
     ASSERT_TRUE(std::regex_match(
@@ -328,6 +328,10 @@ TEST(CliMain, ABadConditionIsAUsageError) {
         {{"--span", "9:2"}, "跨度"},
         {{"--run", "-"}, "连号"},
         {{"--ac", "１："}, nullptr},  // full-width forms are the half-width ones
+        {{"--include",
+          "\xEF\xBB\xBF"
+          "7"},
+         nullptr},  // a byte order mark pasted along
         {{"--group", "1:1:", "--group", "2:1:", "--group", "3:1:", "--group", "4:1:", "--group",
           "5:1:"},
          "号码组5"},
