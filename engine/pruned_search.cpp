@@ -254,12 +254,15 @@ class Search {
         }
         if (streaming_) {
             ++result_.found;
-            // Four values at a time: both vectors have room for the overrun.
+            // Four values at a time where they were chosen above; the last
+            // member, written just now, one by one (a wide read of a value just
+            // written waits for the write to land).
             const std::size_t members = static_cast<std::size_t>(groupSize_);
-            for (std::size_t c = 0; c < members; c += 4) {
-                std::memcpy(batch_.data() + batchFilled_ + c, chosenValues_.data() + c,
-                            4 * sizeof(std::int32_t));
-            }
+            std::int32_t* into = batch_.data() + batchFilled_;
+            const std::size_t wide = (members - 1) / 4 * 4;
+            for (std::size_t c = 0; c < wide; c += 4)
+                std::memcpy(into + c, chosenValues_.data() + c, 4 * sizeof(std::int32_t));
+            for (std::size_t c = wide; c < members; ++c) into[c] = chosenValues_[c];
             batchFilled_ += members;
             if (batchFilled_ < kRowsPerBatch * members) return true;
             stopped_ = !options_.onRows(std::span(batch_).first(batchFilled_));

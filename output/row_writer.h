@@ -69,6 +69,7 @@ class RowWriter {
     bool Ok() const { return !failed_; }
 
     std::uint64_t RowsWritten() const { return rowsWritten_; }
+    std::int32_t GroupSize() const { return groupSize_; }
 
   private:
     // Member texts with their separator, 16 bytes a slot, for the values in a

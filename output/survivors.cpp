@@ -4,6 +4,7 @@
 
 #include "filter/text_window.h"
 #include "output/atomic_file.h"
+#include "output/row_pipeline.h"
 #include "output/row_writer.h"
 #include "run/narrow.h"
 #include "run/run.h"
@@ -67,15 +68,14 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
         }
         return writer.Flush();
     }
+    // The rows are formatted and written on a second thread while the search goes on.
     std::uint64_t streamed = 0;
+    RowPipeline pipeline(writer);
     const bool all = StreamSurvivors(
-        record,
-        [&](std::span<const std::int32_t> rows) {
-            writer.Rows(rows);
-            return writer.Ok();
-        },
-        [&] { return share(writer.RowsWritten()); }, streamed);
-    return writer.Flush() && all;
+        record, [&](std::span<const std::int32_t> rows) { return pipeline.Push(rows); },
+        [&] { return share(pipeline.Written()); }, streamed);
+    const bool written = pipeline.Finish();
+    return written && writer.Flush() && all;
 }
 
 bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
