@@ -26,7 +26,8 @@ RunRecord RecordKeeping(std::int64_t kept, int last = 30, const char* odd = "1",
     RunOptions options;
     options.keptRowLimit = kept;
     RunResult result = RunFilter(window, state, options);
-    return {texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements(), {}};
+    return {
+        texts, result.groupSize, result.foundCount, std::move(result.keptRows).TakeElements(), {}};
 }
 
 TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
@@ -47,6 +48,23 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
     WriteSurvivors(csvSink, RowFormat::kCsv, some);
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
               "\xEF\xBB\xBF序号,号码1,号码2,号码3\n1,1,2,30");
+}
+
+// A destination that fails while the rows stream: the writing stops and says so.
+TEST(WriteSurvivors, AFailingDestinationStopsTheStream) {
+    class FailingSink final : public BlockSink {
+      public:
+        bool Write(std::string_view) override {
+            ++writes;
+            return false;
+        }
+        int writes = 0;
+    };
+    const RunRecord many = RecordKeeping(5, 50, "3", "2", "1000");
+    ASSERT_GT(many.foundCount * 12, 1U << 20) << "more than one block of text";
+    FailingSink sink;
+    EXPECT_FALSE(WriteSurvivors(sink, RowFormat::kComma, many));
+    EXPECT_EQ(sink.writes, 1) << "nothing is handed on after the failure";
 }
 
 TEST(SaveSurvivors, TheFileHoldsEveryRowAndNoPartLeftOver) {
