@@ -294,23 +294,30 @@ void CoverCases() {
         "lower bound | plain greedy lines | seconds | peak MB |\n"
         "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const CoverCase& c : cases) {
-        // Figures: survivors, lines, greedy lines, lower bound, plain greedy lines.
+        // Figures: survivors, lines, greedy lines, lower bound, plain greedy lines, seconds of the
+        // cover.
         const Measured measured = InChild(1, [&c] {
             const RunResult run = RunOnce(c.run, RunEngine::kPrunedSearch);
             const std::vector<std::int32_t> rows = run.keptRows.Elements();
             CoverOptions options;
             options.guarantee = c.guarantee;
+            const auto start = std::chrono::steady_clock::now();
             const CoverResult cover = CoverSurvivors(rows, run.groupSize, options);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             return std::array<double, 8>{
-                static_cast<double>(run.foundCount), static_cast<double>(cover.lines.size()),
-                static_cast<double>(cover.greedyLines), static_cast<double>(cover.lowerBound),
+                static_cast<double>(run.foundCount),
+                static_cast<double>(cover.lines.size()),
+                static_cast<double>(cover.greedyLines),
+                static_cast<double>(cover.lowerBound),
                 c.plain ? static_cast<double>(PlainGreedyCover(rows, run.groupSize, c.guarantee))
-                        : 0};
+                        : 0,
+                seconds};
         });
         const auto& f = measured.figures;
         const std::string plain = c.plain ? std::to_string(static_cast<long long>(f[4])) : "—";
         std::printf("| %s | %.0f | %d | %.0f | %.0f | %.0f | %s | %.2f | %.1f |\n", c.run.name,
-                    f[0], c.guarantee, f[1], f[2], f[3], plain.c_str(), measured.medianMs / 1000,
+                    f[0], c.guarantee, f[1], f[2], f[3], plain.c_str(), f[5],
                     measured.peakKb / 1024.0);
         std::fflush(stdout);
     }
