@@ -43,6 +43,14 @@ class ResultsTest : public testing::Test {
     void ClickStart() {
         QTest::mouseClick(window_.findChild<QPushButton*>("按钮1"), Qt::LeftButton);
     }
+    // Types a run's six texts into the window, as the user would.
+    void TypeRun(const std::string& candidates, const char* odd, const char* even,
+                 const char* lower, const char* upper, const char* target) {
+        const std::pair<const char*, std::string> texts[] = {
+            {"编辑框1", candidates}, {"奇数编辑框", odd},   {"偶数编辑框", even},
+            {"前数文本框", lower},   {"后数文本框", upper}, {"分解数编辑框", target}};
+        for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    }
     ResultsWindow* OpenResults() {
         QTest::mouseClick(window_.ResultsButton(), Qt::LeftButton);
         return window_.Results();
@@ -184,10 +192,7 @@ TEST(ResultsWindow, ColumnsFitNineDigitRowNumbersAndTheWindowFitsTheScreen) {
 TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
     std::string list;
     for (int v = 1; v <= 46; ++v) list += std::to_string(v) + ",";
-    const std::pair<const char*, std::string> texts[] = {
-        {"编辑框1", list},   {"奇数编辑框", "3"},    {"偶数编辑框", "3"},
-        {"前数文本框", "0"}, {"后数文本框", "1000"}, {"分解数编辑框", "47"}};
-    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    TypeRun(list, "3", "3", "0", "1000", "47");
     ClickStart();
     ResultsWindow* results = OpenResults();
     ASSERT_NE(results, nullptr);
@@ -236,10 +241,7 @@ TEST_F(ResultsTest, TheFunnelShowsWhatEachStageLeaves) {
 TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
     std::string list;
     for (int v = 1; v <= 20; ++v) list += std::to_string(v) + ",";
-    const std::pair<const char*, std::string> texts[] = {
-        {"编辑框1", list},   {"奇数编辑框", "2"},   {"偶数编辑框", "2"},
-        {"前数文本框", "0"}, {"后数文本框", "100"}, {"分解数编辑框", "21"}};
-    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    TypeRun(list, "2", "2", "0", "100", "21");
     ClickStart();
     ResultsWindow* results = OpenResults();
     WaitForTheCount(results);
@@ -292,10 +294,7 @@ TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
 TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
     std::string list;
     for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
-    const std::pair<const char*, std::string> texts[] = {
-        {"编辑框1", list},     {"奇数编辑框", "7"},   {"偶数编辑框", "8"},
-        {"前数文本框", "200"}, {"后数文本框", "260"}, {"分解数编辑框", "31"}};
-    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    TypeRun(list, "7", "8", "200", "260", "31");
     ClickStart();
     ResultsWindow* results = OpenResults();
     WaitForTheCount(results);
@@ -318,10 +317,7 @@ TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
 TEST_F(ResultsTest, AWheelShowsItsLinesAndACancelLeavesTheWindowAsItWas) {
     std::string list;
     for (int v = 1; v <= 16; ++v) list += std::to_string(v) + ",";
-    const std::pair<const char*, std::string> texts[] = {
-        {"编辑框1", list},   {"奇数编辑框", "2"},   {"偶数编辑框", "2"},
-        {"前数文本框", "0"}, {"后数文本框", "100"}, {"分解数编辑框", "17"}};
-    for (const auto& [control, text] : texts) window_.SetControlText(control, text);
+    TypeRun(list, "2", "2", "0", "100", "17");
     ClickStart();
     ResultsWindow* results = OpenResults();
     WaitForTheCount(results);

@@ -6,6 +6,8 @@
 #include <random>
 #include <sstream>
 
+#include "tests/support/failing_sink.h"
+
 namespace xuanhao {
 namespace {
 
@@ -80,14 +82,7 @@ TEST(RowWriter, WritesTheBytesOfAStreamPerNumber) {
 }
 
 TEST(RowWriter, StopsHandingOnBlocksOnceTheSinkFails) {
-    class FailingSink final : public BlockSink {
-      public:
-        bool Write(std::string_view) override {
-            ++writes;
-            return false;
-        }
-        int writes = 0;
-    } sink;
+    testing_support::FailingSink sink;
     RowWriter writer(RowFormat::kComma, 2, sink);
     const std::vector<std::int32_t> values(400000, 12);
     writer.Rows(values);

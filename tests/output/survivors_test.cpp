@@ -8,6 +8,7 @@
 
 #include "output/atomic_file.h"
 #include "run/run.h"
+#include "tests/support/failing_sink.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 
@@ -52,17 +53,9 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
 
 // A destination that fails while the rows stream: the writing stops and says so.
 TEST(WriteSurvivors, AFailingDestinationStopsTheStream) {
-    class FailingSink final : public BlockSink {
-      public:
-        bool Write(std::string_view) override {
-            ++writes;
-            return false;
-        }
-        int writes = 0;
-    };
     const RunRecord many = RecordKeeping(5, 50, "3", "2", "1000");
     ASSERT_GT(many.foundCount * 12, 1U << 20) << "more than one block of text";
-    FailingSink sink;
+    testing_support::FailingSink sink;
     EXPECT_FALSE(WriteSurvivors(sink, RowFormat::kComma, many));
     EXPECT_EQ(sink.writes, 1) << "nothing is handed on after the failure";
 }
