@@ -14,7 +14,7 @@ namespace xuanhao {
 namespace {
 
 constexpr std::uint32_t kStepsBetweenChecks = 4096;
-constexpr std::size_t kRowsPerBatch = 4096;  // rows handed to a stream at once
+constexpr std::size_t kRowsPerBatch = 16384;  // rows handed to a stream at once
 
 // log C(n, k), for the fraction of the enumeration done.
 double LogChoose(double n, double k) {
@@ -59,8 +59,7 @@ class Search {
         } else if (Complete(n, groupSize_, 0, 0) == Completion::kPossible) {
             Descend(n, groupSize_, 0, 0, false);
         }
-        if (streaming_ && !stopped_ && batchFilled_ > 0)
-            options_.onRows(std::span(batch_).first(batchFilled_));
+        if (streaming_ && !stopped_ && batchFilled_ > 0) Hand();
         return std::move(result_);
     }
 
@@ -116,6 +115,7 @@ class Search {
 
     // Chooses the member at depth groupSize - k from positions m down to k.
     bool Descend(std::int32_t m, std::int32_t k, std::int32_t odd, std::int64_t sum, bool hasPair) {
+        if (k == 2 && hasPair && !check_) return LastTwo(m, odd, sum);
         const auto depth = static_cast<std::size_t>(groupSize_ - k);
         for (std::int32_t i = m; i >= k; --i) {
             if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
@@ -140,6 +140,40 @@ class Search {
                 stopLevel_ = false;
                 break;
             }
+        }
+        return true;
+    }
+
+    // The last two members of a row that holds its pair already: the same
+    // rows as Descend, Below and Leaves give there, without the pair's
+    // bookkeeping and, where no sum wraps, with the last member's values
+    // taken straight from the bounds.
+    bool LastTwo(std::int32_t m, std::int32_t odd, std::int64_t sum) {
+        const auto depth = static_cast<std::size_t>(groupSize_ - 2);
+        // The parities the last member may have, by the parity of the one before it.
+        const bool oddFits[2] = {Accepted(odd + 1), Accepted(odd + 2)};
+        const bool evenFits[2] = {Accepted(odd), Accepted(odd + 1)};
+        const std::int64_t lowest = std::int64_t{filters_.lowerBound} + 1;
+        const std::int64_t highest = std::int64_t{filters_.upperBound} - 1;
+        for (std::int32_t i = m; i >= 2; --i) {
+            if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
+            const std::int64_t withSum = sum + space_.Value(i);
+            // The least last member, and every one further down, is too great.
+            if (sumsNeverWrap_ && withSum + space_.Value(i - 1) >= filters_.upperBound) break;
+            chosen_[depth] = i;
+            chosenValues_[depth] = space_.Value(i);
+            const int before = space_.Odd(i) ? 1 : 0;
+            if (!sumsNeverWrap_) {
+                if (!Leaves(i - 1, odd + before, withSum, true)) return false;
+                continue;
+            }
+            if (!oddFits[before] && !evenFits[before]) continue;
+            Interval byValue{};
+            space_.PositionsWithValues(lowest - withSum, highest - withSum, byValue.first,
+                                       byValue.last);
+            byValue.last = std::min(byValue.last, i - 1);
+            if (byValue.first > byValue.last) continue;
+            if (!VisitLast(byValue, oddFits[before], evenFits[before])) return false;
         }
         return true;
     }
@@ -243,6 +277,12 @@ class Search {
         return static_cast<std::uint64_t>((oddFits ? odds : 0) + (evenFits ? evens : 0));
     }
 
+    // Hands the batch to the stream; the stream may take its vector and leave one of the same size.
+    bool Hand() {
+        RowBatch batch{batch_, batchFilled_};
+        return options_.onRows(batch);
+    }
+
     // Whether no more rows are to be kept (never while streaming them).
     bool RowsFull() const { return roomLeft_ == 0 && !streaming_; }
 
@@ -265,7 +305,7 @@ class Search {
             for (std::size_t c = wide; c < members; ++c) into[c] = chosenValues_[c];
             batchFilled_ += members;
             if (batchFilled_ < kRowsPerBatch * members) return true;
-            stopped_ = !options_.onRows(std::span(batch_).first(batchFilled_));
+            stopped_ = !Hand();
             batchFilled_ = 0;
             return !stopped_;
         }

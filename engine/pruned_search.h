@@ -14,9 +14,18 @@ namespace xuanhao {
 // it has found; returns false to cancel.
 using ProgressCheck = std::function<bool(double fractionDone, std::uint64_t found)>;
 
-// Receives the surviving rows a batch at a time, in the order found: groupSize
-// values a row, smallest first, rows one after another; false stops.
-using RowStream = std::function<bool(std::span<const std::int32_t> rows)>;
+// A batch of surviving rows in the order found: groupSize values a row,
+// smallest first, rows one after another in the first `filled` values. A
+// receiver that keeps the rows may swap `values` for another vector of the
+// same size instead of copying them.
+struct RowBatch {
+    std::vector<std::int32_t>& values;
+    std::size_t filled;
+    std::span<const std::int32_t> Rows() const { return {values.data(), filled}; }
+};
+
+// Receives the surviving rows a batch at a time; false stops.
+using RowStream = std::function<bool(RowBatch& batch)>;
 
 struct SearchOptions {
     std::int64_t rowLimit = 0;      // rows to keep

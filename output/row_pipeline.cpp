@@ -6,11 +6,15 @@ RowPipeline::RowPipeline(RowWriter& writer) : writer_(writer), thread_([this] { 
 
 RowPipeline::~RowPipeline() { Finish(); }
 
-bool RowPipeline::Push(std::span<const std::int32_t> rows) {
+bool RowPipeline::Push(RowBatch& batch) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return waiting_ < kBatches || failed_; });
     if (failed_) return false;
-    batches_[next_].assign(rows.begin(), rows.end());
+    // The slot's vector goes back to the search in exchange: the same size, no copy.
+    std::vector<std::int32_t>& slot = batches_[next_];
+    if (slot.size() != batch.values.size()) slot.assign(batch.values.size(), 0);
+    slot.swap(batch.values);
+    filled_[next_] = batch.filled;
     next_ = (next_ + 1) % kBatches;
     ++waiting_;
     changed_.notify_all();
@@ -32,10 +36,11 @@ void RowPipeline::Write() {
     while (true) {
         changed_.wait(lock, [this] { return waiting_ > 0 || finishing_; });
         if (waiting_ == 0) return;  // finishing, and everything is written
-        std::vector<std::int32_t>& batch = batches_[(next_ + kBatches - waiting_) % kBatches];
+        const std::size_t at = (next_ + kBatches - waiting_) % kBatches;
+        const std::span<const std::int32_t> rows(batches_[at].data(), filled_[at]);
         lock.unlock();
-        writer_.Rows(batch);
-        written_ += batch.size() / static_cast<std::size_t>(std::max(writer_.GroupSize(), 1));
+        writer_.Rows(rows);
+        written_ += rows.size() / static_cast<std::size_t>(std::max(writer_.GroupSize(), 1));
         const bool ok = writer_.Ok();
         lock.lock();
         --waiting_;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/pruned_search.h"
 #include "output/row_writer.h"
 
 namespace xuanhao {
@@ -22,8 +23,9 @@ class RowPipeline {
     RowPipeline(const RowPipeline&) = delete;
     RowPipeline& operator=(const RowPipeline&) = delete;
 
-    // Hands the rows over (copied); false once the writer has failed.
-    bool Push(std::span<const std::int32_t> rows);
+    // Takes the batch's rows, giving it an empty vector of the same size in
+    // exchange; false once the writer has failed.
+    bool Push(RowBatch& batch);
 
     // Waits until every row handed over is written; false when the writer failed.
     bool Finish();
@@ -39,6 +41,7 @@ class RowPipeline {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::int32_t> batches_[kBatches];
+    std::size_t filled_[kBatches] = {};
     std::size_t next_ = 0;     // the next batch to fill
     std::size_t waiting_ = 0;  // filled and not yet written, from next_ - waiting_ on
     bool finishing_ = false;

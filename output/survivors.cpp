@@ -22,9 +22,9 @@ namespace {
 // progress. True when all of them went out.
 bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
                      const std::function<bool()>& goOn, std::uint64_t& streamed) {
-    const RowStream counted = [&](std::span<const std::int32_t> rows) {
-        streamed += rows.size() / static_cast<std::size_t>(record.groupSize);
-        return onRows(rows);
+    const RowStream counted = [&](RowBatch& batch) {
+        streamed += batch.filled / static_cast<std::size_t>(record.groupSize);
+        return onRows(batch);
     };
     if (record.conditions.Any()) {
         NarrowOptions options;
@@ -72,7 +72,7 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
     std::uint64_t streamed = 0;
     RowPipeline pipeline(writer);
     const bool all = StreamSurvivors(
-        record, [&](std::span<const std::int32_t> rows) { return pipeline.Push(rows); },
+        record, [&](RowBatch& batch) { return pipeline.Push(batch); },
         [&] { return share(pipeline.Written()); }, streamed);
     const bool written = pipeline.Finish();
     return written && writer.Flush() && all;
@@ -91,8 +91,9 @@ bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
     const double total = static_cast<double>(record.foundCount);
     return StreamSurvivors(
         record,
-        [&](std::span<const std::int32_t> batch) {
-            rows.insert(rows.end(), batch.begin(), batch.end());
+        [&](RowBatch& batch) {
+            const std::span<const std::int32_t> found = batch.Rows();
+            rows.insert(rows.end(), found.begin(), found.end());
             return true;
         },
         [&] { return !progress || progress(static_cast<double>(streamed) / total, streamed); },

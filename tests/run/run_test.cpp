@@ -197,7 +197,7 @@ TEST(RunFilter, ProgressIsTheShareOfTheRowsToVisit) {
         std::vector<std::pair<double, std::uint64_t>> heard;
         RunOptions options;
         options.keptRowLimit = streamed ? 0 : 1000000;
-        if (streamed) options.onRows = [](std::span<const std::int32_t>) { return true; };
+        if (streamed) options.onRows = [](RowBatch&) { return true; };
         options.progress = [&heard](double share, std::uint64_t found) {
             heard.emplace_back(share, found);
             return true;
