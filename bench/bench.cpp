@@ -393,7 +393,7 @@ int Main(int argc, char** argv) {
                     python.c_str(), pythonRatio.c_str());
         std::fflush(stdout);
     }
-    ExportCase(std::max(1, repeats / 2));
+    ExportCase(repeats);
     ConditionsCase(repeats);
     CoverCases();
     return 0;
