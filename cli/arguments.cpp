@@ -1,5 +1,7 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace xuanhao {
@@ -42,24 +44,18 @@ std::optional<CliRequest> ParseArguments(int argc, const char* const* argv, std:
             error = std::string(name) + " takes no value";
             return false;
         };
-        if (name == "--help" || name == "-h") {
+        // Flags: on when given, and they take no value.
+        const std::pair<std::string_view, bool CliRequest::*> flags[] = {
+            {"--help", &CliRequest::help},
+            {"-h", &CliRequest::help},
+            {"--version", &CliRequest::version},
+            {"--rows", &CliRequest::rows},
+            {"--funnel", &CliRequest::funnel}};
+        const auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                       [&](const auto& f) { return f.first == name; });
+        if (flag != std::end(flags)) {
             if (!noValue()) return std::nullopt;
-            request.help = true;
-            continue;
-        }
-        if (name == "--version") {
-            if (!noValue()) return std::nullopt;
-            request.version = true;
-            continue;
-        }
-        if (name == "--rows") {
-            if (!noValue()) return std::nullopt;
-            request.rows = true;
-            continue;
-        }
-        if (name == "--funnel") {
-            if (!noValue()) return std::nullopt;
-            request.funnel = true;
+            request.*(flag->second) = true;
             continue;
         }
         // Further conditions: their texts are checked once all are read.
