@@ -22,10 +22,6 @@ double LogChoose(double n, double k) {
     return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1);
 }
 
-struct Interval {
-    std::int32_t first, last;
-};
-
 class Search {
   public:
     Search(const SearchSpace& space, const SearchOptions& options)
@@ -45,7 +41,7 @@ class Search {
         if (options_.requirePair && space_.ValuesTabled())
             chosenOfValue_.assign(space_.ValueSlots(), 0);
         if (streaming_) {
-            batch_.resize(kRowsPerBatch * static_cast<std::size_t>(groupSize_) + 3);
+            batch_.resize(kRowsPerBatch * (static_cast<std::size_t>(groupSize_) + 1));
         } else {
             result_.rows.reserve(static_cast<std::size_t>(
                 std::min(options.expectedRows, options.rowLimit) * groupSize_));
@@ -59,7 +55,7 @@ class Search {
         } else if (Complete(n, groupSize_, 0, 0) == Completion::kPossible) {
             Descend(n, groupSize_, 0, 0, false);
         }
-        if (streaming_ && !stopped_ && batchFilled_ > 0) Hand();
+        if (streaming_ && !stopped_ && batchRows_ > 0) Hand();
         return std::move(result_);
     }
 
@@ -86,9 +82,13 @@ class Search {
             if (moreOdd > space_.OddAmong(p) || moreEven > space_.EvenAmong(p)) continue;
             const std::int64_t least = sum + space_.LeastSum(moreOdd, moreEven, p);
             const std::int64_t greatest = sum + space_.GreatestSum(moreOdd, moreEven);
-            if (SumWindowReachable(least, greatest, filters_.lowerBound, filters_.upperBound)) {
-                return Completion::kPossible;
-            }
+            // Where no sum wraps, the passing sums are those strictly between the bounds.
+            const bool reachable =
+                sumsNeverWrap_
+                    ? least < filters_.upperBound && greatest > filters_.lowerBound &&
+                          std::int64_t{filters_.upperBound} - filters_.lowerBound >= 2
+                    : SumWindowReachable(least, greatest, filters_.lowerBound, filters_.upperBound);
+            if (reachable) return Completion::kPossible;
             laterMayFit = laterMayFit || !sumsNeverWrap_ || least < filters_.upperBound;
         }
         return laterMayFit ? Completion::kNotHere : Completion::kNotBelow;
@@ -121,6 +121,7 @@ class Search {
             if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
             chosen_[depth] = i;
             chosenValues_[depth] = space_.Value(i);
+            changedFrom_ = std::min(changedFrom_, depth);
             if (check_) {
                 const ConditionCheck::Step step = check_->Enter(depth, i, k - 1);
                 if (step == ConditionCheck::Step::kSkip) continue;
@@ -162,15 +163,14 @@ class Search {
             if (sumsNeverWrap_ && withSum + space_.Value(i - 1) >= filters_.upperBound) break;
             chosen_[depth] = i;
             chosenValues_[depth] = space_.Value(i);
+            changedFrom_ = std::min(changedFrom_, depth);
             const int before = space_.Odd(i) ? 1 : 0;
             if (!sumsNeverWrap_) {
                 if (!Leaves(i - 1, odd + before, withSum, true)) return false;
                 continue;
             }
             if (!oddFits[before] && !evenFits[before]) continue;
-            Interval byValue{};
-            space_.PositionsWithValues(lowest - withSum, highest - withSum, byValue.first,
-                                       byValue.last);
+            PositionRange byValue = space_.PositionsWithValues(lowest - withSum, highest - withSum);
             byValue.last = std::min(byValue.last, i - 1);
             if (byValue.first > byValue.last) continue;
             if (!VisitLast(byValue, oddFits[before], evenFits[before])) return false;
@@ -220,9 +220,7 @@ class Search {
         const std::int64_t greatest = space_.Value(1);
         for (const SumRange& sums :
              PassingSums(sum + least, sum + greatest, filters_.lowerBound, filters_.upperBound)) {
-            Interval byValue{};
-            space_.PositionsWithValues(sums.low - sum, sums.high - sum, byValue.first,
-                                       byValue.last);
+            PositionRange byValue = space_.PositionsWithValues(sums.low - sum, sums.high - sum);
             byValue.last = std::min(byValue.last, m);
             if (byValue.first > byValue.last) continue;
             if (hasPair || !options_.requirePair) {
@@ -237,8 +235,8 @@ class Search {
                 // Further up the partners stand at ever lower positions.
                 if (partnerLast < byValue.first) break;
                 if (partnerFirst > byValue.last) continue;
-                const Interval partners{std::max(byValue.first, partnerFirst),
-                                        std::min(byValue.last, partnerLast)};
+                const PositionRange partners{std::max(byValue.first, partnerFirst),
+                                             std::min(byValue.last, partnerLast)};
                 if (partners.first <= partners.last && !VisitLast(partners, oddFits, evenFits)) {
                     return false;
                 }
@@ -249,7 +247,7 @@ class Search {
 
     // Completes a row with each position of the range, from its last down, whose
     // parity fits; once the rows are kept, only counts them.
-    bool VisitLast(Interval range, bool oddFits, bool evenFits) {
+    bool VisitLast(PositionRange range, bool oddFits, bool evenFits) {
         const auto depth = static_cast<std::size_t>(groupSize_ - 1);
         // With one parity wanted, step from one position of it to the next.
         const bool onlyOne = oddFits != evenFits;
@@ -270,7 +268,7 @@ class Search {
         return true;
     }
 
-    std::uint64_t CountIn(Interval range, bool oddFits, bool evenFits) const {
+    std::uint64_t CountIn(PositionRange range, bool oddFits, bool evenFits) const {
         if (range.first > range.last) return 0;
         const std::int32_t odds = space_.OddAmong(range.last) - space_.OddAmong(range.first - 1);
         const std::int32_t evens = (range.last - range.first + 1) - odds;
@@ -279,8 +277,12 @@ class Search {
 
     // Hands the batch to the stream; the stream may take its vector and leave one of the same size.
     bool Hand() {
-        RowBatch batch{batch_, batchFilled_};
-        return options_.onRows(batch);
+        RowBatch batch{batch_, batchFilled_, batchRows_, groupSize_};
+        const bool goOn = options_.onRows(batch);
+        batchFilled_ = 0;
+        batchRows_ = 0;
+        changedFrom_ = 0;  // the next batch's first row in full
+        return goOn;
     }
 
     // Whether no more rows are to be kept (never while streaming them).
@@ -294,19 +296,17 @@ class Search {
         }
         if (streaming_) {
             ++result_.found;
-            // Four values at a time where they were chosen above; the last
-            // member, written just now, one by one (a wide read of a value just
-            // written waits for the write to land).
-            const std::size_t members = static_cast<std::size_t>(groupSize_);
+            // The last member changes with every row (a row of equal values
+            // over again tells it too).
+            const std::size_t last = static_cast<std::size_t>(groupSize_) - 1;
+            const std::size_t from = std::min(changedFrom_, last);
             std::int32_t* into = batch_.data() + batchFilled_;
-            const std::size_t wide = (members - 1) / 4 * 4;
-            for (std::size_t c = 0; c < wide; c += 4)
-                std::memcpy(into + c, chosenValues_.data() + c, 4 * sizeof(std::int32_t));
-            for (std::size_t c = wide; c < members; ++c) into[c] = chosenValues_[c];
-            batchFilled_ += members;
-            if (batchFilled_ < kRowsPerBatch * members) return true;
+            *into++ = static_cast<std::int32_t>(from);
+            for (std::size_t c = from; c <= last; ++c) *into++ = chosenValues_[c];
+            batchFilled_ += last - from + 2;
+            changedFrom_ = last;
+            if (++batchRows_ < kRowsPerBatch) return true;
             stopped_ = !Hand();
-            batchFilled_ = 0;
             return !stopped_;
         }
         if (roomLeft_ == 0) {
@@ -367,7 +367,9 @@ class Search {
     std::vector<std::int32_t>
         batch_;  // rows found and not yet streamed: the first batchFilled_ values
     std::size_t batchFilled_ = 0;
-    bool stopped_ = false;  // the stream or the progress check said stop
+    std::size_t batchRows_ = 0;
+    std::size_t changedFrom_ = 0;  // the least depth whose member changed since the last row
+    bool stopped_ = false;         // the stream or the progress check said stop
     std::int64_t roomLeft_ = std::max<std::int64_t>(options_.rowLimit, 0);  // rows still to keep
     std::uint32_t steps_ = 0;
     std::optional<SearchShares> shares_;   // made at the first progress check
@@ -377,6 +379,13 @@ class Search {
 };
 
 }  // namespace
+
+void AppendRows(const RowBatch& batch, std::vector<std::int32_t>& rows) {
+    ForEachToldRow({batch.values.data(), batch.filled}, batch.groupSize,
+                   [&](const std::int32_t* members) {
+                       rows.insert(rows.end(), members, members + batch.groupSize);
+                   });
+}
 
 SearchResult SearchCombinations(const SearchSpace& space, const SearchOptions& options) {
     return Search(space, options).Run();

@@ -14,15 +14,34 @@ namespace xuanhao {
 // it has found; returns false to cancel.
 using ProgressCheck = std::function<bool(double fractionDone, std::uint64_t found)>;
 
-// A batch of surviving rows in the order found: groupSize values a row,
-// smallest first, rows one after another in the first `filled` values. A
-// receiver that keeps the rows may swap `values` for another vector of the
-// same size instead of copying them.
+// A batch of surviving rows in the order found, each told by what differs from
+// the row before it: the depth d (0..groupSize-1) of its first member that
+// differs, then its members from depth d on, smallest first. Rows found one
+// after another mostly share all but their last members, so this is a few
+// values a row where a full row would be groupSize. The first row of a batch
+// is told in full (d = 0), so that each batch stands alone. A receiver that
+// keeps the rows may swap `values` for another vector of the same size
+// instead of copying them.
 struct RowBatch {
-    std::vector<std::int32_t>& values;
+    std::vector<std::int32_t>& values;  // the rows as told above: the first `filled` values
     std::size_t filled;
-    std::span<const std::int32_t> Rows() const { return {values.data(), filled}; }
+    std::size_t rows;
+    std::int32_t groupSize;
 };
+
+// Calls row(members) with each row of the told rows in full (groupSize values), in order.
+template <typename EachRow>
+void ForEachToldRow(std::span<const std::int32_t> told, std::int32_t groupSize, EachRow row) {
+    std::vector<std::int32_t> members(static_cast<std::size_t>(groupSize));
+    for (std::size_t at = 0; at < told.size();) {
+        const auto from = static_cast<std::size_t>(told[at++]);
+        for (std::size_t c = from; c < members.size(); ++c) members[c] = told[at++];
+        row(members.data());
+    }
+}
+
+// Appends the batch's rows in full, groupSize values each.
+void AppendRows(const RowBatch& batch, std::vector<std::int32_t>& rows);
 
 // Receives the surviving rows a batch at a time; false stops.
 using RowStream = std::function<bool(RowBatch& batch)>;

@@ -40,18 +40,10 @@ SearchSpace::SearchSpace(const std::vector<std::int32_t>& values, const Criteria
     partnerLast_.assign(value_.size(), 0);
     for (std::int32_t p = 1; p <= count_; ++p) {
         const std::int64_t partner = std::int64_t{criteria.target} - value_[p];
-        PositionsWithValues(partner, partner, partnerFirst_[p], partnerLast_[p]);
+        const PositionRange partners = PositionsWithValues(partner, partner);
+        partnerFirst_[p] = partners.first;
+        partnerLast_[p] = partners.last;
     }
-}
-
-std::int64_t SearchSpace::LeastSum(std::int32_t odd, std::int32_t even, std::int32_t p) const {
-    const std::int32_t odds = OddAmong(p);
-    const std::int32_t evens = EvenAmong(p);
-    return (oddSums_[odds] - oddSums_[odds - odd]) + (evenSums_[evens] - evenSums_[evens - even]);
-}
-
-std::int64_t SearchSpace::GreatestSum(std::int32_t odd, std::int32_t even) const {
-    return oddSums_[odd] + evenSums_[even];
 }
 
 SumRange SearchSpace::PartialSumBounds(std::int32_t members) const {
@@ -66,8 +58,7 @@ SumRange SearchSpace::PartialSumBounds(std::int32_t members) const {
     return bounds;
 }
 
-void SearchSpace::SearchPositionsWithValues(std::int64_t low, std::int64_t high,
-                                            std::int32_t& first, std::int32_t& last) const {
+PositionRange SearchSpace::SearchPositionsWithValues(std::int64_t low, std::int64_t high) const {
     // Values fall as positions rise: [first, last] holds high down to low.
     const auto begin = value_.begin() + 1;
     const auto end = value_.end();
@@ -75,8 +66,7 @@ void SearchSpace::SearchPositionsWithValues(std::int64_t low, std::int64_t high,
         std::lower_bound(begin, end, high, [](std::int32_t v, std::int64_t h) { return v > h; });
     const auto to =
         std::upper_bound(begin, end, low, [](std::int64_t l, std::int32_t v) { return l > v; });
-    first = static_cast<std::int32_t>(from - begin) + 1;
-    last = static_cast<std::int32_t>(to - begin);
+    return {static_cast<std::int32_t>(from - begin) + 1, static_cast<std::int32_t>(to - begin)};
 }
 
 }  // namespace xuanhao

@@ -7,6 +7,11 @@
 
 namespace xuanhao {
 
+// Positions first..last (empty when first > last).
+struct PositionRange {
+    std::int32_t first, last;
+};
+
 // The sorted candidates as the fast engine sees them: position p (1-based, the
 // largest value first) has value[p]; tables that give, in constant time, the
 // counts and extreme sums of odd and even values among positions 1..p, and the
@@ -30,8 +35,15 @@ class SearchSpace {
 
     // The least and greatest exact sums of `odd` odd and `even` even values from
     // positions 1..p; the caller ensures there are that many of each.
-    std::int64_t LeastSum(std::int32_t odd, std::int32_t even, std::int32_t p) const;
-    std::int64_t GreatestSum(std::int32_t odd, std::int32_t even) const;
+    std::int64_t LeastSum(std::int32_t odd, std::int32_t even, std::int32_t p) const {
+        const std::int32_t odds = OddAmong(p);
+        const std::int32_t evens = EvenAmong(p);
+        return (oddSums_[odds] - oddSums_[odds - odd]) +
+               (evenSums_[evens] - evenSums_[evens - even]);
+    }
+    std::int64_t GreatestSum(std::int32_t odd, std::int32_t even) const {
+        return oddSums_[odd] + evenSums_[even];
+    }
 
     // The least and greatest sums of any 0..members of the values: every partial
     // sum of a row of that many members lies between them.
@@ -47,12 +59,12 @@ class SearchSpace {
     std::size_t ValueSlots() const { return firstAtMost_.size(); }
     std::int64_t ValueSlot(std::int64_t v) const { return v - leastValue_; }
 
-    // Positions [first, last] holding values within [low, high] (empty when first > last).
-    void PositionsWithValues(std::int64_t low, std::int64_t high, std::int32_t& first,
-                             std::int32_t& last) const {
-        if (firstAtMost_.empty()) return SearchPositionsWithValues(low, high, first, last);
-        first = FirstAtMost(high);
-        last = low > high ? first - 1 : FirstAtMost(low - 1) - 1;
+    // The positions holding values within [low, high]. Returned by value, in
+    // registers: the search's innermost levels ask for it once a member.
+    PositionRange PositionsWithValues(std::int64_t low, std::int64_t high) const {
+        if (firstAtMost_.empty()) return SearchPositionsWithValues(low, high);
+        const std::int32_t first = FirstAtMost(high);
+        return {first, low > high ? first - 1 : FirstAtMost(low - 1) - 1};
     }
 
   private:
@@ -76,8 +88,7 @@ class SearchSpace {
                    ? 1
                    : firstAtMost_[static_cast<std::size_t>(at)];
     }
-    void SearchPositionsWithValues(std::int64_t low, std::int64_t high, std::int32_t& first,
-                                   std::int32_t& last) const;
+    PositionRange SearchPositionsWithValues(std::int64_t low, std::int64_t high) const;
     std::vector<std::int32_t> partnerFirst_;
     std::vector<std::int32_t> partnerLast_;
 };

@@ -15,6 +15,7 @@ bool RowPipeline::Push(RowBatch& batch) {
     if (slot.size() != batch.values.size()) slot.assign(batch.values.size(), 0);
     slot.swap(batch.values);
     filled_[next_] = batch.filled;
+    rows_[next_] = batch.rows;
     next_ = (next_ + 1) % kBatches;
     ++waiting_;
     changed_.notify_all();
@@ -37,10 +38,11 @@ void RowPipeline::Write() {
         changed_.wait(lock, [this] { return waiting_ > 0 || finishing_; });
         if (waiting_ == 0) return;  // finishing, and everything is written
         const std::size_t at = (next_ + kBatches - waiting_) % kBatches;
-        const std::span<const std::int32_t> rows(batches_[at].data(), filled_[at]);
+        const std::span<const std::int32_t> told(batches_[at].data(), filled_[at]);
+        const std::size_t rows = rows_[at];
         lock.unlock();
-        writer_.Rows(rows);
-        written_ += rows.size() / static_cast<std::size_t>(std::max(writer_.GroupSize(), 1));
+        writer_.ToldRows(told);
+        written_ += rows;
         const bool ok = writer_.Ok();
         lock.lock();
         --waiting_;

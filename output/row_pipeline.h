@@ -42,6 +42,7 @@ class RowPipeline {
     std::condition_variable changed_;
     std::vector<std::int32_t> batches_[kBatches];
     std::size_t filled_[kBatches] = {};
+    std::size_t rows_[kBatches] = {};
     std::size_t next_ = 0;     // the next batch to fill
     std::size_t waiting_ = 0;  // filled and not yet written, from next_ - waiting_ on
     bool finishing_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -29,37 +30,33 @@ class RowWriter {
     // text is copied from that row's line at once.
     void Row(const std::int32_t* members) {
         if (groupSize_ < 1) return;  // no run reports rows of no members
-        if (static_cast<std::size_t>(end_ - at_) < rowRoom_) Flush();
-        if (format_ == RowFormat::kCsv) PutNumber();
-        char* const membersStart = at_;
-        std::int32_t c = 0;
+        std::int32_t shared = 0;
         if (previousStart_ != nullptr) {
-            while (c < groupSize_ && members[c] == previous_[static_cast<std::size_t>(c)]) ++c;
-            if (c > 0) {
-                // In blocks of 16 bytes: the bytes past `shared` are written over
-                // below, and the line before ends before at_, so nothing read is
-                // written first.
-                const std::uint32_t shared = memberEnd_[static_cast<std::size_t>(c - 1)];
-                for (std::uint32_t k = 0; k < shared; k += 16)
-                    std::memcpy(at_ + k, previousStart_ + k, 16);
-                at_ += shared;
-            }
+            while (shared < groupSize_ &&
+                   members[shared] == previous_[static_cast<std::size_t>(shared)])
+                ++shared;
         }
-        for (; c < groupSize_; ++c) {
-            const auto at = static_cast<std::size_t>(c);
-            previous_[at] = members[c];
-            PutMember(members[c]);
-            memberEnd_[at] = static_cast<std::uint32_t>(at_ - membersStart);
-        }
-        previousStart_ = membersStart;
-        at_[-1] = '\n';  // the last member's separator ends the line
-        ++rowsWritten_;
+        const std::int32_t from = std::min(shared, groupSize_ - 1);
+        RowFrom(from, members + from);
     }
 
     // Rows one after another, groupSize values each.
     void Rows(std::span<const std::int32_t> values) {
         const auto step = static_cast<std::size_t>(groupSize_);
         for (std::size_t r = 0; r + step <= values.size(); r += step) Row(values.data() + r);
+    }
+
+    // Rows told by what differs from the row before (see RowBatch): no
+    // comparing, the shared members' text is copied from the line before.
+    void ToldRows(std::span<const std::int32_t> told) {
+        if (groupSize_ < 1) return;
+        const std::int32_t* at = told.data();
+        const std::int32_t* const end = at + told.size();
+        while (at < end) {
+            const std::int32_t from = std::clamp(*at++, 0, groupSize_ - 1);
+            RowFrom(from, at);
+            at += groupSize_ - from;
+        }
     }
 
     // Hands what is buffered to the sink; false once the sink has failed.
@@ -72,6 +69,38 @@ class RowWriter {
     std::int32_t GroupSize() const { return groupSize_; }
 
   private:
+    // A row whose members before depth `from` are those of the row before and
+    // whose members from there on are tail[0..groupSize - from).
+    void RowFrom(std::int32_t from, const std::int32_t* tail) {
+        if (static_cast<std::size_t>(end_ - at_) < rowRoom_) Flush();
+        if (format_ == RowFormat::kCsv) PutNumber();
+        char* const membersStart = at_;
+        std::int32_t c = 0;
+        if (from > 0 && previousStart_ != nullptr) {
+            // The shared members' text from the line before, in blocks of 16
+            // bytes (moved, as a short line before may overlap): the bytes past
+            // `shared` are written over below.
+            const std::uint32_t shared = memberEnd_[static_cast<std::size_t>(from - 1)];
+            for (std::uint32_t k = 0; k < shared; k += 16)
+                std::memmove(at_ + k, previousStart_ + k, 16);
+            at_ += shared;
+            c = from;
+        }
+        for (; c < from; ++c) PutKept(c, previous_[static_cast<std::size_t>(c)], membersStart);
+        for (; c < groupSize_; ++c) PutKept(c, tail[c - from], membersStart);
+        previousStart_ = membersStart;
+        at_[-1] = '\n';  // the last member's separator ends the line
+        ++rowsWritten_;
+    }
+
+    // The member at depth c, kept for the next row with where its text ends in the line.
+    void PutKept(std::int32_t c, std::int32_t value, const char* membersStart) {
+        const auto at = static_cast<std::size_t>(c);
+        previous_[at] = value;
+        PutMember(value);
+        memberEnd_[at] = static_cast<std::uint32_t>(at_ - membersStart);
+    }
+
     // Member texts with their separator, 16 bytes a slot, for the values in a
     // window around the first one met.
     static constexpr std::int64_t kTabledValues = 1 << 16;

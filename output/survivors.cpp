@@ -23,7 +23,7 @@ namespace {
 bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
                      const std::function<bool()>& goOn, std::uint64_t& streamed) {
     const RowStream counted = [&](RowBatch& batch) {
-        streamed += batch.filled / static_cast<std::size_t>(record.groupSize);
+        streamed += batch.rows;
         return onRows(batch);
     };
     if (record.conditions.Any()) {
@@ -92,8 +92,7 @@ bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
     return StreamSurvivors(
         record,
         [&](RowBatch& batch) {
-            const std::span<const std::int32_t> found = batch.Rows();
-            rows.insert(rows.end(), found.begin(), found.end());
+            AppendRows(batch, rows);
             return true;
         },
         [&] { return !progress || progress(static_cast<double>(streamed) / total, streamed); },

@@ -46,6 +46,31 @@ std::string WrittenFast(RowFormat format, std::int32_t groupSize,
     return text;
 }
 
+// The rows told as the search tells them: each by the depth of a member from
+// which on it is written out, at most its first member differing from the row
+// before (the search may tell a member as changed that came back the same).
+std::string WrittenTold(RowFormat format, std::int32_t groupSize,
+                        const std::vector<std::int32_t>& values, std::mt19937& random) {
+    std::vector<std::int32_t> told;
+    const auto g = static_cast<std::size_t>(groupSize);
+    for (std::size_t at = 0; at < values.size(); at += g) {
+        std::size_t differs = 0;
+        while (at > 0 && differs + 1 < g && values[at + differs] == values[at - g + differs])
+            ++differs;
+        const auto from = std::uniform_int_distribution<std::size_t>(0, differs)(random);
+        told.push_back(static_cast<std::int32_t>(from));
+        told.insert(told.end(), values.begin() + static_cast<std::ptrdiff_t>(at + from),
+                    values.begin() + static_cast<std::ptrdiff_t>(at + g));
+    }
+    std::string text;
+    StringSink sink(text);
+    RowWriter writer(format, groupSize, sink);
+    writer.Header();
+    writer.ToldRows(told);
+    EXPECT_TRUE(writer.Flush());
+    return text;
+}
+
 TEST(RowWriter, WritesTheBytesOfAStreamPerNumber) {
     std::mt19937 random(7);
     const auto rowsOf = [&](std::int32_t groupSize, std::size_t rows, std::int32_t low,
@@ -70,13 +95,24 @@ TEST(RowWriter, WritesTheBytesOfAStreamPerNumber) {
         {"values far apart", 5, rowsOf(5, 3000, INT32_MIN, INT32_MAX)},
         // More than the buffer holds, so that it is handed on in several blocks.
         {"many rows", 15, rowsOf(15, 100000, 1, 30)},
+        // Rows that share their first members, as the search finds them.
+        {"shared first members", 6,
+         [&] {
+             std::vector<std::int32_t> values;
+             for (std::int32_t a = 1; a <= 40; ++a)
+                 for (std::int32_t b = 1; b <= 40; ++b)
+                     for (std::int32_t c = -20; c <= 20; ++c)
+                         values.insert(values.end(), {-1000000, a, a, b, c, c % 3});
+             return values;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv}) {
             SCOPED_TRACE(static_cast<int>(format));
-            EXPECT_EQ(WrittenFast(format, c.groupSize, c.values),
-                      WrittenPlainly(format, c.groupSize, c.values));
+            const std::string plainly = WrittenPlainly(format, c.groupSize, c.values);
+            EXPECT_EQ(WrittenFast(format, c.groupSize, c.values), plainly);
+            EXPECT_EQ(WrittenTold(format, c.groupSize, c.values, random), plainly) << "told";
         }
     }
 }

@@ -72,6 +72,21 @@ Outcome ExpectSameEveryWay(const Texts& texts, std::int64_t kept = 1000000,
         << "pruned, by sums";
     EXPECT_EQ(RunWith(texts, Options(RunEngine::kPrunedSearch, 0, false, kept)), plain)
         << "pruned, enumerating";
+    // Every row streamed in batches that tell each row by what changed: told in
+    // full again, they begin with the kept rows and are as many as were found.
+    RunOptions streaming = Options(RunEngine::kPrunedSearch, 0, true, 0);
+    std::vector<std::int32_t> streamed;
+    std::size_t groupSize = 1;
+    streaming.onRows = [&](RowBatch& batch) {
+        groupSize = static_cast<std::size_t>(batch.groupSize);
+        AppendRows(batch, streamed);
+        return true;
+    };
+    EXPECT_EQ(RunWith(texts, streaming).found, plain.found) << "streamed";
+    EXPECT_EQ(streamed.size(), plain.found * groupSize);
+    EXPECT_TRUE(streamed.size() >= plain.rows.size() &&
+                std::equal(plain.rows.begin(), plain.rows.end(), streamed.begin()))
+        << "streamed rows";
     return plain;
 }
 

@@ -120,6 +120,16 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         if (conditions.Any()) {
             EXPECT_EQ(*funnel.conditions, plain.conditions);
             EXPECT_EQ(narrowed.keptRows, plain.rows);
+            // Streamed, a row the conditions drop leaves its changes to the next row told.
+            NarrowOptions streaming;
+            streaming.keptRowLimit = 0;
+            std::vector<std::int32_t> streamed;
+            streaming.onRows = [&](RowBatch& batch) {
+                AppendRows(batch, streamed);
+                return true;
+            };
+            NarrowRun(texts, run.groupSize, run.foundCount, conditions, streaming);
+            EXPECT_EQ(streamed, plain.rows);
             narrowedSome += plain.conditions < plain.target ? 1 : 0;
         }
     }
