@@ -21,8 +21,8 @@ RowWriter::RowWriter(RowFormat format, std::int32_t groupSize, BlockSink& sink)
       buffer_(new char[std::max(kBufferBytes, 2 * rowRoom_)]),
       at_(buffer_.get()),
       end_(buffer_.get() + std::max(kBufferBytes, 2 * rowRoom_)) {
-    previous_.resize(static_cast<std::size_t>(std::max(groupSize, 0)));
-    memberEnd_.resize(previous_.size());
+    keptStorage_.resize(static_cast<std::size_t>(std::max(groupSize, 0) + 2 * kPadding));
+    kept_ = keptStorage_.data() + kPadding;
     rowNumber_.back() = separator_;
     rowNumberStart_ = rowNumber_.size() - 1;
     CountRowNumberUp();  // the first row is number 1

@@ -32,9 +32,7 @@ class RowWriter {
         if (groupSize_ < 1) return;  // no run reports rows of no members
         std::int32_t shared = 0;
         if (previousStart_ != nullptr) {
-            while (shared < groupSize_ &&
-                   members[shared] == previous_[static_cast<std::size_t>(shared)])
-                ++shared;
+            while (shared < groupSize_ && members[shared] == kept_[shared].value) ++shared;
         }
         const std::int32_t from = std::min(shared, groupSize_ - 1);
         RowFrom(from, members + from);
@@ -80,13 +78,13 @@ class RowWriter {
             // The shared members' text from the line before, in blocks of 16
             // bytes (moved, as a short line before may overlap): the bytes past
             // `shared` are written over below.
-            const std::uint32_t shared = memberEnd_[static_cast<std::size_t>(from - 1)];
+            const std::uint32_t shared = kept_[from - 1].textEnd;
             for (std::uint32_t k = 0; k < shared; k += 16)
                 std::memmove(at_ + k, previousStart_ + k, 16);
             at_ += shared;
             c = from;
         }
-        for (; c < from; ++c) PutKept(c, previous_[static_cast<std::size_t>(c)], membersStart);
+        for (; c < from; ++c) PutKept(c, kept_[c].value, membersStart);
         for (; c < groupSize_; ++c) PutKept(c, tail[c - from], membersStart);
         previousStart_ = membersStart;
         at_[-1] = '\n';  // the last member's separator ends the line
@@ -95,10 +93,9 @@ class RowWriter {
 
     // The member at depth c, kept for the next row with where its text ends in the line.
     void PutKept(std::int32_t c, std::int32_t value, const char* membersStart) {
-        const auto at = static_cast<std::size_t>(c);
-        previous_[at] = value;
+        kept_[c].value = value;
         PutMember(value);
-        memberEnd_[at] = static_cast<std::uint32_t>(at_ - membersStart);
+        kept_[c].textEnd = static_cast<std::uint32_t>(at_ - membersStart);
     }
 
     // Member texts with their separator, 16 bytes a slot, for the values in a
@@ -142,9 +139,18 @@ class RowWriter {
     std::vector<std::uint8_t> textLength_;  // 0: slot not filled yet
 
     // The members of the row before and where each one's text ends in its
-    // line; previousStart_ is null when that line is no longer in the buffer.
-    std::vector<std::int32_t> previous_;
-    std::vector<std::uint32_t> memberEnd_;
+    // line, written with every row. A cache line of padding on either side
+    // keeps them off the lines of other small allocations: the search, on
+    // another thread, reads its own at every step, and a shared line would
+    // go back and forth between the cores with every row.
+    struct KeptMember {
+        std::int32_t value;
+        std::uint32_t textEnd;
+    };
+    static constexpr std::int32_t kPadding = 64 / static_cast<std::int32_t>(sizeof(KeptMember));
+    std::vector<KeptMember> keptStorage_;
+    KeptMember* kept_;  // the first member past the padding
+    // The line of the row before; null when it is no longer in the buffer.
     const char* previousStart_ = nullptr;
 
     // The next CSV row number as text with its separator, right-aligned in rowNumber_.
