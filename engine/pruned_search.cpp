@@ -253,6 +253,13 @@ class Search {
         const bool onlyOne = oddFits != evenFits;
         std::int32_t j = range.last;
         if (onlyOne && space_.Odd(j) != oddFits) j = space_.PreviousOfParity(j, oddFits);
+        if (streaming_ && !check_) {
+            // Every row goes out: straight into the batch, no row kept in between.
+            for (; j >= range.first; j = onlyOne ? space_.PreviousOfParity(j, oddFits) : j - 1) {
+                if ((space_.Odd(j) ? oddFits : evenFits) && !Tell(space_.Value(j))) return false;
+            }
+            return true;
+        }
         while (j >= range.first) {
             if (RowsFull() && options_.countBeyondLimit && !check_) {
                 result_.found += CountIn({range.first, j}, oddFits, evenFits);
@@ -289,26 +296,30 @@ class Search {
     bool RowsFull() const { return roomLeft_ == 0 && !streaming_; }
 
     // A complete row: keep it while there is room; stop once full unless counting on.
+    // Streams the row of the members chosen above the last and `lastValue`:
+    // told by the members changed since the row before, and the last one
+    // always (a row of equal values over again tells it too).
+    bool Tell(std::int32_t lastValue) {
+        ++result_.found;
+        const std::size_t last = static_cast<std::size_t>(groupSize_) - 1;
+        const std::size_t from = std::min(changedFrom_, last);
+        std::int32_t* into = batch_.data() + batchFilled_;
+        *into++ = static_cast<std::int32_t>(from);
+        for (std::size_t c = from; c < last; ++c) *into++ = chosenValues_[c];
+        *into = lastValue;
+        batchFilled_ += last - from + 2;
+        changedFrom_ = last;
+        if (++batchRows_ < kRowsPerBatch) return true;
+        stopped_ = !Hand();
+        return !stopped_;
+    }
+
     bool Emit() {
         if (check_ && !check_->LastPasses(static_cast<std::size_t>(groupSize_ - 1),
                                           chosen_[static_cast<std::size_t>(groupSize_ - 1)])) {
             return true;
         }
-        if (streaming_) {
-            ++result_.found;
-            // The last member changes with every row (a row of equal values
-            // over again tells it too).
-            const std::size_t last = static_cast<std::size_t>(groupSize_) - 1;
-            const std::size_t from = std::min(changedFrom_, last);
-            std::int32_t* into = batch_.data() + batchFilled_;
-            *into++ = static_cast<std::int32_t>(from);
-            for (std::size_t c = from; c <= last; ++c) *into++ = chosenValues_[c];
-            batchFilled_ += last - from + 2;
-            changedFrom_ = last;
-            if (++batchRows_ < kRowsPerBatch) return true;
-            stopped_ = !Hand();
-            return !stopped_;
-        }
+        if (streaming_) return Tell(chosenValues_[static_cast<std::size_t>(groupSize_ - 1)]);
         if (roomLeft_ == 0) {
             if (!options_.countBeyondLimit) return false;
             ++result_.found;
