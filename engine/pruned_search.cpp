@@ -116,6 +116,7 @@ class Search {
     // Chooses the member at depth groupSize - k from positions m down to k.
     bool Descend(std::int32_t m, std::int32_t k, std::int32_t odd, std::int64_t sum, bool hasPair) {
         if (k == 2 && hasPair && !check_) return LastTwo(m, odd, sum);
+        if (k == 3 && hasPair && !check_ && sumsNeverWrap_) return LastThree(m, odd, sum);
         const auto depth = static_cast<std::size_t>(groupSize_ - k);
         for (std::int32_t i = m; i >= k; --i) {
             if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
@@ -141,6 +142,46 @@ class Search {
                 stopLevel_ = false;
                 break;
             }
+        }
+        return true;
+    }
+
+    // The last three members of a row that holds its pair already, where no
+    // sum wraps: the same rows as Descend gives there, the third last member
+    // bounded by the sums and the parities left below it alone.
+    bool LastThree(std::int32_t m, std::int32_t odd, std::int64_t sum) {
+        const auto depth = static_cast<std::size_t>(groupSize_ - 3);
+        // fits[b][q]: with a third last member of parity b (1: odd), q of the
+        // last two may be odd.
+        bool fits[2][3];
+        for (int b = 0; b < 2; ++b)
+            for (int q = 0; q < 3; ++q) fits[b][q] = Accepted(odd + b + q);
+        const std::int64_t greatestTwo = std::int64_t{space_.Value(1)} + space_.Value(2);
+        for (std::int32_t h = m; h >= 3; --h) {
+            if (++steps_ % kStepsBetweenChecks == 0 && !CheckProgress(depth)) return false;
+            const std::int64_t withSum = sum + space_.Value(h);
+            // The least two members below, and so every h further down, make
+            // too great a sum.
+            if (withSum + space_.Value(h - 1) + space_.Value(h - 2) >= filters_.upperBound) break;
+            // Even the greatest two leave the sum too small: a greater value may do.
+            if (withSum + greatestTwo <= filters_.lowerBound) continue;
+            // The odd and even values below h only grow fewer further down.
+            const std::int32_t odds = space_.OddAmong(h - 1);
+            const std::int32_t evens = space_.EvenAmong(h - 1);
+            const auto parityFits = [&](int b) {
+                for (std::int32_t q = 0; q < 3; ++q)
+                    if (fits[b][q] && q <= odds && 2 - q <= evens) return true;
+                return false;
+            };
+            const int before = space_.Odd(h) ? 1 : 0;
+            if (!parityFits(before)) {
+                if (!parityFits(1 - before)) break;
+                continue;
+            }
+            chosen_[depth] = h;
+            chosenValues_[depth] = space_.Value(h);
+            changedFrom_ = std::min(changedFrom_, depth);
+            if (!LastTwo(h - 1, odd + before, withSum)) return false;
         }
         return true;
     }
