@@ -214,7 +214,10 @@ class Search {
             PositionRange byValue = space_.PositionsWithValues(lowest - withSum, highest - withSum);
             byValue.last = std::min(byValue.last, i - 1);
             if (byValue.first > byValue.last) continue;
-            if (!VisitLast(byValue, oddFits[before], evenFits[before])) return false;
+            const bool goOn = streaming_  // and no conditions, as everywhere here
+                                  ? TellLast(byValue, oddFits[before], evenFits[before])
+                                  : VisitLast(byValue, oddFits[before], evenFits[before]);
+            if (!goOn) return false;
         }
         return true;
     }
@@ -294,13 +297,7 @@ class Search {
         const bool onlyOne = oddFits != evenFits;
         std::int32_t j = range.last;
         if (onlyOne && space_.Odd(j) != oddFits) j = space_.PreviousOfParity(j, oddFits);
-        if (streaming_ && !check_) {
-            // Every row goes out: straight into the batch, no row kept in between.
-            for (; j >= range.first; j = onlyOne ? space_.PreviousOfParity(j, oddFits) : j - 1) {
-                if ((space_.Odd(j) ? oddFits : evenFits) && !Tell(space_.Value(j))) return false;
-            }
-            return true;
-        }
+        if (streaming_ && !check_) return TellLast(range, oddFits, evenFits);
         while (j >= range.first) {
             if (RowsFull() && options_.countBeyondLimit && !check_) {
                 result_.found += CountIn({range.first, j}, oddFits, evenFits);
@@ -312,6 +309,18 @@ class Search {
                 if (!Emit()) return false;
             }
             j = onlyOne ? space_.PreviousOfParity(j, oddFits) : j - 1;
+        }
+        return true;
+    }
+
+    // VisitLast while every row goes out and no condition is set: each row
+    // straight into the batch. Small, for the levels above to take in.
+    bool TellLast(PositionRange range, bool oddFits, bool evenFits) {
+        const bool onlyOne = oddFits != evenFits;
+        std::int32_t j = range.last;
+        if (onlyOne && space_.Odd(j) != oddFits) j = space_.PreviousOfParity(j, oddFits);
+        for (; j >= range.first; j = onlyOne ? space_.PreviousOfParity(j, oddFits) : j - 1) {
+            if ((space_.Odd(j) ? oddFits : evenFits) && !Tell(space_.Value(j))) return false;
         }
         return true;
     }
