@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -292,12 +291,12 @@ class Search {
     // Completes a row with each position of the range, from its last down, whose
     // parity fits; once the rows are kept, only counts them.
     bool VisitLast(PositionRange range, bool oddFits, bool evenFits) {
+        if (streaming_ && !check_) return TellLast(range, oddFits, evenFits);
         const auto depth = static_cast<std::size_t>(groupSize_ - 1);
         // With one parity wanted, step from one position of it to the next.
         const bool onlyOne = oddFits != evenFits;
         std::int32_t j = range.last;
         if (onlyOne && space_.Odd(j) != oddFits) j = space_.PreviousOfParity(j, oddFits);
-        if (streaming_ && !check_) return TellLast(range, oddFits, evenFits);
         while (j >= range.first) {
             if (RowsFull() && options_.countBeyondLimit && !check_) {
                 result_.found += CountIn({range.first, j}, oddFits, evenFits);
@@ -345,7 +344,6 @@ class Search {
     // Whether no more rows are to be kept (never while streaming them).
     bool RowsFull() const { return roomLeft_ == 0 && !streaming_; }
 
-    // A complete row: keep it while there is room; stop once full unless counting on.
     // Streams the row of the members chosen above the last and `lastValue`:
     // told by the members changed since the row before, and the last one
     // always (a row of equal values over again tells it too).
@@ -364,6 +362,7 @@ class Search {
         return !stopped_;
     }
 
+    // A complete row: keep it while there is room; stop once full unless counting on.
     bool Emit() {
         if (check_ && !check_->LastPasses(static_cast<std::size_t>(groupSize_ - 1),
                                           chosen_[static_cast<std::size_t>(groupSize_ - 1)])) {
