@@ -190,8 +190,7 @@ TEST(ResultsWindow, ColumnsFitNineDigitRowNumbersAndTheWindowFitsTheScreen) {
 
 // More survivors than a spreadsheet's sheet holds: the CSV is written only on the user's word.
 TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
-    std::string list;
-    for (int v = 1; v <= 46; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(46);
     TypeRun(list, "3", "3", "0", "1000", "47");
     ClickStart();
     ResultsWindow* results = OpenResults();
@@ -239,8 +238,7 @@ TEST_F(ResultsTest, TheFunnelShowsWhatEachStageLeaves) {
 }
 
 TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
-    std::string list;
-    for (int v = 1; v <= 20; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(20);
     TypeRun(list, "2", "2", "0", "100", "21");
     ClickStart();
     ResultsWindow* results = OpenResults();
@@ -292,8 +290,7 @@ TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
 }
 
 TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
-    std::string list;
-    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(30);
     TypeRun(list, "7", "8", "200", "260", "31");
     ClickStart();
     ResultsWindow* results = OpenResults();
@@ -315,8 +312,7 @@ TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
 }
 
 TEST_F(ResultsTest, AWheelShowsItsLinesAndACancelLeavesTheWindowAsItWas) {
-    std::string list;
-    for (int v = 1; v <= 16; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(16);
     TypeRun(list, "2", "2", "0", "100", "17");
     ClickStart();
     ResultsWindow* results = OpenResults();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filter/text_window.h"
+#include "tests/support/fake_window.h"
 
 namespace xuanhao {
 namespace {
@@ -167,8 +168,7 @@ TEST(CliMain, ReadsTextsFromFilesAndStdin) {
 }
 
 TEST(CliMain, CsvRowsParseAsCsv) {
-    std::string list;
-    for (int v = 1; v <= 20; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(20);
     const Printed printed = Cli({"--candidates", list, "--odd", "2", "--even", "2", "--lower", "0",
                                  "--upper", "100", "--target", "21", "--format=csv"});
     ASSERT_EQ(printed.status, 0);
@@ -190,8 +190,7 @@ TEST(CliMain, CsvRowsParseAsCsv) {
 }
 
 TEST(CliMain, StreamsEveryRowBeyondTheKeptOnes) {
-    std::string list;
-    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(30);
     const Printed printed = Cli({"--candidates", list, "--odd", "2", "--even", "2", "--lower", "0",
                                  "--upper", "1000", "--target", "31", "--rows"});
     ASSERT_EQ(printed.status, 0);
@@ -252,8 +251,7 @@ TEST(CliMain, FurtherConditionsNarrowTheSurvivors) {
 }
 
 TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
-    std::string list;
-    for (int v = 1; v <= 14; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(14);
     const std::vector<std::string> run = {"--candidates", list, "--odd",   "2",   "--even",   "2",
                                           "--lower",      "0",  "--upper", "100", "--target", "15"};
     const auto with = [&run](std::vector<std::string> more) {

@@ -20,8 +20,7 @@ RunRecord RecordKeeping(std::int64_t kept, int last = 30, const char* odd = "1",
                         const char* even = "2", const char* upper = "60") {
     testing_support::FakeWindow window;
     ProgramState state = testing_support::StartState();
-    std::string list;
-    for (int v = 1; v <= last; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(last);
     window.TypeRunTexts({list, odd, even, "0", upper, std::to_string(last + 1)}, state);
     const auto texts = window.texts;
     RunOptions options;

@@ -154,8 +154,7 @@ TEST(RunFilter, EveryWayARunEnds) {
 TEST(RunFilter, OneHundredOfOneHundredIsOneRow) {
     FakeWindow window;
     ProgramState state = testing_support::StartState();
-    std::string list;
-    for (int v = 1; v <= 100; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(100);
     window.TypeRunTexts({list, "50", "50", "5049", "5051", "101"}, state);
     const Outcome outcome = RunOnce(window, state);
     EXPECT_EQ(outcome.end, RunEnd::kReported);
@@ -187,8 +186,7 @@ TEST(RunFilter, CountsBeyondTheKeptRows) {
 TEST(RunFilter, ProgressIsTheShareOfTheRowsToVisit) {
     FakeWindow window;
     ProgramState state = testing_support::StartState();
-    std::string list;
-    for (int v = 1; v <= 30; ++v) list += std::to_string(v) + ",";
+    const std::string list = testing_support::NumbersUpTo(30);
     window.TypeRunTexts({list, "4", "4", "100", "150", "31"}, state);
     const std::uint64_t total = RunOnce(window, state).found;
     ASSERT_GT(total, 1000000U);  // more than are kept

@@ -15,6 +15,13 @@ struct RunTexts {
     std::string candidates, odd, even, lower, upper, target;
 };
 
+// The candidates 1, 2, ..., last as a player types them, each with a comma after it.
+inline std::string NumbersUpTo(int last) {
+    std::string list;
+    for (int v = 1; v <= last; ++v) list += std::to_string(v) + ",";
+    return list;
+}
+
 // A window of texts that records every write, scripted by the test.
 class FakeWindow : public TextWindow {
   public:
