@@ -441,10 +441,13 @@ class Search {
 }  // namespace
 
 void AppendRows(const RowBatch& batch, std::vector<std::int32_t>& rows) {
-    ForEachToldRow({batch.values.data(), batch.filled}, batch.groupSize,
-                   [&](const std::int32_t* members) {
-                       rows.insert(rows.end(), members, members + batch.groupSize);
-                   });
+    // The row told last, in full: the next one changes it from its depth on.
+    std::vector<std::int32_t> row(static_cast<std::size_t>(batch.groupSize));
+    for (std::size_t at = 0; at < batch.filled;) {
+        const auto from = static_cast<std::size_t>(batch.values[at++]);
+        for (std::size_t c = from; c < row.size(); ++c) row[c] = batch.values[at++];
+        rows.insert(rows.end(), row.begin(), row.end());
+    }
 }
 
 SearchResult SearchCombinations(const SearchSpace& space, const SearchOptions& options) {

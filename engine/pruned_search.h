@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/conditions.h"
@@ -28,17 +27,6 @@ struct RowBatch {
     std::size_t rows;
     std::int32_t groupSize;
 };
-
-// Calls row(members) with each row of the told rows in full (groupSize values), in order.
-template <typename EachRow>
-void ForEachToldRow(std::span<const std::int32_t> told, std::int32_t groupSize, EachRow row) {
-    std::vector<std::int32_t> members(static_cast<std::size_t>(groupSize));
-    for (std::size_t at = 0; at < told.size();) {
-        const auto from = static_cast<std::size_t>(told[at++]);
-        for (std::size_t c = from; c < members.size(); ++c) members[c] = told[at++];
-        row(members.data());
-    }
-}
 
 // Appends the batch's rows in full, groupSize values each.
 void AppendRows(const RowBatch& batch, std::vector<std::int32_t>& rows);

@@ -12,10 +12,8 @@
 namespace xuanhao {
 
 namespace {
-constexpr std::size_t kRowsBetweenChecks = 65536;
-}  // namespace
 
-namespace {
+constexpr std::size_t kRowsBetweenChecks = 65536;
 
 // Streams every survivor the record stands for by running its filters (and
 // conditions) again; `streamed` tells how many rows went out so far, for the
