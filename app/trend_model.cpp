@@ -14,7 +14,7 @@ void TrendModel::SetHistory(std::shared_ptr<const DrawHistory> history,
     stats_ = history_ ? StatsOfNumbers(history_->draws, candidates) : std::vector<NumberStats>{};
     std::vector<std::int32_t> values;
     for (const NumberStats& stats : stats_) values.push_back(stats.value);
-    misses_ = history_ ? MissTable(history_->draws, values) : std::vector<std::vector<std::uint32_t>>{};
+    misses_ = history_ ? MissTable(history_->draws, values) : MissTable{};
     mostAppeared_ = 0;
     for (const NumberStats& stats : stats_) mostAppeared_ = std::max(mostAppeared_, stats.appeared);
     endResetModel();
@@ -55,7 +55,7 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::BackgroundRole) return QBrush(QColor(0xF2, 0xF2, 0xF2));
         return {};
     }
-    const std::uint32_t miss = misses_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    const std::uint32_t miss = misses_.At(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
     const bool drawn = miss == 0;
     switch (role) {
         case Qt::DisplayRole:

@@ -39,7 +39,7 @@ class TrendModel : public QAbstractTableModel {
   private:
     std::shared_ptr<const DrawHistory> history_;
     std::vector<NumberStats> stats_;                  // by column
-    std::vector<std::vector<std::uint32_t>> misses_;  // by draw, then column
+    MissTable misses_;
     std::uint64_t mostAppeared_ = 0;
 };
 

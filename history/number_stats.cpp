@@ -62,19 +62,28 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
     return all;
 }
 
-std::vector<std::vector<std::uint32_t>> MissTable(const std::vector<Draw>& draws,
-                                                  const std::vector<std::int32_t>& values) {
-    std::vector<std::vector<std::uint32_t>> table(draws.size(), std::vector<std::uint32_t>(values.size(), 0));
-    std::vector<std::uint32_t> since(values.size(), 0);
+MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values)
+    : heldIn_(values.size()) {
+    std::vector<std::pair<std::int32_t, std::size_t>> columns;  // (value, column), by value
+    columns.reserve(values.size());
+    for (std::size_t c = 0; c < values.size(); ++c) columns.emplace_back(values[c], c);
+    std::sort(columns.begin(), columns.end());
     for (std::size_t d = 0; d < draws.size(); ++d) {
-        for (std::size_t c = 0; c < values.size(); ++c) {
-            const bool held = std::find(draws[d].numbers.begin(), draws[d].numbers.end(), values[c]) !=
-                              draws[d].numbers.end();
-            since[c] = held ? 0 : since[c] + 1;
-            table[d][c] = since[c];
+        for (const std::int32_t number : draws[d].numbers) {
+            auto at = std::lower_bound(columns.begin(), columns.end(), std::pair{number, std::size_t{0}});
+            for (; at != columns.end() && at->first == number; ++at) {
+                std::vector<std::uint32_t>& held = heldIn_[at->second];
+                if (held.empty() || held.back() != d) held.push_back(static_cast<std::uint32_t>(d));
+            }
         }
     }
-    return table;
+}
+
+std::uint32_t MissTable::At(std::size_t draw, std::size_t column) const {
+    const std::vector<std::uint32_t>& held = heldIn_[column];
+    const auto after = std::upper_bound(held.begin(), held.end(), draw);
+    if (after == held.begin()) return static_cast<std::uint32_t>(draw + 1);
+    return static_cast<std::uint32_t>(draw - *(after - 1));
 }
 
 QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberStats>& stats,

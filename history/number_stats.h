@@ -21,9 +21,19 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
 
 // For the 走势图: for each draw (oldest first) and each of `values`, 0 when
 // the draw holds it, else the draws since it last came, this one included
-// (counting from before the first draw when it never came).
-std::vector<std::vector<std::uint32_t>> MissTable(const std::vector<Draw>& draws,
-                                                  const std::vector<std::int32_t>& values);
+// (counting from before the first draw when it never came). It keeps only the
+// draws each value came in, so that many draws by many values (a pasted list
+// of thousands of candidates) take no more room than the draws themselves.
+class MissTable {
+  public:
+    MissTable() = default;
+    MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values);
+
+    std::uint32_t At(std::size_t draw, std::size_t column) const;
+
+  private:
+    std::vector<std::vector<std::uint32_t>> heldIn_;  // by column: the draws that held it, ascending
+};
 
 // The quick sets a player picks from: the last draw's numbers (上期号码), the
 // `count` most frequent (热号, ties to the smaller) and the `count` longest

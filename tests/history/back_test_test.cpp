@@ -151,13 +151,42 @@ TEST(StatsOfNumbers, CountsAppearancesAndMisses) {
         EXPECT_EQ(stats[i].currentMiss, rows[i].current);
         EXPECT_EQ(stats[i].longestMiss, rows[i].longest);
     }
-    const auto misses = MissTable(draws, {1, 6});
-    EXPECT_EQ(misses[0], (std::vector<std::uint32_t>{0, 1}));
-    EXPECT_EQ(misses[4], (std::vector<std::uint32_t>{2, 5}));
+    const MissTable misses(draws, {1, 6});
+    const auto missesAt = [&misses](std::size_t draw) {
+        return std::vector<std::uint32_t>{misses.At(draw, 0), misses.At(draw, 1)};
+    };
+    EXPECT_EQ(missesAt(0), (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(missesAt(4), (std::vector<std::uint32_t>{2, 5}));
     const QuickSets quick = QuickSetsOf(draws, stats, 2);
     EXPECT_EQ(quick.last, (std::vector<std::int32_t>{2, 5}));
     EXPECT_EQ(quick.hot, (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(quick.cold, (std::vector<std::int32_t>{3, 6}));
+}
+
+// The misses the 走势图 shows, beside the plain table of every draw and value:
+// columns that repeat a value, values never drawn, and draws holding a number twice.
+TEST(MissTable, AgreesWithThePlainTableOfEveryDrawAndValue) {
+    std::mt19937 random(17);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<Draw> draws(random() % 40);
+        for (Draw& draw : draws)
+            for (std::size_t i = random() % 6; i > 0; --i)
+                draw.numbers.push_back(static_cast<std::int32_t>(random() % 9) - 2);
+        std::vector<std::int32_t> values(1 + random() % 8);
+        for (std::int32_t& value : values) value = static_cast<std::int32_t>(random() % 12) - 3;
+
+        const MissTable misses(draws, values);
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            std::uint32_t since = 0;
+            for (std::size_t d = 0; d < draws.size(); ++d) {
+                const bool held = std::find(draws[d].numbers.begin(), draws[d].numbers.end(),
+                                            values[c]) != draws[d].numbers.end();
+                since = held ? 0 : since + 1;
+                ASSERT_EQ(misses.At(d, c), since)
+                    << "round " << round << ", draw " << d << ", value " << values[c];
+            }
+        }
+    }
 }
 
 }  // namespace
