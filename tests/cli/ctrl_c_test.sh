@@ -34,16 +34,20 @@ pid=$!
 wait_until "catches_int $pid" || exit 1
 stop "$pid" "已取消"
 
+# The output file goes before each stage: the shell empties it only once the
+# program is on its way, and the lines of the stage before are not this one's.
+rm -f "$out"
 "$cli" --candidates "$(seq -s, 1 60)" --odd 7 --even 8 --lower 250 --upper 253 --target 61 --rows \
   2> "$out" > /dev/null &
 pid=$!
-wait_until "grep -q 共找到 '$out'" || exit 1
+wait_until "grep -qs 共找到 '$out'" || exit 1
 stop "$pid" "$(printf '%s\n' "$(head -2 "$out")" ; echo 已取消)"
 # A wheel over 656,353 survivors: seconds of work once the report is out.
+rm -f "$out"
 "$cli" --candidates "$(seq -s, 1 35)" --odd 3 --even 4 --lower 100 --upper 150 --target 36 --cover 6 \
   > "$out" 2>&1 &
 pid=$!
-wait_until "grep -q 共找到 '$out'" || exit 1
+wait_until "grep -qs 共找到 '$out'" || exit 1
 stop "$pid" "$(printf '%s\n' "$(head -2 "$out")" ; echo 已取消)"
 rm -f "$out"
 echo "stopped with 130: a run, its rows, a wheel"
