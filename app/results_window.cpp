@@ -423,6 +423,7 @@ void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QStr
     setWindowTitle(QStringLiteral("结果 — 共 %1 %2").arg(Grouped(found), unit));
     note_->setText(QStringLiteral("仅显示前 %1 %3，共 %2 %3").arg(Grouped(kept), Grouped(found), unit));
     note_->setVisible(kept < found);
+    if (record == shown_) return;  // the same rows: what the user selected and was told stays
     strip_->Say(QString());
     shown_ = record;
     model_->SetRecord(std::move(record));

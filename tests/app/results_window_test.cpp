@@ -30,10 +30,14 @@ namespace xuanhao {
 namespace {
 
 // Saves and waits for the save to end: true when the file was written.
-bool SaveAndWait(ResultsWindow* results, const std::string& path) {
-    if (!results->SaveTo(QString::fromStdString(path))) return false;
-    if (!QTest::qWaitFor([results] { return !results->Busy(); }, 60000)) return false;
-    return results->Status()->text().startsWith(QStringLiteral("已保存"));
+testing::AssertionResult SaveAndWait(ResultsWindow* results, const std::string& path) {
+    if (!results->SaveTo(QString::fromStdString(path)))
+        return testing::AssertionFailure() << "not started: " << results->Status()->text().toStdString();
+    if (!QTest::qWaitFor([results] { return !results->Busy(); }, 60000))
+        return testing::AssertionFailure() << "still saving after 60 s";
+    const QString status = results->Status()->text();
+    if (!status.startsWith(QStringLiteral("已保存"))) return testing::AssertionFailure() << status.toStdString();
+    return testing::AssertionSuccess();
 }
 
 std::string Slurp(const std::string& path) {
@@ -240,6 +244,27 @@ void WaitForTheCount(ResultsWindow* results) {
 
 QLineEdit* Condition(ResultsWindow* results, const char* name) {
     return results->findChild<QLineEdit*>(name);
+}
+
+// A count that ends on the rows already shown (conditions typed and taken
+// back, or the first count coming in late) leaves the table as the user has it:
+// the line under it still says what was saved, and the selection stays.
+TEST_F(ResultsTest, ARecountOfTheSameRowsKeepsTheMessageAndTheSelection) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const std::string text = folder_ + "same-rows.txt";
+    ASSERT_TRUE(SaveAndWait(results, text));
+    results->Table()->selectRow(1);
+
+    QLineEdit* excluded = Condition(results, "杀号编辑框");
+    QTest::keyClicks(excluded, "1");
+    QTest::keyClick(excluded, Qt::Key_Backspace);
+    ASSERT_TRUE(QTest::qWaitFor([results] { return results->Counting(); }, 5000));
+    WaitForTheCount(results);
+    EXPECT_EQ(results->Status()->text().toStdString(), "已保存 2 组到 " + text);
+    EXPECT_EQ(results->CopyText().toStdString(), "11 12 14 22 24 26 90\n");
+    std::filesystem::remove(text);
 }
 
 TEST_F(ResultsTest, TheFunnelShowsWhatEachStageLeaves) {
