@@ -19,8 +19,17 @@ namespace {
 constexpr double kTemperatures[] = {0.22, 0.3, 0.5, 1.2};
 constexpr std::size_t kChains = std::size(kTemperatures);
 constexpr std::uint64_t kPilotShareTwentieths = 1;  // each temperature's share of the budget
-constexpr std::uint64_t kStallSixths = 1;       // no better cover in this share: stop
-constexpr double kStallPerPair = 1000;          // nor in this many steps a pair of a line and a row
+// A racing chain stops when it has found no smaller cover in the lesser of a
+// share of the budget and a number of steps for each pair of a line and a row
+// (and each row): small sets are soon done. The final chains wait longer, as a
+// minimum that holds for hundreds of millions of steps still gives way on sets
+// of a few thousand rows.
+struct StallRule {
+    std::uint64_t shareOfSixths;
+    double stepsPerPair;
+};
+constexpr StallRule kRaceStall = {1, 1000};
+constexpr StallRule kFinalStall = {2, 8000};
 constexpr double kLeastStall = 2e6;
 constexpr std::uint64_t kRounds = 16;           // the two final chains compare this often
 constexpr int kMostDelta = 40;                  // moves that uncover more are never taken
@@ -401,11 +410,14 @@ std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
                                                  const AnnealOptions& options, WorkMeter& meter) {
     if (start.size() <= options.lowerBound || coverage.Rows() == 0) return start;
     const std::uint64_t pilot = options.steps * kPilotShareTwentieths / 20;
-    // No smaller cover for a while: for small sets, a while is short.
     const double sizeOfSet = coverage.PairsBound() + static_cast<double>(coverage.Rows());
-    const std::uint64_t stall = std::max<std::uint64_t>(
-        1, std::min<std::uint64_t>(options.steps * kStallSixths / 6,
-                                   static_cast<std::uint64_t>(std::max(kLeastStall, kStallPerPair * sizeOfSet))));
+    const auto stallOf = [&](const StallRule& rule) {
+        return std::max<std::uint64_t>(
+            1, std::min<std::uint64_t>(
+                   options.steps * rule.shareOfSixths / 6,
+                   static_cast<std::uint64_t>(std::max(kLeastStall, rule.stepsPerPair * sizeOfSet))));
+    };
+    const std::uint64_t stall = stallOf(kRaceStall);
 
     // The temperatures race on the pilot's budget from the same start.
     std::vector<std::unique_ptr<Chain>> chains;
@@ -424,6 +436,7 @@ std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
 
     // The winner goes on beside a twin at its temperature with random numbers
     // of its own; after each round the one behind takes over the other's lines.
+    const std::uint64_t finalStall = stallOf(kFinalStall);
     Chain& first = *chains[winner];
     Chain second(coverage, {}, options.seed + kChains, kThresholds[winner]);
     second.Adopt(first);
@@ -432,9 +445,9 @@ std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
     for (std::uint64_t r = 0; r < kRounds; ++r) {
         std::vector<Chain*> going;
         for (Chain* chain : {&first, &second})
-            if (!chain->Stalled(stall)) going.push_back(chain);
+            if (!chain->Stalled(finalStall)) going.push_back(chain);
         if (going.empty() || first.Best().size() <= options.lowerBound) break;
-        if (!RunChains(going, round, options.lowerBound, stall, best, meter)) return std::nullopt;
+        if (!RunChains(going, round, options.lowerBound, finalStall, best, meter)) return std::nullopt;
         if (second.Standing() < first.Standing()) {
             first.Adopt(second);
         } else {
