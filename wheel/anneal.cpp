@@ -428,9 +428,11 @@ std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
     }
     std::uint64_t best = start.size();
     if (!RunChains(racing, pilot, options.lowerBound, stall, best, meter)) return std::nullopt;
+    // The smallest cover wins; of equal ones the warmer, as a colder chain's
+    // lead in rows left uncovered is its coldness, not a better place to go on from.
     std::size_t winner = 0;
     for (std::size_t c = 1; c < kChains; ++c)
-        if (chains[c]->Standing() < chains[winner]->Standing()) winner = c;
+        if (chains[c]->BestSize() <= chains[winner]->BestSize()) winner = c;
     for (std::size_t c = 0; c < kChains; ++c)
         if (c != winner) chains[c].reset();
 
