@@ -16,7 +16,7 @@ namespace {
 // small ones warmer, and small wheels whose lines each cover many rows (so
 // that a move changes the cost by much) warmer still. Short races favour the
 // cold, so the coldest is already warm enough for the largest sets.
-constexpr double kTemperatures[] = {0.22, 0.3, 0.5, 1.2};
+constexpr double kTemperatures[] = {0.22, 0.3, 0.5, 0.8, 1.2};
 constexpr std::size_t kChains = std::size(kTemperatures);
 constexpr std::uint64_t kPilotShareTwentieths = 1;  // each temperature's share of the budget
 // A racing chain stops when it has found no smaller cover in the lesser of a
@@ -65,7 +65,7 @@ constexpr Thresholds ThresholdsAt(double temperature) {
 
 constexpr Thresholds kThresholds[kChains] = {
     ThresholdsAt(kTemperatures[0]), ThresholdsAt(kTemperatures[1]),
-    ThresholdsAt(kTemperatures[2]), ThresholdsAt(kTemperatures[3])};
+    ThresholdsAt(kTemperatures[2]), ThresholdsAt(kTemperatures[3]), ThresholdsAt(kTemperatures[4])};
 
 
 // splitmix64: small, fast, and the same everywhere.
