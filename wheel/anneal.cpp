@@ -63,10 +63,11 @@ constexpr Thresholds ThresholdsAt(double temperature) {
     return t;
 }
 
-constexpr Thresholds kThresholds[kChains] = {
-    ThresholdsAt(kTemperatures[0]), ThresholdsAt(kTemperatures[1]),
-    ThresholdsAt(kTemperatures[2]), ThresholdsAt(kTemperatures[3]), ThresholdsAt(kTemperatures[4])};
-
+constexpr std::array<Thresholds, kChains> kThresholds = [] {
+    std::array<Thresholds, kChains> all{};
+    for (std::size_t c = 0; c < kChains; ++c) all[c] = ThresholdsAt(kTemperatures[c]);
+    return all;
+}();
 
 // splitmix64: small, fast, and the same everywhere.
 class Random {
