@@ -323,6 +323,44 @@ TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
     EXPECT_EQ(refused.out, "组选数 超出范围!\n");
 }
 
+// A player's lines checked against the survivors: at the group size a row is
+// covered only by itself, so the rows missed are every survivor but the lines.
+TEST(CliMain, CheckSaysWhatAPlayersLinesMissAndListsIt) {
+    const std::vector<std::string> run = {"--candidates", testing_support::NumbersUpTo(14), "--odd", "2",
+                                          "--even", "2", "--lower", "0", "--upper", "100", "--target", "15"};
+    const auto with = [&run](std::vector<std::string> more) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), more.begin(), more.end());
+        return Cli(args);
+    };
+    const Printed all = with({"--rows"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    std::vector<std::string> survivors;
+    std::istringstream rows(all.out);
+    for (std::string row; std::getline(rows, row);) survivors.push_back(row);
+    ASSERT_GT(survivors.size(), 3U);
+    const std::string path = testing::TempDir() + "player_lines.txt";
+    std::ofstream(path) << survivors[0] << "\n" << survivors[2] << "\n";
+
+    const Printed checked = with({"--cover", "4", "--check", path, "--rows"});
+    ASSERT_EQ(checked.status, 0) << checked.err;
+    const std::size_t missed = survivors.size() - 2;
+    EXPECT_NE(checked.err.find("检查：2 注，覆盖 2 / " + std::to_string(survivors.size()) + " 组，漏 " +
+                               std::to_string(missed) + " 组\n"),
+              std::string::npos)
+        << checked.err;
+    std::string expected;
+    for (std::size_t r = 0; r < survivors.size(); ++r)
+        if (r != 0 && r != 2) expected += survivors[r] + "\n";
+    EXPECT_EQ(checked.out, expected);
+
+    std::ofstream(path) << survivors[0] << "\n1,2,x,4\n";
+    const Printed malformed = with({"--cover", "4", "--check", path});
+    EXPECT_EQ(malformed.status, 1);
+    EXPECT_NE(malformed.err.find("xuanhao-cli: " + path + " 第 2 行"), std::string::npos) << malformed.err;
+    std::remove(path.c_str());
+}
+
 // Repeated options and conditions that restrict nothing, as --help describes them.
 TEST(CliMain, RepeatedOptionsAddUpOrKeepTheLast) {
     const std::vector<std::string> run = {"--candidates", testing_support::NumbersUpTo(14), "--odd", "2",
@@ -362,6 +400,8 @@ class FullDisk : public std::streambuf {
 };
 
 TEST(CliMain, AFailedWriteIsAFailureThatSaysWhy) {
+    const std::string lines = testing::TempDir() + "full_disk_lines.txt";
+    std::ofstream(lines) << "11,24,34,1,3,5,67\n";  // misses every survivor of the texts at start
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -371,6 +411,7 @@ TEST(CliMain, AFailedWriteIsAFailureThatSaysWhy) {
         {"the report", {}, "写不出报告：磁盘已满"},
         {"the rows", {"--rows"}, "写不出结果：磁盘已满"},
         {"the help", {"--help"}, "写不出帮助：磁盘已满"},
+        {"the rows a check misses", {"--cover", "3", "--check", lines, "--rows"}, "写不出结果：磁盘已满"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,6 +426,7 @@ TEST(CliMain, AFailedWriteIsAFailureThatSaysWhy) {
         EXPECT_EQ(CliMain(static_cast<int>(argv.size()), argv.data(), in, out, err), 1);
         EXPECT_NE(err.str().find(std::string("xuanhao-cli: ") + c.says + "\n"), std::string::npos) << err.str();
     }
+    std::remove(lines.c_str());
 }
 
 TEST(CliMain, ABadConditionIsAUsageError) {

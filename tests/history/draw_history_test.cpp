@@ -52,6 +52,12 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
          "开奖结果如下\n---\n1 2 3\n",
          {{""}, {{1, 2, 3}}, 2}},
         {"mac line endings", "1 2 3\r4 5 6\r", {{"", ""}, {{1, 2, 3}, {4, 5, 6}}}},
+        {"a GBK label and full-width digits, converted",
+         "\xB5\xDA" "1" "\xC6\xDA \xA3\xB0\xA3\xB1 02 03\n",  // 第1期 ０１ 02 03 in GBK
+         {{"第1期"}, {{1, 2, 3}}}},
+        {"a line longer than any draw's, ending in numbers",
+         std::string(3000, 'x') + " 7 8 9\n1 2 3\n",
+         {{""}, {{1, 2, 3}}, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,15 +78,18 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
 
 TEST(ReadDrawHistory, SaysWhyTheLinesItSkippedAreNoDraws) {
     const Result<DrawHistory> history =
-        ReadDrawHistory("期号 号码\n1 2\n1 2 3 4 5 6\n2026001 1 2 3\nx\ny\nz\n", 3, "开奖.txt");
+        ReadDrawHistory("期号 号码\n1 2\n1 2 3 4 5 6\n2026001 1 2 3\n" + std::string(3000, '#') +
+                            "\nx\ny\nz\n",
+                        3, "开奖.txt");
     ASSERT_TRUE(history.Ok());
-    EXPECT_EQ(history->skipped, 6U);
+    EXPECT_EQ(history->skipped, 7U);
     ASSERT_EQ(history->firstSkipped.size(), kSkippedShown);
     EXPECT_EQ(history->firstSkipped[0].line, 1U);
     EXPECT_EQ(history->firstSkipped[0].reason, "不是开奖号码");
     EXPECT_EQ(history->firstSkipped[1].reason, "有 2 个号码，每期应为 3 个");
     EXPECT_EQ(history->firstSkipped[2].reason, "有 6 个号码，每期应为 3 个");
     EXPECT_EQ(history->firstSkipped[3].line, 5U);
+    EXPECT_EQ(history->firstSkipped[3].reason, "太长，不是开奖号码");
 }
 
 TEST(ReadDrawHistory, AFileWithNoDrawSaysWhatADrawLineLooksLike) {
