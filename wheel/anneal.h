@@ -27,12 +27,12 @@ struct AnnealOptions {
 // Chains run side by side where the machine has the cores; the result is the
 // same either way. Returns the smallest complete cover met (`start` itself
 // at worst); nothing when stopped.
-// The steps the annealing takes in all with a budget of `steps`: the race
-// and both final chains.
-std::uint64_t AnnealWork(std::uint64_t steps);
-
 std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
                                                  const std::vector<std::uint32_t>& start,
                                                  const AnnealOptions& options, WorkMeter& meter);
+
+// The steps the annealing takes in all with a budget of `steps`: the race
+// and both final chains.
+std::uint64_t AnnealWork(std::uint64_t steps);
 
 }  // namespace xuanhao

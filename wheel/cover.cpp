@@ -26,7 +26,6 @@ constexpr double kMostExactGreedySteps = 5e8;   // beyond, the greedy samples it
 constexpr std::uint64_t kMostRows = 20000000;   // rows held at once
 constexpr double kMostCheckedParts = 6e8;       // parts looked up by the check of every combination
 constexpr double kMostDesignLines = 300000;     // lines a part's covering design chooses among
-constexpr std::uint64_t kSeed = 0x5eed2026;
 
 std::string Grouped(std::uint64_t n) { return GroupedNumberText(n); }
 
@@ -117,9 +116,15 @@ struct Searched {
     double pairs = 0;
 };
 
+// How long the search goes on, and its random numbers.
+struct SearchBudget {
+    std::uint64_t steps = 0;
+    std::uint64_t seed = 0;
+};
+
 std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* lines,
                                     std::uint32_t t, const std::vector<std::uint32_t>& start,
-                                    std::uint64_t steps, std::uint64_t knownBound, double from,
+                                    SearchBudget budget, std::uint64_t knownBound, double from,
                                     double to, WorkMeter& meter) {
     const double span = to - from;
     const double entries = static_cast<double>(rows.Count()) * Choose(rows.size, t);
@@ -143,10 +148,10 @@ std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* li
     if (!greedy) return std::nullopt;
     searched.greedyLines = greedy->size();
 
-    meter.Phase(from + 0.25 * span, to, AnnealWork(steps));
+    meter.Phase(from + 0.25 * span, to, AnnealWork(budget.steps));
     AnnealOptions anneal;
-    anneal.steps = steps;
-    anneal.seed = kSeed;
+    anneal.steps = budget.steps;
+    anneal.seed = budget.seed;
     anneal.lowerBound = searched.lowerBound;
     std::optional<std::vector<std::uint32_t>> annealed = Anneal(*coverage, *greedy, anneal, meter);
     if (!annealed) return std::nullopt;
@@ -172,13 +177,13 @@ bool CheckAndRepair(std::span<const std::int32_t> values, std::uint32_t size, st
     return true;
 }
 
-std::uint64_t SearchSteps(const CoverOptions& options) {
-    return options.steps > 0 ? options.steps : EffortSteps(options.effort);
+SearchBudget BudgetOf(const CoverOptions& options) {
+    return {options.steps > 0 ? options.steps : EffortSteps(options.effort), options.seed};
 }
 
 // A covering design of t-sets of 0..v-1 by k-sets, by the same search.
 std::optional<std::vector<std::uint32_t>> CoveringDesign(std::uint32_t v, std::uint32_t k,
-                                                         std::uint32_t t, std::uint64_t steps,
+                                                         std::uint32_t t, SearchBudget budget,
                                                          double from, double to, WorkMeter& meter) {
     if (Choose(v, k) > kMostDesignLines || Choose(v, t) > kMostDesignLines) return std::nullopt;
     MemberRows sets, lines;
@@ -198,7 +203,7 @@ std::optional<std::vector<std::uint32_t>> CoveringDesign(std::uint32_t v, std::u
         const std::uint64_t vi = v - t + i, ki = k - t + i;
         bound = (vi * bound + ki - 1) / ki;
     }
-    const auto searched = SearchLines(sets, &lines, t, {}, steps, bound, from, to, meter);
+    const auto searched = SearchLines(sets, &lines, t, {}, budget, bound, from, to, meter);
     if (!searched) return std::nullopt;
     std::vector<std::uint32_t> design;
     for (const std::uint32_t line : searched->rows) {
@@ -269,7 +274,7 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t group
         std::vector<std::uint32_t> start;
         RowsByValues(values, *distinct).AppendRowsOf(options.start, start);
         auto searched = SearchLines(rows, nullptr, guarantee, start,
-                                    SearchSteps(options), 0, 0.05, 0.95, meter);
+                                    BudgetOf(options), 0, 0.05, 0.95, meter);
         if (!searched) return Cancelled();
         wheel.lowerBound = searched->lowerBound;
         wheel.greedyLines = searched->greedyLines;
@@ -347,7 +352,8 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed,
         const DesignSearch design = [&](std::uint32_t size, std::uint32_t lineSize,
                                         std::uint32_t part) {
             const double designTo = designFrom + (splitShare - designFrom) / 2;
-            auto lines = CoveringDesign(size, lineSize, part, SearchSteps(options) / 32,
+            const SearchBudget budget = BudgetOf(options);
+            auto lines = CoveringDesign(size, lineSize, part, {budget.steps / 32, budget.seed},
                                         designFrom, designTo, meter);
             designFrom = designTo;
             return lines;
@@ -378,7 +384,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed,
         std::sort(start.begin(), start.end());
         start.erase(std::unique(start.begin(), start.end()), start.end());
         auto searched = SearchLines(distinct->rows, nullptr, guarantee, start,
-                                    SearchSteps(options), distinctValues ? bound : 0, 0.35, 0.95,
+                                    BudgetOf(options), distinctValues ? bound : 0, 0.35, 0.95,
                                     meter);
         if (!searched) return Cancelled();
         bound = std::max(bound, searched->lowerBound);

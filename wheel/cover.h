@@ -22,6 +22,7 @@ struct CoverOptions {
     std::int32_t guarantee = 1;            // t, 1..group size
     std::int32_t effort = kDefaultEffort;  // 1..9: each level searches twice as long
     std::uint64_t steps = 0;               // the search's steps; 0: those of the effort
+    std::uint64_t seed = 0x5eed2026;       // the search's random numbers: the same seed, the same lines
     ProgressCheck progress;                // asked now and then with the share done; false stops
     // Lines to go on from (继续优化), group size values each; those that are no
     // row to cover are left out.

@@ -76,20 +76,26 @@ TEST(CoverRows, EveryRowSharesTheGuaranteeWithALineAndTheLinesAreRows) {
 
 TEST(CoverRows, TheSameRowsAndBudgetGiveTheSameLinesAndGoingOnNeverAddsLines) {
     std::mt19937 random(11);
-    const std::vector<std::int32_t> rows = RandomRows(random, 5, 3000, 24);
+    const std::vector<std::int32_t> rows = RandomRows(random, 5, 1500, 14);
     CoverOptions options;
-    options.guarantee = 4;
+    options.guarantee = 3;
     options.steps = 3000000;
     const Result<Wheel> first = CoverRows(rows, 5, options);
     const Result<Wheel> second = CoverRows(rows, 5, options);
     ASSERT_TRUE(first.Ok() && second.Ok());
     EXPECT_EQ(first->lines, second->lines);
+    // The case reaches the search's random choices: another seed, other lines.
+    CoverOptions reseeded = options;
+    reseeded.seed = options.seed + 1000;
+    const Result<Wheel> other = CoverRows(rows, 5, reseeded);
+    ASSERT_TRUE(other.Ok());
+    EXPECT_NE(other->lines, first->lines);
 
     options.start = first->lines;
     const Result<Wheel> onward = CoverRows(rows, 5, options);
     ASSERT_TRUE(onward.Ok());
     EXPECT_LE(onward->LineCount(5), first->LineCount(5));
-    EXPECT_TRUE(MissedPlainly(rows, onward->lines, 5, 4).empty());
+    EXPECT_TRUE(MissedPlainly(rows, onward->lines, 5, 3).empty());
 }
 
 // A stop from the progress check, in each phase, ends the work marked cancelled.

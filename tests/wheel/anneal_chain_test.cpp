@@ -1,0 +1,98 @@
+// The state an annealing chain keeps up to date move by move, against a
+// recount from its lines. The final check of a wheel repairs whatever the
+// search leaves uncovered, so a count gone wrong would only show as worse
+// wheels; here it shows as itself.
+#include "wheel/anneal_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "tests/wheel/plain_wheel_check.h"
+#include "wheel/member_rows.h"
+
+namespace xuanhao {
+namespace {
+
+using testing_support::RowAt;
+using testing_support::SharedPlainly;
+
+TEST(AnnealChain, KeepsItsCountsEqualToARecountAfterEveryBurstOfMoves) {
+    std::mt19937 random(29);
+    const auto draw = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const std::atomic<bool> stop{false};
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        const int g = draw(2, 5);
+        const int t = draw(1, g - 1);
+        std::vector<std::int32_t> values;
+        for (int r = 0, count = draw(20, 150); r < count; ++r)
+            for (int c = 0; c < g; ++c) values.push_back(draw(0, 2 * g + 4));
+        WorkMeter meter({});
+        const auto distinct = ToDistinctMemberRows(values, static_cast<std::uint32_t>(g), meter);
+        ASSERT_TRUE(distinct.has_value());
+        const auto index =
+            PartIndex::Build(distinct->rows, nullptr, static_cast<std::uint32_t>(t), meter);
+        ASSERT_TRUE(index.has_value());
+        const std::size_t n = distinct->first.size();
+        const auto covers = [&](std::size_t line, std::size_t row) {
+            return SharedPlainly(
+                       RowAt(values, static_cast<std::size_t>(g), distinct->first[line]),
+                       RowAt(values, static_cast<std::size_t>(g), distinct->first[row])) >= t;
+        };
+        // Half the rows as lines to start from: some rows uncovered, some covered twice.
+        std::vector<std::uint32_t> start;
+        for (std::uint32_t line = 0; line < n; ++line)
+            if (draw(0, 1) == 1) start.push_back(line);
+
+        for (const double mostListed : {0.0, 1e9}) {
+            SCOPED_TRACE(mostListed > 0 ? "listed" : "through the parts");
+            const auto coverage = Coverage::Build(*index, mostListed, meter);
+            ASSERT_TRUE(coverage.has_value());
+            static constexpr Thresholds kWarm = ThresholdsAt(0.8);
+            AnnealChain chain(*coverage, start, static_cast<std::uint64_t>(trial), kWarm);
+            for (int burst = 0; burst < 6; ++burst) {
+                SCOPED_TRACE(burst);
+                if (burst > 0)
+                    chain.Run(static_cast<std::uint64_t>(draw(1, 3000)), 0, UINT64_MAX, stop);
+                const std::vector<std::uint32_t>& lines = chain.Lines();
+                ASSERT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size())
+                    << "a line twice";
+                std::vector<std::uint32_t> count(n, 0), xorOf(n, 0);
+                for (std::uint32_t row = 0; row < n; ++row) {
+                    for (const std::uint32_t line : lines) {
+                        if (!covers(line, row)) continue;
+                        ++count[row];
+                        xorOf[row] ^= line;
+                    }
+                    ASSERT_EQ(chain.LinesCovering(row), count[row]) << "row " << row;
+                    ASSERT_EQ(chain.XorOfLinesCovering(row), xorOf[row]) << "row " << row;
+                }
+                std::set<std::uint32_t> uncovered;
+                for (std::uint32_t row = 0; row < n; ++row)
+                    if (count[row] == 0) uncovered.insert(row);
+                EXPECT_EQ(std::set(chain.Uncovered().begin(), chain.Uncovered().end()), uncovered);
+                EXPECT_EQ(chain.Uncovered().size(), uncovered.size());
+                for (const std::uint32_t line : lines) {
+                    std::uint32_t alone = 0;
+                    for (std::uint32_t row = 0; row < n; ++row)
+                        alone += count[row] == 1 && covers(line, row);
+                    ASSERT_EQ(chain.RowsCoveredAlone(line), alone) << "line " << line;
+                }
+                // The best cover it has met covers every row (or is the start).
+                if (chain.Best() != start) {
+                    for (std::uint32_t row = 0; row < n; ++row)
+                        EXPECT_TRUE(std::ranges::any_of(
+                            chain.Best(), [&](std::uint32_t l) { return covers(l, row); }));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace xuanhao

@@ -1,0 +1,159 @@
+#include "wheel/anneal_chain.h"
+
+namespace xuanhao {
+
+AnnealChain::AnnealChain(const Coverage& coverage, const std::vector<std::uint32_t>& start,
+                         std::uint64_t seed, const Thresholds& thresholds)
+    : coverage_(coverage),
+      cursor_(coverage),
+      random_(seed),
+      thresholds_(thresholds),
+      rows_(coverage.Rows(), RowState{0, 0}),
+      uncoveredAt_(coverage.Rows(), 0),
+      inCover_(coverage.Lines(), 0),
+      lineAt_(coverage.Lines(), 0),
+      loss_(coverage.Lines(), 0),
+      overlaps_(coverage.Lines(), coverage.MostRowsOfALine()) {
+    uncovered_.reserve(coverage.Rows());
+    for (std::uint32_t r = 0; r < coverage.Rows(); ++r) {
+        uncoveredAt_[r] = static_cast<std::uint32_t>(uncovered_.size());
+        uncovered_.push_back(r);
+    }
+    for (const std::uint32_t line : start) Add(line);
+    best_ = start;
+    bestSize_.store(best_.size(), std::memory_order_relaxed);
+}
+
+void AnnealChain::Run(std::uint64_t steps, std::uint64_t lowerBound, std::uint64_t stall,
+                      const std::atomic<bool>& stop) {
+    const std::uint64_t end = steps_ + steps;
+    while (steps_ < end && best_.size() > lowerBound && steps_ - stepsAtBest_ <= stall) {
+        for (int i = 0; i < 256; ++i) Step();
+        published_.store(steps_, std::memory_order_relaxed);
+        if (stop.load(std::memory_order_relaxed)) return;
+    }
+}
+
+void AnnealChain::Adopt(const AnnealChain& other) {
+    rows_ = other.rows_;
+    uncoveredAt_ = other.uncoveredAt_;
+    uncovered_ = other.uncovered_;
+    inCover_ = other.inCover_;
+    lineAt_ = other.lineAt_;
+    loss_ = other.loss_;
+    lines_ = other.lines_;
+    best_ = other.best_;
+    stepsAtBest_ = steps_ - std::min(steps_, other.steps_ - other.stepsAtBest_);
+    bestSize_.store(best_.size(), std::memory_order_relaxed);
+}
+
+void AnnealChain::Step() {
+    ++steps_;
+    if (uncovered_.empty()) {
+        if (lines_.size() < best_.size()) {
+            best_ = lines_;
+            stepsAtBest_ = steps_;
+            bestSize_.store(best_.size(), std::memory_order_relaxed);
+        }
+        if (lines_.empty()) return;
+        // The line whose rows the others cover best leaves.
+        std::uint32_t leaving = lines_.front();
+        for (const std::uint32_t line : lines_)
+            if (loss_[line] < loss_[leaving] || (loss_[line] == loss_[leaving] && line < leaving))
+                leaving = line;
+        steps_ += lines_.size();
+        Remove(leaving);
+        return;
+    }
+    const std::uint32_t row = uncovered_[random_.Below(uncovered_.size())];
+    const std::uint32_t line = RandomLineOf(row);
+    if (line == kNoLine || inCover_[line]) return;
+
+    // What the line would cover anew, and for each line in the cover how
+    // many of the rows it alone covers this line covers too.
+    std::int64_t gain = 0;
+    overlaps_.Clear();
+    steps_ += cursor_.RowsOf(line, [&](std::uint32_t r) {
+        const RowState row = rows_[r];
+        if (row.lines == 0) {
+            ++gain;
+        } else if (row.lines == 1) {
+            overlaps_.Count(row.soleXor);
+        }
+    });
+    // The line to move: the one that leaves the fewest rows uncovered.
+    std::uint32_t moving = kNoLine;
+    std::int64_t least = 0;
+    std::uint32_t ties = 0;
+    overlaps_.ForEach([&](std::uint32_t candidate, std::uint32_t overlap) {
+        const std::int64_t left = std::int64_t{loss_[candidate]} - overlap;
+        if (moving == kNoLine || left < least) {
+            moving = candidate, least = left, ties = 1;
+        } else if (left == least && random_.Below(++ties) == 0) {
+            moving = candidate;
+        }
+    });
+    if (moving == kNoLine) return;
+    const std::int64_t delta = least - gain;
+    if (delta > 0 && (delta > kMostDelta || random_.Next() >= thresholds_.of[delta])) return;
+    Remove(moving);
+    Add(line);
+}
+
+// A line that covers the row, at random: listed, one of its lines; else
+// one of the lines holding one of its parts.
+std::uint32_t AnnealChain::RandomLineOf(std::uint32_t row) {
+    if (coverage_.Listed()) {
+        const auto lines = coverage_.RowLines().Of(row);
+        return lines.empty() ? kNoLine : lines[random_.Below(lines.size())];
+    }
+    const auto parts = coverage_.Index().PartsOfRow(row);
+    if (parts.empty()) return kNoLine;
+    const auto lines = coverage_.Index().LinesWithPart(parts[random_.Below(parts.size())]);
+    return lines.empty() ? kNoLine : lines[random_.Below(lines.size())];
+}
+
+void AnnealChain::Add(std::uint32_t line) {
+    inCover_[line] = 1;
+    lineAt_[line] = static_cast<std::uint32_t>(lines_.size());
+    lines_.push_back(line);
+    loss_[line] = 0;
+    steps_ += cursor_.RowsOf(line, [&](std::uint32_t r) {
+        RowState& row = rows_[r];
+        row.soleXor ^= line;
+        if (++row.lines == 1) {
+            TakeUncovered(r);
+            ++loss_[line];
+        } else if (row.lines == 2) {
+            --loss_[row.soleXor ^ line];  // the line that covered it alone no longer does
+        }
+    });
+}
+
+void AnnealChain::Remove(std::uint32_t line) {
+    inCover_[line] = 0;
+    const std::uint32_t at = lineAt_[line];
+    lines_[at] = lines_.back();
+    lineAt_[lines_[at]] = at;
+    lines_.pop_back();
+    steps_ += cursor_.RowsOf(line, [&](std::uint32_t r) {
+        RowState& row = rows_[r];
+        row.soleXor ^= line;
+        if (--row.lines == 0) {
+            uncoveredAt_[r] = static_cast<std::uint32_t>(uncovered_.size());
+            uncovered_.push_back(r);
+        } else if (row.lines == 1) {
+            ++loss_[row.soleXor];  // the line left covers it alone
+        }
+    });
+    loss_[line] = 0;
+}
+
+void AnnealChain::TakeUncovered(std::uint32_t row) {
+    const std::uint32_t at = uncoveredAt_[row];
+    uncovered_[at] = uncovered_.back();
+    uncoveredAt_[uncovered_[at]] = at;
+    uncovered_.pop_back();
+}
+
+}  // namespace xuanhao
