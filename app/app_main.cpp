@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/qt_message_boxes.h"
 #include "app/run_handler.h"
+#include "app/window_thread_boxes.h"
 #include "convert/fatal_stop.h"
 #include "convert/reals.h"
 
@@ -23,7 +24,8 @@ int AppMain(int& argc, char** argv, const StartupHooks& hooks) {
     // released as AppMain returns, once the loop has ended, not from one of them.
     QApplication windowLayer(argc, argv);
     LoadChineseDialogTexts(windowLayer);
-    InstallMessageBoxPort(hooks.boxes != nullptr ? hooks.boxes : &qtBoxes);
+    WindowThreadBoxes boxes(hooks.boxes != nullptr ? *hooks.boxes : qtBoxes);
+    InstallMessageBoxPort(&boxes);
 
     // Storage requested where the size is not known (the program's own
     // operator new names it): a failed allocation ends the program all the same.

@@ -1,8 +1,31 @@
 #include "app/background_job.h"
 
 #include <QTimer>
+#include <optional>
+
+#include "convert/message_box.h"
 
 namespace xuanhao {
+
+namespace {
+
+// The work's thread has no window to show a box in: the first message it
+// shows is kept and ends the work as its failure, which the window shows on
+// its own thread; a question is answered 否.
+class KeptMessage : public MessageBoxPort {
+  public:
+    void ShowInformation(const std::string&, const std::string& text, int) override {
+        if (!text_) text_ = text;
+    }
+    // Never reached: the fatal stop speaks through the program's port.
+    void ShowFatalError(const std::string&) override {}
+    const std::optional<std::string>& Text() const { return text_; }
+
+  private:
+    std::optional<std::string> text_;
+};
+
+}  // namespace
 
 BackgroundJob::BackgroundJob(QObject* owner, int progressIntervalMs)
     : QObject(owner), timer_(new QTimer(this)) {
@@ -19,7 +42,11 @@ BackgroundJob* BackgroundJob::Start(QObject* owner, Work work, int progressInter
             state->reports.fetch_add(1, std::memory_order_release);
             return !state->cancel.load(std::memory_order_relaxed);
         };
-        state->result = work(progress);
+        KeptMessage kept;
+        const ThreadMessageBoxPort speaking(&kept);
+        Result<void> result = work(progress);
+        if (result.Ok() && kept.Text()) result = Failure{*kept.Text()};
+        state->result = std::move(result);
         state->done.store(true, std::memory_order_release);
     });
     job->timer_->start();

@@ -21,7 +21,8 @@ namespace xuanhao {
 // cancel is answered at the work's next check. The window's thread looks at
 // the work's progress now and then (an interval; no events cross from the
 // work's thread) and reports it as signals: Progress, then one of Succeeded,
-// Failed (with the work's message) or Cancelled. The job deletes itself after
+// Failed (with the work's message, or the first message box the work would
+// have shown: a box belongs on the window's thread) or Cancelled. The job deletes itself after
 // its last signal; destroying it (or its owner) cancels the work and waits
 // for it to end.
 class BackgroundJob : public QObject {

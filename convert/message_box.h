@@ -26,12 +26,31 @@ class MessageBoxPort {
     }
 };
 
-// Installs the port (nullptr: none, then boxes go to stderr only) and returns the previous one.
+// Installs the program's port (nullptr: none, then boxes go to stderr only)
+// and returns the previous one. The fatal stop always speaks through it.
 MessageBoxPort* InstallMessageBoxPort(MessageBoxPort* port);
 MessageBoxPort* InstalledMessageBoxPort();
 
+// Installs a port for the calling thread alone, over the program's, and
+// returns the previous one: work on a thread of its own has no window to show
+// a box in, so its messages and questions go to whoever ran it.
+MessageBoxPort* InstallThreadMessageBoxPort(MessageBoxPort* port);
+
+// The calling thread's port while the object lives.
+class ThreadMessageBoxPort {
+  public:
+    explicit ThreadMessageBoxPort(MessageBoxPort* port)
+        : previous_(InstallThreadMessageBoxPort(port)) {}
+    ~ThreadMessageBoxPort() { InstallThreadMessageBoxPort(previous_); }
+    ThreadMessageBoxPort(const ThreadMessageBoxPort&) = delete;
+    ThreadMessageBoxPort& operator=(const ThreadMessageBoxPort&) = delete;
+
+  private:
+    MessageBoxPort* previous_;
+};
+
 // Shows text in a modal information box and returns when the user has closed it.
-// Without a title the caption is "信息：".
+// Without a title the caption is "信息：". Through the thread's port where one is installed.
 void ShowMessage(const std::string& text, int flags = 0,
                  std::optional<std::string> title = std::nullopt);
 

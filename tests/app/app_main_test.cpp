@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/background_job.h"
 #include "app/globals.h"
 #include "app/main_window.h"
+#include "convert/fatal_stop.h"
 #include "tests/support/recording_boxes.h"
 
 namespace xuanhao {
@@ -27,7 +31,10 @@ class EchoingBoxes : public MessageBoxPort {
   public:
     void ShowInformation(const std::string&, const std::string&, int) override {}
     void ShowFatalError(const std::string& text) override {
-        std::fprintf(stderr, "error box: %s\n", text.c_str());
+        const bool windowThread =
+            QThread::currentThread() == QCoreApplication::instance()->thread();
+        std::fprintf(stderr, "error box%s: %s\n",
+                     windowThread ? "" : " (not on the window's thread)", text.c_str());
     }
 };
 
@@ -69,6 +76,17 @@ TEST(AppMainDeathTest, AFatalStopEndsWithMinusOneWithoutTheExitRoutine) {
     };
     // No "after exit" line: neither ReleaseGlobals nor any other exit routine ran.
     EXPECT_EXIT(RunProgram(storeIntoSlot101), ExitedWithCode(255),
+                "(^|\n)xuanhao: 运行时错误，代码 1[^\n]*\nerror box: 运行时错误，代码 1[^\n]*\n$");
+}
+
+// A fatal stop on one of the work's threads shows its box on the window's
+// thread, and ends as any fatal stop does.
+TEST(AppMainDeathTest, AFatalStopOnAWorkThreadShowsItsBoxOnTheWindowsThread) {
+    const auto failInWork = [](MainWindow& window) {
+        BackgroundJob::Start(
+            &window, [](const ProgressCheck&) -> Result<void> { RunTimeError(kIndexAboveSize); });
+    };
+    EXPECT_EXIT(RunProgram(failInWork), ExitedWithCode(255),
                 "(^|\n)xuanhao: 运行时错误，代码 1[^\n]*\nerror box: 运行时错误，代码 1[^\n]*\n$");
 }
 

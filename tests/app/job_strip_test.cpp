@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/recording_boxes.h"
+
 namespace xuanhao {
 namespace {
 
@@ -25,17 +27,20 @@ TEST(JobStrip, WorkStartedOverRunningWorkIsNotEndedByTheCancelOfTheOld) {
     JobStrip strip(QStringLiteral("测试"), nullptr);
     strip.SetProgressInterval(1);
     std::atomic<bool> oldEnded{false};
-    strip.Run(QStringLiteral("旧的"), QString(), UntilCancelled(oldEnded), [] {}, QString(),
-              QStringLiteral("已取消旧的"));
+    strip.Run(
+        QStringLiteral("旧的"), QString(), UntilCancelled(oldEnded), [] {}, QString(),
+        QStringLiteral("已取消旧的"));
 
     std::atomic<bool> newEnded{false};
     bool newDone = false;
-    strip.Run(QStringLiteral("新的"), QString(), UntilCancelled(newEnded), [&newDone] { newDone = true; },
-              QString(), QStringLiteral("已取消新的"));
+    strip.Run(
+        QStringLiteral("新的"), QString(), UntilCancelled(newEnded), [&newDone] { newDone = true; },
+        QString(), QStringLiteral("已取消新的"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return oldEnded.load(); }, 10000));
     QTest::qWait(200);  // time for the old work's last word to arrive, were it heard
     EXPECT_TRUE(strip.Busy());
-    EXPECT_TRUE(strip.Text()->text().startsWith(QStringLiteral("新的"))) << strip.Text()->text().toStdString();
+    EXPECT_TRUE(strip.Text()->text().startsWith(QStringLiteral("新的")))
+        << strip.Text()->text().toStdString();
 
     strip.Cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.Busy(); }, 10000));
@@ -48,13 +53,46 @@ TEST(JobStrip, DroppedWorkLeavesTheTextAsItWas) {
     strip.SetProgressInterval(1);
     strip.Say(QStringLiteral("上次的结果"));
     std::atomic<bool> ended{false};
-    strip.Run(QStringLiteral("统计"), QString(), UntilCancelled(ended), [] {}, QString(), QStringLiteral("已取消统计"));
+    strip.Run(
+        QStringLiteral("统计"), QString(), UntilCancelled(ended), [] {}, QString(),
+        QStringLiteral("已取消统计"));
     strip.Drop();
     EXPECT_FALSE(strip.Busy());
     strip.Say(QStringLiteral("结果太多，不统计"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.load(); }, 10000));
     QTest::qWait(200);
     EXPECT_EQ(strip.Text()->text().toStdString(), "结果太多，不统计");
+}
+
+// A box the work would show from its own thread is shown by the window's
+// thread instead, as the work's failure.
+TEST(JobStrip, AMessageOfTheWorkIsShownOnTheWindowsThreadAsItsFailure) {
+    JobStrip strip(QStringLiteral("测试"), nullptr);
+    std::thread::id shownOn;
+    struct Recorder : testing_support::RecordingBoxes {
+        std::thread::id* on;
+        void ShowInformation(const std::string& caption, const std::string& text,
+                             int flags) override {
+            *on = std::this_thread::get_id();
+            RecordingBoxes::ShowInformation(caption, text, flags);
+        }
+    } recorder;
+    recorder.on = &shownOn;
+    bool done = false;
+    strip.Run(
+        QStringLiteral("计算"), QString(),
+        [](const ProgressCheck&) -> Result<void> {
+            ShowMessage("没有符合分解数要求的结果!");
+            return {};
+        },
+        [&done] { done = true; }, QStringLiteral("保存"), QStringLiteral("已取消"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.Busy(); }, 10000));
+    EXPECT_FALSE(done);
+    ASSERT_EQ(recorder.shown.size(), 1U);
+    EXPECT_EQ(recorder.shown[0].caption, "保存");
+    EXPECT_EQ(recorder.shown[0].text, "没有符合分解数要求的结果!");
+    EXPECT_EQ(shownOn, std::this_thread::get_id());
+    EXPECT_EQ(strip.Text()->text().toStdString(), "没有符合分解数要求的结果!");
 }
 
 }  // namespace
