@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "convert/result.h"
-#include "engine/pruned_search.h"
+#include "convert/progress_check.h"
 
 class QTimer;
 

@@ -4,14 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "convert/progress_check.h"
 #include "engine/conditions.h"
 #include "engine/search_space.h"
 
 namespace xuanhao {
-
-// Reports how far a search has come (0..1 of the combinations) and how many rows
-// it has found; returns false to cancel.
-using ProgressCheck = std::function<bool(double fractionDone, std::uint64_t found)>;
 
 // A batch of surviving rows in the order found, each told by what differs from
 // the row before it: the depth d (0..groupSize-1) of its first member that

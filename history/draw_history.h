@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/result.h"
-#include "engine/pruned_search.h"
+#include "convert/progress_check.h"
 
 namespace xuanhao {
 

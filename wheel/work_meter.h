@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/pruned_search.h"
+#include "convert/progress_check.h"
 
 namespace xuanhao {
 
