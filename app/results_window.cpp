@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <sstream>
 #include <QItemSelection>
 #include <QTabWidget>
 #include <QGroupBox>
@@ -33,6 +34,7 @@
 #include "convert/message_box.h"
 #include "engine/condition_texts.h"
 #include "history/back_test.h"
+#include "history/draw_history_file.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
 #include "run/candidates.h"
@@ -264,26 +266,33 @@ void ResultsWindow::AskForHistory() {
 }
 
 void ResultsWindow::LoadHistory(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString failure = QStringLiteral("无法读取 %1：%2").arg(path, file.errorString());
-        historyStrip_->Say(failure, true);
-        ShowMessage(failure.toStdString(), 0, std::string("开奖历史"));
-        return;
-    }
-    LoadHistoryBytes(file.readAll(), QFileInfo(path).fileName());
+    // Read on the work's thread, within the limit of a history.
+    LoadHistoryFrom(
+        [file = QFile::encodeName(path).toStdString()](std::int32_t groupSize, const std::string& name,
+                                                       const ProgressCheck& progress) {
+            std::istringstream noInput;
+            return ReadDrawHistoryFile(file, noInput, groupSize, name, progress);
+        },
+        QFileInfo(path).fileName());
 }
 
 void ResultsWindow::LoadHistoryBytes(const QByteArray& bytes, const QString& name) {
+    LoadHistoryFrom(
+        [text = bytes.toStdString()](std::int32_t groupSize, const std::string& name, const ProgressCheck& progress) {
+            return ReadDrawHistory(text, groupSize, name, progress);
+        },
+        name);
+}
+
+void ResultsWindow::LoadHistoryFrom(const HistoryReader& readHistory, const QString& name) {
     if (historyStrip_->Busy() || !run_) return;
     auto read = std::make_shared<DrawHistory>();
-    const std::string text = bytes.toStdString();
     const std::string source = name.toStdString();
     const std::int32_t groupSize = run_->groupSize;
     historyStrip_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, text, source, groupSize](const ProgressCheck& progress) -> Result<void> {
-            Result<DrawHistory> history = ReadDrawHistory(text, groupSize, source, progress);
+        [read, readHistory, source, groupSize](const ProgressCheck& progress) -> Result<void> {
+            Result<DrawHistory> history = readHistory(groupSize, source, progress);
             if (!history) return Failure{history.Message()};
             *read = std::move(*history);
             return {};

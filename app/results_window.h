@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,9 @@ class ResultsWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    using HistoryReader = std::function<Result<DrawHistory>(std::int32_t groupSize, const std::string& name,
+                                                            const ProgressCheck& progress)>;
+    void LoadHistoryFrom(const HistoryReader& readHistory, const QString& name);
     // The window's parts, built in turn by the constructor.
     void BuildTable();
     void BuildConditions();

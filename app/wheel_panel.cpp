@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <sstream>
 
 #include "app/grouped_text.h"
 #include "app/job_strip.h"
 #include "convert/message_box.h"
+#include "input/input_limits.h"
 
 namespace xuanhao {
 
@@ -176,24 +178,28 @@ void WheelPanel::AskForLinesFile() {
         this, QStringLiteral("检查自己的注"), QString(),
         QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const std::string failure = "无法读取 " + path.toStdString() + "：" +
-                                    file.errorString().toStdString();
-        strip_->Say(QString::fromStdString(failure), true);
-        ShowMessage(failure, 0, std::string("检查"));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    CheckLines(QString::fromUtf8(bytes), QFileInfo(path).fileName());
+    // Read on the work's thread, within the limit of a file of lines.
+    CheckLinesFrom(
+        [file = QFile::encodeName(path).toStdString()](const ProgressCheck& progress) {
+            std::istringstream noInput;
+            ReadBounds bounds;
+            bounds.mostBytes = kMostLinesBytes;
+            return ReadBounded(file, noInput, bounds, progress);
+        },
+        QFileInfo(path).fileName());
 }
 
 void WheelPanel::CheckLines(const QString& text, const QString& name) {
+    CheckLinesFrom([bytes = text.toStdString()](const ProgressCheck&) { return Result<BytesRead>(BytesRead{false, bytes}); },
+                   name);
+}
+
+void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const ProgressCheck&)>& read,
+                                const QString& name) {
     if (Busy() || !survivors_) return;
     const auto record = survivors_;
     const WheelBase base = ChosenBase();
     const std::int32_t t = guarantee_->value();
-    const std::string bytes = text.toStdString();
     const std::string source = name.toStdString();
     auto checked = std::make_shared<LinesChecked>();
     auto missed = std::make_shared<RunRecord>();
@@ -201,8 +207,11 @@ void WheelPanel::CheckLines(const QString& text, const QString& name) {
     missed->groupSize = record->groupSize;
     strip_->Run(
         QStringLiteral("正在检查"), QStringLiteral("已查 %1 组"),
-        [record, base, t, bytes, source, checked, missed](const ProgressCheck& progress) -> Result<void> {
-            Result<std::vector<std::int32_t>> lines = ParseLines(bytes, record->groupSize, source);
+        [record, base, t, read, source, checked, missed](const ProgressCheck& progress) -> Result<void> {
+            const Result<BytesRead> text = read(progress);
+            if (!text) return Failure{text.Message()};
+            if (text->cancelled) return {};  // the job hears the cancel itself
+            Result<std::vector<std::int32_t>> lines = ParseLines(text->bytes, record->groupSize, source);
             if (!lines) return Failure{lines.Message()};
             const auto size = static_cast<std::size_t>(record->groupSize);
             Result<LinesChecked> result = xuanhao::CheckLines(

@@ -2,8 +2,10 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "input/bounded_read.h"
 #include "output/survivors.h"
 #include "wheel/wheel_base.h"
 
@@ -66,6 +68,8 @@ class WheelPanel : public QGroupBox {
     WheelBase ChosenBase() const;
     void StartWheel(std::vector<std::int32_t> start);
     void AskForLinesFile();
+    // Checks the lines that `read` gives, read on the work's thread.
+    void CheckLinesFrom(const std::function<Result<BytesRead>(const ProgressCheck&)>& read, const QString& name);
     void SetBusy(bool busy);
 
     std::shared_ptr<const RunRecord> survivors_;

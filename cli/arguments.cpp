@@ -133,6 +133,9 @@ Each text is taken verbatim, as the window's boxes take it: it may be empty or
 begin with '-' (write --odd=TEXT or --odd TEXT). A text that holds no number
 counts as 0. A text @PATH is read from the file PATH (a UTF-8 byte order mark
 and line breaks at its end are dropped); @- is read from standard input.
+Files are read up to a limit, and one larger is refused naming it: 16 MB for
+an @PATH text, 64 MB for --history (and a history whose first 4 MB hold no
+draw is refused there), 256 MB for --check.
 An option given twice: --include, --exclude and --group add up; any other
 keeps the last.
 

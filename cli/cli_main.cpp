@@ -20,6 +20,8 @@
 #include "run/narrow.h"
 #include "run/run.h"
 #include "history/back_test.h"
+#include "history/draw_history_file.h"
+#include "input/input_limits.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
 #include "run/candidates.h"
@@ -173,9 +175,10 @@ class Session {
         };
         for (const auto& [given, control] : texts) {
             if (!given) continue;
-            const Result<std::string> text = ResolveText(*given, in_);
+            const Result<BytesRead> text = ResolveText(*given, in_, GoOn);
             if (!text) return UsageError(text.Message());
-            window_.SetControlText(control, *text);
+            if (text->cancelled) return Cancelled();
+            window_.SetControlText(control, text->bytes);
         }
         groupSize_ = GroupSizeOf(window_.GetControlText(controls::奇数编辑框),
                                  window_.GetControlText(controls::偶数编辑框));
@@ -223,11 +226,10 @@ class Session {
             return std::nullopt;
         }
         const std::string& path = *request_.history;
-        const std::string name = path == "-" ? "标准输入" : path;
-        Result<std::string> bytes = ReadTextFile(path, in_);
-        if (!bytes) return FileFailure(bytes.Message());
-        Result<DrawHistory> history = ReadDrawHistory(*bytes, groupSize_, name);
+        const std::string name = path == "-" ? std::string(kStandardInputName) : path;
+        Result<DrawHistory> history = ReadDrawHistoryFile(path, in_, groupSize_, name, GoOn);
         if (!history) return FileFailure(history.Message());
+        if (history->cancelled) return Cancelled();
         history_ = std::move(*history);
         if (history_->skipped > 0) err_ << "历史：跳过 " << history_->skipped << " 行\n";
         return std::nullopt;
@@ -383,10 +385,13 @@ class Session {
 
     Step CheckLinesFile() {
         const std::string& path = *request_.check;
-        Result<std::string> text = ReadTextFile(path, in_);
+        ReadBounds bounds;
+        bounds.mostBytes = kMostLinesBytes;
+        Result<BytesRead> text = ReadBounded(path, in_, bounds, GoOn);
         if (!text) return FileFailure(text.Message());
+        if (text->cancelled) return Cancelled();
         Result<std::vector<std::int32_t>> lines =
-            ParseLines(*text, record_.groupSize, path == "-" ? "标准输入" : path);
+            ParseLines(text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path);
         if (!lines) return FileFailure(lines.Message());
         checkedLines_ = *lines;
         // With --rows the rows the lines miss go out as they are found.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -516,6 +520,32 @@ TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
     EXPECT_EQ(boxes_.shown.back().caption, "开奖历史");
     EXPECT_EQ(boxes_.shown.back().text.rfind("开奖.txt 里没有开奖号码：每行一期，最后 7 个是号码", 0), 0U);
     EXPECT_TRUE(results->HistoryFunnel()->isHidden());
+}
+
+// A history file that never ends is refused early, on the work's thread; one
+// that waits for input is cancelled at once.
+TEST_F(ResultsTest, AHistoryFileThatNeverEndsIsRefusedOrCancelled) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    results->LoadHistory(QStringLiteral("/dev/zero"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_EQ(boxes_.shown.back().text.rfind("zero 里没有开奖号码", 0), 0U) << boxes_.shown.back().text;
+
+    const std::string silent = folder_ + "silent.fifo";
+    ::unlink(silent.c_str());
+    ASSERT_EQ(::mkfifo(silent.c_str(), 0600), 0);
+    const int writer = ::open(silent.c_str(), O_RDWR);  // held open, never written
+    ASSERT_GE(writer, 0);
+    results->LoadHistory(QString::fromStdString(silent));
+    ASSERT_TRUE(results->HistoryBusy());
+    QTest::qWait(300);
+    EXPECT_TRUE(results->HistoryBusy()) << "still waiting for input";
+    QTest::mouseClick(results->findChild<QPushButton*>("历史取消按钮"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    ::close(writer);
+    ::unlink(silent.c_str());
 }
 
 // While a condition is not valid the table keeps the rows of the conditions

@@ -584,6 +584,33 @@ TEST(CliMain, HistoryLinesMatchAPlainModel) {
     std::remove(path.c_str());
 }
 
+// Inputs that never end are refused at their limit (a history: once its first
+// megabytes hold no draw), with a message naming the file.
+TEST(CliMain, InputsThatNeverEndAreRefusedNamingTheLimit) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a text", {"--candidates", "@/dev/zero"}, 2, "xuanhao-cli: 读不了 /dev/zero：超过 16 MB 的上限（"},
+        {"a history", {"--history", "/dev/zero"}, 1, "xuanhao-cli: /dev/zero 里没有开奖号码"},
+        {"a player's lines", {"--cover", "3", "--check", "/dev/zero"}, 1, "xuanhao-cli: 读不了 /dev/zero：超过 256 MB 的上限\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Printed printed = Cli(c.args);
+        EXPECT_EQ(printed.status, c.status);
+        EXPECT_NE(printed.err.find(c.says), std::string::npos) << printed.err;
+    }
+    std::string draws;
+    while (draws.size() <= (std::size_t{64} << 20)) draws += "2026001 01 02 03 04 05 06 07\n";
+    const Printed large = Cli({"--history", "-"}, draws);
+    EXPECT_EQ(large.status, 1);
+    EXPECT_EQ(large.err, "xuanhao-cli: 读不了 标准输入：超过 64 MB 的上限\n");
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Ctrl-C stops a long run, a long --rows and a long wheel of the front end with
+# Ctrl-C stops a long run, a long --rows, a long wheel and a read waiting for input with
 # exit status 130 and 已取消. The signal goes once the program catches it (its handler is
 # installed) and, for --rows, once the rows stream (the report is out).
 set -u
@@ -49,5 +49,15 @@ rm -f "$out"
 pid=$!
 wait_until "grep -qs 共找到 '$out'" || exit 1
 stop "$pid" "$(printf '%s\n' "$(head -2 "$out")" ; echo 已取消)"
+# A read that waits for input that never comes.
 rm -f "$out"
-echo "stopped with 130: a run, its rows, a wheel"
+silent="$out.fifo"
+mkfifo "$silent"
+exec 3<>"$silent"  # held open for writing, never written
+"$cli" --history - <&3 > "$out" 2>&1 &
+pid=$!
+wait_until "catches_int $pid" || exit 1
+stop "$pid" "已取消"
+exec 3>&-
+rm -f "$out" "$silent"
+echo "stopped with 130: a run, its rows, a wheel, a read"

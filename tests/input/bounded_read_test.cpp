@@ -1,0 +1,143 @@
+// Reading within a limit: sources that never end are refused at the limit
+// (or at the early look), a stop is heard, and a failure names the source.
+#include "input/bounded_read.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <streambuf>
+
+#include "history/draw_history_file.h"
+#include "input/input_limits.h"
+
+namespace xuanhao {
+namespace {
+
+// A stream that never ends: `line` again and again, counting what was taken.
+class Endless : public std::streambuf {
+  public:
+    explicit Endless(std::string line) : line_(std::move(line)) {}
+    std::size_t taken = 0;
+
+  protected:
+    int_type underflow() override {
+        buffer_.clear();
+        while (buffer_.size() < 4096) buffer_ += line_;
+        taken += buffer_.size();
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+  private:
+    std::string line_, buffer_;
+};
+
+ReadBounds Limit(std::size_t bytes) {
+    ReadBounds bounds;
+    bounds.mostBytes = bytes;
+    return bounds;
+}
+
+TEST(ReadBounded, ReadsASourceWhole) {
+    std::istringstream in("1 2 3\n4 5 6\n");
+    const Result<BytesRead> read = ReadBounded("-", in, Limit(12));
+    ASSERT_TRUE(read.Ok()) << read.Message();
+    EXPECT_FALSE(read->cancelled);
+    EXPECT_EQ(read->bytes, "1 2 3\n4 5 6\n");
+
+    const std::string path = testing::TempDir() + "bounded_read_3mb.txt";
+    const std::string large(3 << 20, 'x');  // over a chunk
+    std::ofstream(path, std::ios::binary) << large;
+    std::istringstream unused;
+    const Result<BytesRead> file = ReadBounded(path, unused, Limit(3 << 20));
+    ASSERT_TRUE(file.Ok()) << file.Message();
+    EXPECT_EQ(file->bytes, large);
+    std::remove(path.c_str());
+}
+
+TEST(ReadBounded, RefusesWhatCannotBeReadNamingIt) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::size_t limit;
+        const char* says;
+    };
+    const std::string missing = testing::TempDir() + "no_such_file.txt";
+    const Case cases[] = {
+        {"no such file", missing, 100, nullptr},
+        {"a folder", testing::TempDir(), 100, "这是一个文件夹"},
+        {"no name", "", 100, "无法读取：文件名是空的"},
+        {"a device that never ends", "/dev/zero", 3 << 20, "读不了 /dev/zero：超过 3 MB 的上限"},
+        {"a small limit", "/dev/zero", 1000, "读不了 /dev/zero：超过 1000 字节 的上限"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream unused;
+        const Result<BytesRead> read = ReadBounded(c.path, unused, Limit(c.limit));
+        ASSERT_FALSE(read.Ok());
+        const std::string says =
+            c.says != nullptr ? c.says : "无法读取 " + missing + "：没有这个文件或文件夹";
+        EXPECT_NE(read.Message().find(says), std::string::npos) << read.Message();
+    }
+    Endless endless("no end ");
+    std::istream in(&endless);
+    const Result<BytesRead> read = ReadBounded("-", in, Limit(2 << 20));
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.Message(), "读不了 标准输入：超过 2 MB 的上限");
+    EXPECT_LT(endless.taken, std::size_t{4} << 20) << "read no further than the limit and a chunk";
+}
+
+TEST(ReadBounded, LooksOnceAtTheFirstLinesAndStopsWhenAsked) {
+    Endless endless("2026001 junk\n");
+    std::istream in(&endless);
+    ReadBounds bounds = Limit(64 << 20);
+    bounds.lookAfter = 1 << 20;
+    int looks = 0;
+    bounds.look = [&looks](std::string_view lines) -> Result<void> {
+        ++looks;
+        EXPECT_GT(lines.size(), (std::size_t{1} << 20) - 100) << "the first megabyte";
+        EXPECT_EQ(lines.back(), '\n') << "whole lines";
+        return Failure{"不是开奖历史"};
+    };
+    const Result<BytesRead> refused = ReadBounded("-", in, bounds);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Message(), "不是开奖历史");
+    EXPECT_EQ(looks, 1);
+    EXPECT_LT(endless.taken, std::size_t{3} << 20);
+
+    Endless again("1 2 3\n");
+    std::istream more(&again);
+    int asked = 0;
+    const Result<BytesRead> stopped = ReadBounded(
+        "-", more, Limit(64 << 20), [&asked](double, std::uint64_t) { return ++asked < 3; });
+    ASSERT_TRUE(stopped.Ok());
+    EXPECT_TRUE(stopped->cancelled);
+    EXPECT_TRUE(stopped->bytes.empty());
+}
+
+// A history is refused at its limit, and junk after the first megabytes of it.
+TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
+    Endless junk("这一行没有号码\n");
+    std::istream in(&junk);
+    const Result<DrawHistory> refused = ReadDrawHistoryFile("-", in, 3, "标准输入");
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Message().find("标准输入 里没有开奖号码"), std::string::npos)
+        << refused.Message();
+    EXPECT_LT(junk.taken, kHistoryLookAfter + (std::size_t{2} << 20));
+
+    Endless draws("2026001 01 02 03\n");
+    std::istream endless(&draws);
+    const Result<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, 3, "标准输入");
+    ASSERT_FALSE(tooLarge.Ok());
+    EXPECT_EQ(tooLarge.Message(), "读不了 标准输入：超过 64 MB 的上限");
+
+    std::istringstream plain("2026001 01 02 03\n2026002 04 05 06\n");
+    const Result<DrawHistory> read = ReadDrawHistoryFile("-", plain, 3, "标准输入");
+    ASSERT_TRUE(read.Ok()) << read.Message();
+    EXPECT_EQ(read->draws.size(), 2U);
+}
+
+}  // namespace
+}  // namespace xuanhao
