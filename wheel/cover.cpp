@@ -11,6 +11,7 @@
 #include "wheel/greedy.h"
 #include "wheel/line_parts.h"
 #include "wheel/member_rows.h"
+#include "wheel/memory_estimate.h"
 #include "wheel/part_index.h"
 #include "wheel/split_wheel.h"
 #include "wheel/tuple_table.h"
@@ -20,12 +21,11 @@ namespace xuanhao {
 
 namespace {
 
-constexpr double kMostIndexEntries = 1.6e8;     // about 640 MB of the part index
-constexpr double kMostListedPairs = 1e8;        // pairs of a line and a row listed outright
-constexpr double kMostExactGreedySteps = 5e8;   // beyond, the greedy samples its lines
-constexpr std::uint64_t kMostRows = 20000000;   // rows held at once
-constexpr double kMostCheckedParts = 6e8;       // parts looked up by the check of every combination
-constexpr double kMostDesignLines = 300000;     // lines a part's covering design chooses among
+constexpr double kMostIndexEntries = 1.6e8;    // about 640 MB of the part index
+constexpr double kMostExactGreedySteps = 5e8;  // beyond, the greedy samples its lines
+constexpr std::uint64_t kMostRows = 20000000;  // rows held at once
+constexpr double kMostCheckedParts = 6e8;      // parts looked up by the check of every combination
+constexpr double kMostDesignLines = 300000;    // lines a part's covering design chooses among
 
 std::string Grouped(std::uint64_t n) { return GroupedNumberText(n); }
 
@@ -34,7 +34,8 @@ std::string Grouped(double n) {
 }
 
 // "保 1–2、保 6–7": the guarantees of 1..groupSize that `fits` accepts, as ranges.
-std::string FittingGuarantees(std::int32_t groupSize, const std::function<bool(std::int32_t)>& fits) {
+std::string FittingGuarantees(std::int32_t groupSize,
+                              const std::function<bool(std::int32_t)>& fits) {
     std::string text;
     for (std::int32_t t = 1; t <= groupSize; ++t) {
         if (!fits(t)) continue;
@@ -140,9 +141,9 @@ std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* li
     searched.pairs = coverage->PairsBound();
     searched.lowerBound =
         std::max(knownBound, CountingBound(coverage->Rows(), coverage->MostRowsOfALine()));
-    meter.Phase(from + 0.15 * span, from + 0.25 * span,
-                static_cast<std::uint64_t>(std::min(coverage->PairsBound(), kMostExactGreedySteps)) +
-                    1);
+    meter.Phase(
+        from + 0.15 * span, from + 0.25 * span,
+        static_cast<std::uint64_t>(std::min(coverage->PairsBound(), kMostExactGreedySteps)) + 1);
     const std::optional<std::vector<std::uint32_t>> greedy =
         GreedyCover(*coverage, start, kMostExactGreedySteps, meter);
     if (!greedy) return std::nullopt;
@@ -229,32 +230,52 @@ bool CompleteWheel(std::span<const std::int32_t> values, std::uint32_t size, std
     return CheckAndRepair(values, size, t, rows, lines, meter);
 }
 
-Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t) {
+Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t,
+                            double numbers, std::uint64_t machineBytes) {
     if (groupSize < 1 || t < 1 || t > groupSize) return OutOfRange(groupSize);
     const auto count = static_cast<double>(rows);
-    if (IndexFits(count, groupSize, t)) return {};
+    const auto k = static_cast<std::uint32_t>(groupSize);
+    const auto bytes = [&](double n, std::int32_t g) {
+        return WheelSearchBytes(n, numbers, k, static_cast<std::uint32_t>(g));
+    };
+    const auto inMemory = [&](double n, std::int32_t g) {
+        return machineBytes == 0 || bytes(n, g) <= static_cast<double>(machineBytes);
+    };
+    const auto fits = [&](double n, std::int32_t g) {
+        return IndexFits(n, groupSize, g) && inMemory(n, g);
+    };
+    if (fits(count, t)) return {};
     std::string text = "共 " + Grouped(rows) + " 组";
-    if (t == groupSize) {
+    const std::string others =
+        FittingGuarantees(groupSize, [&](std::int32_t g) { return fits(count, g); });
+    const std::string orOthers = others.empty() ? "" : "，或改为" + others;
+    if (!IndexFits(count, groupSize, t) && t == groupSize) {
         return Failure{text + "，太多，无法都列为注；请用更多条件把结果缩小到 " +
                        Grouped(kMostRows) + " 组以下"};
     }
-    const double entries = PartIndex::Entries(count, static_cast<std::uint32_t>(groupSize), 0, 0,
-                                              static_cast<std::uint32_t>(t));
-    double fitting = std::min(static_cast<double>(kMostRows),
-                              count * kMostIndexEntries / entries);
-    text += "、保 " + std::to_string(t) + " 时要索引的部分太多（约 " + Grouped(entries / 2) +
-            " 个），内存不够；可以用更多条件把结果缩小到约 " + Grouped(fitting) + " 组以下";
-    const std::string others =
-        FittingGuarantees(groupSize, [&](std::int32_t g) { return IndexFits(count, groupSize, g); });
-    if (!others.empty()) text += "，或改为" + others;
-    return Failure{text};
+    if (!IndexFits(count, groupSize, t)) {
+        const double entries = PartIndex::Entries(count, k, 0, 0, static_cast<std::uint32_t>(t));
+        const double fitting =
+            std::min(static_cast<double>(kMostRows), count * kMostIndexEntries / entries);
+        return Failure{text + "、保 " + std::to_string(t) + " 时要索引的部分太多（约 " +
+                       Grouped(entries / 2) + " 个），内存不够；可以用更多条件把结果缩小到约 " +
+                       Grouped(fitting) + " 组以下" + orOthers};
+    }
+    // The memory grows about as the rows do.
+    const double fitting = count * static_cast<double>(machineBytes) / bytes(count, t);
+    return Failure{text + "，保 " + std::to_string(t) + " 的旋转矩阵约需 " +
+                   MemoryText(bytes(count, t)) + " 内存，本机只有 " +
+                   MemoryText(static_cast<double>(machineBytes)) +
+                   "；可以用更多条件把结果缩小到约 " + Grouped(fitting) + " 组以下" + orOthers};
 }
 
 Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t groupSize,
                         const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
-    const std::size_t count = groupSize > 0 ? values.size() / static_cast<std::size_t>(groupSize) : 0;
-    if (Result<void> fits = CheckCoverable(count, groupSize, t); !fits) return Failure{fits.Message()};
+    const std::size_t count =
+        groupSize > 0 ? values.size() / static_cast<std::size_t>(groupSize) : 0;
+    if (Result<void> fits = CheckCoverable(count, groupSize, t); !fits)
+        return Failure{fits.Message()};
     const auto g = static_cast<std::uint32_t>(groupSize);
     const auto guarantee = static_cast<std::uint32_t>(t);
     WorkMeter meter(options.progress);
@@ -273,8 +294,8 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t group
     } else {
         std::vector<std::uint32_t> start;
         RowsByValues(values, *distinct).AppendRowsOf(options.start, start);
-        auto searched = SearchLines(rows, nullptr, guarantee, start,
-                                    BudgetOf(options), 0, 0.05, 0.95, meter);
+        auto searched =
+            SearchLines(rows, nullptr, guarantee, start, BudgetOf(options), 0, 0.05, 0.95, meter);
         if (!searched) return Cancelled();
         wheel.lowerBound = searched->lowerBound;
         wheel.greedyLines = searched->greedyLines;
@@ -290,30 +311,50 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t group
 }
 
 Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t groupSize,
-                                           std::int32_t t) {
+                                           std::int32_t t, std::uint64_t machineBytes) {
     if (groupSize < 1 || t < 1 || t > groupSize) return OutOfRange(groupSize);
     const auto v = static_cast<double>(candidates);
     const auto k = static_cast<std::uint32_t>(groupSize);
-    const auto fits = [&](double numbers, std::int32_t guarantee) {
+    // Where every combination is searched, the memory that takes.
+    const auto inMemory = [&](double numbers, std::int32_t guarantee) {
+        const double all = Choose(numbers, k);
+        const bool searched = guarantee > 1 && IndexFits(all, groupSize, guarantee);
+        return machineBytes == 0 || !searched ||
+               WheelSearchBytes(all, numbers, k, static_cast<std::uint32_t>(guarantee)) <=
+                   static_cast<double>(machineBytes);
+    };
+    const auto computable = [&](double numbers, std::int32_t guarantee) {
         const double all = Choose(numbers, k);
         if (guarantee == 1) return true;  // built outright, checked number by number
         const bool split = (k - 1) / static_cast<std::uint32_t>(guarantee - 1) >= 2;
-        const bool checkable = all * Choose(k, static_cast<std::uint32_t>(guarantee)) <= kMostCheckedParts;
+        const bool checkable =
+            all * Choose(k, static_cast<std::uint32_t>(guarantee)) <= kMostCheckedParts;
         return checkable && (split || IndexFits(all, groupSize, guarantee));
+    };
+    const auto fits = [&](double numbers, std::int32_t guarantee) {
+        return computable(numbers, guarantee) && inMemory(numbers, guarantee);
     };
     if (fits(v, t)) return {};
     std::uint64_t fewer = candidates;
     while (fewer > k && !fits(static_cast<double>(fewer), t)) --fewer;
-    std::string text = "全部组合共 " + Grouped(Choose(v, k)) + " 组，保 " + std::to_string(t) +
-                       " 的旋转矩阵太大，算不出来；可以减少号码到 " + std::to_string(fewer) + " 个以下";
+    std::string text =
+        "全部组合共 " + Grouped(Choose(v, k)) + " 组，保 " + std::to_string(t) + " 的旋转矩阵";
+    if (computable(v, t)) {
+        text += "约需 " +
+                MemoryText(WheelSearchBytes(Choose(v, k), v, k, static_cast<std::uint32_t>(t))) +
+                " 内存，本机只有 " + MemoryText(static_cast<double>(machineBytes));
+    } else {
+        text += "太大，算不出来";
+    }
+    text += "；可以减少号码到 " + std::to_string(fewer) + " 个以下";
     const std::string others =
         FittingGuarantees(groupSize, [&](std::int32_t guarantee) { return fits(v, guarantee); });
     if (!others.empty()) text += "，或改为" + others;
     return Failure{text};
 }
 
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed,
-                                   std::int32_t groupSize, const CoverOptions& options) {
+Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t groupSize,
+                                   const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
     if (Result<void> fits = CheckAllCombinationsCoverable(typed.size(), groupSize, t); !fits)
         return Failure{fits.Message()};
@@ -383,9 +424,8 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed,
         byValues.AppendRowsOf(options.start, start);
         std::sort(start.begin(), start.end());
         start.erase(std::unique(start.begin(), start.end()), start.end());
-        auto searched = SearchLines(distinct->rows, nullptr, guarantee, start,
-                                    BudgetOf(options), distinctValues ? bound : 0, 0.35, 0.95,
-                                    meter);
+        auto searched = SearchLines(distinct->rows, nullptr, guarantee, start, BudgetOf(options),
+                                    distinctValues ? bound : 0, 0.35, 0.95, meter);
         if (!searched) return Cancelled();
         bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;
@@ -400,7 +440,8 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed,
     const auto stepsPerRow = static_cast<std::uint64_t>(Choose(k, guarantee)) + 1;
     meter.Phase(0.95, 1, static_cast<std::uint64_t>(all) * stepsPerRow + 1);
     if (distinct) {
-        if (!CheckAndRepair(values, k, guarantee, distinct->first, chosen, meter)) return Cancelled();
+        if (!CheckAndRepair(values, k, guarantee, distinct->first, chosen, meter))
+            return Cancelled();
         wheel.lines = LinesOf(values, k, std::move(chosen));
         wheel.steps = meter.Done();
         return wheel;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/result.h"
 #include "convert/progress_check.h"
+#include "convert/result.h"
 
 namespace xuanhao {
 
@@ -22,19 +22,19 @@ struct CoverOptions {
     std::int32_t guarantee = 1;            // t, 1..group size
     std::int32_t effort = kDefaultEffort;  // 1..9: each level searches twice as long
     std::uint64_t steps = 0;               // the search's steps; 0: those of the effort
-    std::uint64_t seed = 0x5eed2026;       // the search's random numbers: the same seed, the same lines
-    ProgressCheck progress;                // asked now and then with the share done; false stops
+    std::uint64_t seed = 0x5eed2026;  // the search's random numbers: the same seed, the same lines
+    ProgressCheck progress;           // asked now and then with the share done; false stops
     // Lines to go on from (继续优化), group size values each; those that are no
     // row to cover are left out.
     std::vector<std::int32_t> start;
 };
 
 struct Wheel {
-    bool cancelled = false;            // the progress check said stop; nothing else is set
-    std::vector<std::int32_t> lines;   // group size values a line, each ascending
-    std::uint64_t rows = 0;            // the distinct rows covered
-    std::uint64_t lowerBound = 0;      // no wheel over these rows has fewer lines
-    std::uint64_t greedyLines = 0;     // lines of the first, greedy cover; 0 when none was made
+    bool cancelled = false;           // the progress check said stop; nothing else is set
+    std::vector<std::int32_t> lines;  // group size values a line, each ascending
+    std::uint64_t rows = 0;           // the distinct rows covered
+    std::uint64_t lowerBound = 0;     // no wheel over these rows has fewer lines
+    std::uint64_t greedyLines = 0;    // lines of the first, greedy cover; 0 when none was made
     // How the search went, for the bench: the steps it took in all, and
     // whether the pairs of a line and a row it covers were listed outright
     // (how many) or found through the parts each time.
@@ -59,7 +59,11 @@ bool CompleteWheel(std::span<const std::int32_t> values, std::uint32_t size, std
 // Whether a wheel over that many rows of groupSize members with guarantee t
 // can be computed, told before any row is gathered: a failure says why not
 // and what would make it possible.
-Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t);
+// The rows' members are drawn from `numbers` numbers (unknown: a huge count);
+// where `machineBytes` is known (not 0), a wheel whose memory would pass it
+// is refused with the estimate.
+Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t,
+                            double numbers = 1e18, std::uint64_t machineBytes = 0);
 
 // A wheel over the rows (groupSize values a row, rows one after another) whose
 // lines are among the rows: the greedy cover, then the search at the effort,
@@ -71,7 +75,7 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t groupSi
 
 // The same, told up front, for every combination of `candidates` numbers.
 Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t groupSize,
-                                           std::int32_t t);
+                                           std::int32_t t, std::uint64_t machineBytes = 0);
 
 // A wheel over every combination of the candidates (values by position)
 // taken groupSize at a time: the smaller of the search over all combinations
@@ -79,7 +83,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
 // numbers into parts that each draw meets in t numbers, each part covered on
 // its own; then the same exact check over every combination. The same
 // numbers in any order give the same lines.
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates,
-                                   std::int32_t groupSize, const CoverOptions& options);
+Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t groupSize,
+                                   const CoverOptions& options);
 
 }  // namespace xuanhao

@@ -9,6 +9,9 @@
 
 namespace xuanhao {
 
+// The most pairs of a line and a row a search lists outright.
+inline constexpr double kMostListedPairs = 1e8;
+
 // Which rows each line covers and which lines cover each row. Where the pairs
 // are few enough they are listed outright; otherwise they are found through
 // the parts each time, which takes no memory beyond the part index.

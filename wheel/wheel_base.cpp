@@ -38,11 +38,15 @@ std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base) {
     return static_cast<std::uint64_t>(all);
 }
 
-Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t) {
-    if (base == WheelBase::kSurvivors) return CheckCoverable(record.foundCount, record.groupSize, t);
+Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
+                        std::uint64_t machineBytes) {
     const auto candidates = RunCandidates(record);
+    if (base == WheelBase::kSurvivors) {
+        const double numbers = candidates ? static_cast<double>(candidates->size()) : 1e18;
+        return CheckCoverable(record.foundCount, record.groupSize, t, numbers, machineBytes);
+    }
     if (!candidates) return Failure{"这组文字开始不了一次筛选"};
-    return CheckAllCombinationsCoverable(candidates->size(), record.groupSize, t);
+    return CheckAllCombinationsCoverable(candidates->size(), record.groupSize, t, machineBytes);
 }
 
 Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options) {
@@ -98,8 +102,8 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_
 }
 
 Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
-                                std::span<const std::int32_t> lines,
-                                const ProgressCheck& progress, const MissedRows& missed) {
+                                std::span<const std::int32_t> lines, const ProgressCheck& progress,
+                                const MissedRows& missed) {
     if (Result<void> fits = CheckCheckable(record, base, t); !fits) return Failure{fits.Message()};
     const std::int32_t g = record.groupSize;
     const auto size = static_cast<std::size_t>(g);
@@ -124,7 +128,8 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
             if (pending.size() >= kMissedBatchRows * size && !handOver()) return false;
         }
         if ((checked.rows & 0xFFFF) == 0 && progress &&
-            !progress(static_cast<double>(checked.rows) / static_cast<double>(std::max<std::uint64_t>(total, 1)),
+            !progress(static_cast<double>(checked.rows) /
+                          static_cast<double>(std::max<std::uint64_t>(total, 1)),
                       checked.rows)) {
             stopped = true;
             return false;
@@ -139,7 +144,8 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
         complete = ForEachCombination(static_cast<std::uint32_t>(candidates->size()),
                                       static_cast<std::uint32_t>(g),
                                       [&](const std::vector<std::uint32_t>& pick) {
-                                          for (std::size_t i = 0; i < size; ++i) row[i] = (*candidates)[pick[i]];
+                                          for (std::size_t i = 0; i < size; ++i)
+                                              row[i] = (*candidates)[pick[i]];
                                           return look(row);
                                       });
     } else if (record.KeptCount() == record.foundCount) {

@@ -11,6 +11,7 @@
 #include "convert/result.h"
 #include "output/survivors.h"
 #include "wheel/cover.h"
+#include "wheel/memory_estimate.h"
 
 namespace xuanhao {
 
@@ -28,8 +29,10 @@ std::optional<std::vector<std::int32_t>> RunCandidates(const RunRecord& record);
 std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base);
 
 // Whether a wheel over the base with guarantee t can be computed, told
-// before anything is gathered.
-Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t);
+// before anything is gathered: among other things, whether its memory would
+// pass the machine's (`machineBytes`; 0: no such limit).
+Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
+                        std::uint64_t machineBytes = MachineMemoryBytes());
 
 // The wheel over the base. Gathering the survivors is the first tenth of the
 // progress. A cancel gives a wheel marked cancelled.
@@ -58,7 +61,7 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_
 // Checks the lines against every row of the base: how many rows share t
 // members with one of them, and (to `missed`, when set) which do not.
 Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
-                                std::span<const std::int32_t> lines,
-                                const ProgressCheck& progress, const MissedRows& missed);
+                                std::span<const std::int32_t> lines, const ProgressCheck& progress,
+                                const MissedRows& missed);
 
 }  // namespace xuanhao

@@ -46,7 +46,8 @@ TEST(CoverRows, EveryRowSharesTheGuaranteeWithALineAndTheLinesAreRows) {
         SCOPED_TRACE(trial);
         const int g = draw(1, 6);
         const int t = trial % 5 == 0 ? 1 : trial % 5 == 1 ? g : draw(1, g);
-        const std::vector<std::int32_t> rows = RandomRows(random, g, draw(1, 160), draw(g, 3 * g + 4));
+        const std::vector<std::int32_t> rows =
+            RandomRows(random, g, draw(1, 160), draw(g, 3 * g + 4));
         CoverOptions options;
         options.guarantee = t;
         options.steps = 200000;
@@ -58,11 +59,15 @@ TEST(CoverRows, EveryRowSharesTheGuaranteeWithALineAndTheLinesAreRows) {
         // Each line is one of the rows, and none twice.
         const auto rowSet = AsSet(rows, g);
         const auto lineSet = AsSet(wheel->lines, g);
-        EXPECT_TRUE(std::ranges::all_of(lineSet, [&](const auto& line) { return rowSet.contains(line); }));
+        EXPECT_TRUE(
+            std::ranges::all_of(lineSet, [&](const auto& line) { return rowSet.contains(line); }));
         EXPECT_EQ(std::set(lineSet.begin(), lineSet.end()).size(), lineSet.size());
 
         const std::uint64_t lines = wheel->LineCount(g);
-        EXPECT_LE(lines, PlainGreedyCover(rows, g, t)) << "g " << g << " t " << t << " rows " << rows.size() / g << " greedy " << wheel->greedyLines << " bound " << wheel->lowerBound << " listed " << wheel->pairsListed;
+        EXPECT_LE(lines, PlainGreedyCover(rows, g, t))
+            << "g " << g << " t " << t << " rows " << rows.size() / g << " greedy "
+            << wheel->greedyLines << " bound " << wheel->lowerBound << " listed "
+            << wheel->pairsListed;
         EXPECT_LE(wheel->lowerBound, lines);
         EXPECT_GE(wheel->lowerBound, 1U);
         if (t == g) {
@@ -106,8 +111,8 @@ TEST(CoverRows, StopsInEveryPhase) {
         const char* name;
         double at;  // the share at which the check says stop
     };
-    const Phase phases[] = {{"member rows", 0.0},  {"index", 0.06},  {"who covers whom", 0.16},
-                            {"greedy", 0.26},      {"annealing", 0.5}, {"check", 0.96}};
+    const Phase phases[] = {{"member rows", 0.0}, {"index", 0.06},    {"who covers whom", 0.16},
+                            {"greedy", 0.26},     {"annealing", 0.5}, {"check", 0.96}};
     for (const Phase& phase : phases) {
         SCOPED_TRACE(phase.name);
         CoverOptions options;
@@ -130,8 +135,8 @@ TEST(CoverRows, StopsInEveryPhase) {
 
 TEST(CompleteWheel, MakesEachRowNoLineCoversALineOfItsOwn) {
     // Rows of 3; guarantee 2. The lines chosen cover the first two rows only.
-    const std::vector<std::int32_t> rows = {1, 2, 3,  1, 2, 9,  4, 5, 6,  7, 7, 8,
-                                            4, 5, 60, 7, 8, 7,  7, 8, 80};
+    const std::vector<std::int32_t> rows = {1, 2, 3, 1,  2, 9, 4, 5, 6, 7, 7,
+                                            8, 4, 5, 60, 7, 8, 7, 7, 8, 80};
     std::vector<std::size_t> lines = {0};
     ASSERT_TRUE(CompleteWheel(rows, 3, 2, lines));
     // Row 2 gets a line, which covers row 4; row 3 gets one, which covers rows 5 and 6.
@@ -187,6 +192,39 @@ TEST(CheckCoverable, RefusesUpFrontWithAReasonAndAdviceThatCanBeFollowed) {
             EXPECT_EQ(fits.Message().find(part), std::string::npos) << fits.Message();
     }
     for (std::int32_t t = 1; t <= 7; ++t) EXPECT_TRUE(CheckCoverable(656353, 7, t).Ok()) << t;
+}
+
+// A wheel whose memory would pass the machine's is refused up front, saying
+// the estimate, with advice that fits the same machine.
+TEST(CheckCoverable, RefusesAWheelLargerThanTheMachinesMemory) {
+    const std::uint64_t twoGb = 2000000000;
+    const Result<void> all = CheckAllCombinationsCoverable(48, 6, 5, twoGb);
+    ASSERT_FALSE(all.Ok());
+    EXPECT_EQ(all.Message().rfind("全部组合共 12,271,512 组，保 5 的旋转矩阵约需 4.7 GB "
+                                  "内存，本机只有 2.0 GB；可以减少号码到 ",
+                                  0),
+              0U)
+        << all.Message();
+    const std::size_t at = all.Message().find("减少号码到 ") + std::string("减少号码到 ").size();
+    const std::uint64_t fewer = std::stoul(all.Message().substr(at));
+    EXPECT_TRUE(CheckAllCombinationsCoverable(fewer, 6, 5, twoGb).Ok()) << fewer;
+    EXPECT_FALSE(CheckAllCombinationsCoverable(fewer + 1, 6, 5, twoGb).Ok()) << fewer;
+    EXPECT_TRUE(CheckAllCombinationsCoverable(48, 6, 5, 4 * twoGb).Ok());
+    EXPECT_TRUE(CheckAllCombinationsCoverable(48, 6, 5).Ok()) << "no limit told";
+    EXPECT_TRUE(CheckAllCombinationsCoverable(48, 6, 3, twoGb / 20).Ok())
+        << "built from parts, not searched";
+
+    const std::uint64_t hundredMb = 100000000;
+    const Result<void> survivors = CheckCoverable(656353, 7, 6, 35, hundredMb);
+    ASSERT_FALSE(survivors.Ok());
+    EXPECT_NE(survivors.Message().find("共 656,353 组，保 6 的旋转矩阵约需 "), std::string::npos)
+        << survivors.Message();
+    EXPECT_NE(survivors.Message().find(" 内存，本机只有 100 MB；可以用更多条件把结果缩小到约 "),
+              std::string::npos)
+        << survivors.Message();
+    EXPECT_TRUE(CheckCoverable(656353, 7, 7, 35, 2 * hundredMb).Ok())
+        << "every row a line takes less";
+    EXPECT_TRUE(CheckCoverable(656353, 7, 6, 35, 8 * hundredMb).Ok());
 }
 
 }  // namespace
