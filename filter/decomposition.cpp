@@ -7,13 +7,26 @@
 
 namespace xuanhao {
 
+namespace {
+
+bool AddsUpTo(std::int32_t a, std::int32_t b, std::int32_t target) {
+    return NearlyEqual(static_cast<double>(a) + static_cast<double>(b), static_cast<double>(target));
+}
+
+}  // namespace
+
+bool MembersHavePair(std::span<const std::int32_t> members, std::int32_t target) {
+    for (std::size_t f = 0; f < members.size(); ++f)
+        for (std::size_t u = f + 1; u < members.size(); ++u)
+            if (AddsUpTo(members[f], members[u], target)) return true;
+    return false;
+}
+
 bool RowHasPair(const CheckedArray<std::int32_t>& table, std::int32_t r, std::int32_t groupSize,
                 std::int32_t target) {
     for (std::int32_t f = 1; f <= groupSize; ++f) {
         for (std::int32_t u = f + 1; u <= groupSize; ++u) {
-            const double pairSum =
-                static_cast<double>(table.At(r, f)) + static_cast<double>(table.At(r, u));
-            if (NearlyEqual(pairSum, static_cast<double>(target))) return true;
+            if (AddsUpTo(table.At(r, f), table.At(r, u), target)) return true;
         }
     }
     return false;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "convert/checked_array.h"
 #include "filter/control_port.h"
 
 namespace xuanhao {
+
+// Whether two of the members add up to target, as RowHasPair tests a row.
+bool MembersHavePair(std::span<const std::int32_t> members, std::int32_t target);
 
 // Whether two members at different columns of row r add up to target, the sum
 // formed exactly (it does not wrap) and compared with NearlyEqual.

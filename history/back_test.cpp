@@ -4,25 +4,13 @@
 
 #include "convert/reals.h"
 #include "engine/criteria.h"
+#include "filter/decomposition.h"
 #include "filter/text_window.h"
 #include "run/candidates.h"
 
 namespace xuanhao {
 
 namespace {
-
-// Whether every value of the draw is among the candidates, as often as drawn.
-bool AmongCandidates(std::vector<std::int32_t> draw, const std::vector<std::int32_t>& candidates) {
-    std::sort(draw.begin(), draw.end());
-    return std::includes(candidates.begin(), candidates.end(), draw.begin(), draw.end());
-}
-
-bool HoldsPair(const std::vector<std::int32_t>& draw, std::int32_t target) {
-    for (std::size_t a = 0; a < draw.size(); ++a)
-        for (std::size_t b = a + 1; b < draw.size(); ++b)
-            if (std::int64_t{draw[a]} + draw[b] == target) return true;
-    return false;
-}
 
 void Count(StageDraws& stage, bool alone, bool cumulative) {
     stage.alone += alone ? 1 : 0;
@@ -53,14 +41,14 @@ std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunR
     if (withConditions) test.conditions.emplace();
     for (const Draw& draw : draws) {
         if (draw.numbers.size() != static_cast<std::size_t>(record.groupSize)) continue;
-        const bool among = AmongCandidates(draw.numbers, *candidates);
+        const bool among = IsCombinationOf(draw.numbers, *candidates);
         const auto odd = std::count_if(draw.numbers.begin(), draw.numbers.end(),
                                        [](std::int32_t v) { return IsOdd(v); });
         const bool oddEven = criteria.acceptedOddCounts[static_cast<std::size_t>(odd)] != 0;
         std::int64_t total = 0;
         for (const std::int32_t v : draw.numbers) total += v;
         const bool sum = SumInsideBounds(total, criteria.lowerBound, criteria.upperBound);
-        const bool pair = HoldsPair(draw.numbers, criteria.target);
+        const bool pair = MembersHavePair(draw.numbers, criteria.target);
         Count(test.candidates, among, among);
         Count(test.oddEven, oddEven, among && oddEven);
         Count(test.sum, sum, among && oddEven && sum);

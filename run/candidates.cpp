@@ -1,5 +1,7 @@
 #include "run/candidates.h"
 
+#include <algorithm>
+
 #include "filter/run_lists.h"
 #include "filter/run_start.h"
 #include "filter/text_window.h"
@@ -19,6 +21,12 @@ std::optional<std::vector<std::int32_t>> RunCandidates(
     std::vector<std::int32_t> values = lists.candidateValues.Elements();
     lists.Release();
     return values;
+}
+
+bool IsCombinationOf(std::span<const std::int32_t> row, const std::vector<std::int32_t>& sortedCandidates) {
+    std::vector<std::int32_t> sorted(row.begin(), row.end());
+    std::sort(sorted.begin(), sorted.end());
+    return std::includes(sortedCandidates.begin(), sortedCandidates.end(), sorted.begin(), sorted.end());
 }
 
 }  // namespace xuanhao

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,9 @@ namespace xuanhao {
 // through the message box port, as a run would show it).
 std::optional<std::vector<std::int32_t>> RunCandidates(
     const std::map<std::string, std::string, std::less<>>& texts, std::int32_t groupSize);
+
+// Whether the row is one of the combinations a run forms from the candidates
+// (sorted ascending): each of its values among them, as often as it holds it.
+bool IsCombinationOf(std::span<const std::int32_t> row, const std::vector<std::int32_t>& sortedCandidates);
 
 }  // namespace xuanhao
