@@ -73,7 +73,6 @@ constexpr std::uint64_t kQuickCopyRows = 100000;
 // The panels beside the table.
 constexpr int kSideWidth = 400;
 // Survivors beyond this many are too many to match every draw against.
-constexpr std::uint64_t kMostHitRows = 2000000;
 
 }  // namespace
 
@@ -346,7 +345,7 @@ void ResultsWindow::CountHits() {
     const auto lines = wheelLines_ ? wheelLines_ : survivors_;
     const auto draws = draws_;
     const bool wheel = wheelLines_ != nullptr;
-    if (!wheel && lines->foundCount > kMostHitRows) {
+    if (TooManyForHits(*lines)) {
         hits_->Say(QStringLiteral("开奖历史命中：结果有 %1 组，多于 %2 组，不统计；请先用更多条件缩小，或算旋转矩阵")
                        .arg(Grouped(lines->foundCount), Grouped(kMostHitRows)));
         hits_->show();
@@ -357,14 +356,7 @@ void ResultsWindow::CountHits() {
     hits_->Run(
         QStringLiteral("正在统计开奖历史命中"), QString(),
         [lines, draws, hits](const ProgressCheck& progress) -> Result<void> {
-            std::vector<std::int32_t> gathered;
-            std::span<const std::int32_t> rows = lines->keptRows;
-            if (lines->KeptCount() < lines->foundCount) {
-                if (!GatherSurvivors(*lines, gathered, [&](double share, std::uint64_t n) { return progress(share / 2, n); }))
-                    return {};
-                rows = gathered;
-            }
-            const auto counted = xuanhao::CountHits(draws->draws, rows, lines->groupSize, progress);
+            const auto counted = CountHitsOf(draws->draws, *lines, lines->groupSize, progress);
             if (counted) *hits = *counted;
             return {};
         },

@@ -39,8 +39,6 @@ std::atomic<bool> stopRequested{false};
 
 // The most members a run forms a combination of (the slots of pickIndex).
 constexpr std::int64_t kMostGroupSize = 100;
-// Survivors beyond this many are too many to match every draw against.
-constexpr std::uint64_t kMostHitRows = 2000000;
 
 // A message of the run, kept to be printed.
 class PrintedBoxes : public MessageBoxPort {
@@ -278,22 +276,20 @@ class Session {
     // The best match of each draw with the wheel's lines, the lines checked,
     // or the survivors as narrowed.
     int TellHits() {
-        std::vector<std::int32_t> gathered;
-        std::span<const std::int32_t> lines;
-        if (request_.cover) {
-            lines = request_.check ? std::span<const std::int32_t>(checkedLines_) : record_.keptRows;
-        } else if (record_.groupSize > 0) {
-            if (record_.foundCount > kMostHitRows) {
-                Status() << "命中：结果共 " << record_.foundCount << " 组，多于 " << kMostHitRows
-                         << " 组，不统计；请先用更多条件缩小，或用 --cover\n";
-                return kExitMessage;
-            }
-            if (!GatherSurvivors(record_, gathered, GoOn)) return Cancelled();
-            lines = gathered;
+        RunRecord checked;
+        const RunRecord* lines = &record_;
+        if (request_.cover && request_.check) {
+            checked = RunRecord{record_.texts, record_.groupSize, 0, checkedLines_, {}};
+            checked.foundCount = checked.KeptCount();
+            lines = &checked;
+        } else if (!request_.cover && TooManyForHits(record_)) {
+            Status() << "命中：结果共 " << record_.foundCount << " 组，多于 " << kMostHitRows
+                     << " 组，不统计；请先用更多条件缩小，或用 --cover\n";
+            return kExitMessage;
         }
         const auto hits = [&] {
             TerminalProgress progress(err_, errIsTerminal_);
-            return CountHits(history_->draws, lines, groupSize_, Shown(progress, "正在统计命中"));
+            return CountHitsOf(history_->draws, *lines, groupSize_, Shown(progress, "正在统计命中"));
         }();
         if (!hits) return Cancelled();
         for (std::size_t j = hits->byMatch.size(); j-- > 0;)

@@ -126,4 +126,20 @@ std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
     return hits;
 }
 
+bool TooManyForHits(const RunRecord& lines) {
+    return lines.KeptCount() < lines.foundCount && lines.foundCount > kMostHitRows;
+}
+
+std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+                                           std::int32_t groupSize, const ProgressCheck& progress) {
+    if (lines.KeptCount() == lines.foundCount) return CountHits(draws, lines.keptRows, groupSize, progress);
+    std::vector<std::int32_t> gathered;
+    const auto firstHalf = [&progress](double share, std::uint64_t n) { return !progress || progress(share / 2, n); };
+    if (!GatherSurvivors(lines, gathered, firstHalf)) return std::nullopt;
+    const auto secondHalf = [&progress](double share, std::uint64_t n) {
+        return !progress || progress(0.5 + share / 2, n);
+    };
+    return CountHits(draws, gathered, groupSize, secondHalf);
+}
+
 }  // namespace xuanhao

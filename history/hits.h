@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/draw_history.h"
+#include "output/survivors.h"
 
 namespace xuanhao {
 
@@ -25,5 +26,17 @@ std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t groupSize,
                                          const ProgressCheck& progress = {});
+
+// Survivors beyond this many, not all kept, are too many to match every draw against.
+inline constexpr std::uint64_t kMostHitRows = 2000000;
+
+// Whether the record's rows are too many to count hits of (see kMostHitRows).
+bool TooManyForHits(const RunRecord& lines);
+
+// CountHits over a record's rows: those it kept, or where it did not keep
+// them all, every one gathered again (the first half of the progress).
+// Nothing when stopped.
+std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+                                           std::int32_t groupSize, const ProgressCheck& progress = {});
 
 }  // namespace xuanhao
