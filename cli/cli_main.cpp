@@ -14,6 +14,7 @@
 #include "engine/condition_texts.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
+#include "filter/run_start.h"
 #include "filter/text_window.h"
 #include "output/row_writer.h"
 #include "output/survivors.h"
@@ -37,8 +38,6 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-// The most members a run forms a combination of (the slots of pickIndex).
-constexpr std::int64_t kMostGroupSize = 100;
 
 // A message of the run, kept to be printed.
 class PrintedBoxes : public MessageBoxPort {
@@ -197,7 +196,7 @@ class Session {
         // A group size the run refuses leaves the run to say so; otherwise the
         // guarantee must fit it.
         const std::int64_t candidates = SplitText(window_.GetControlText(controls::编辑框1)).Size();
-        const bool runs = groupSize_ >= 1 && groupSize_ <= kMostGroupSize && groupSize_ <= candidates;
+        const bool runs = GroupSizeRuns(groupSize_, candidates);
         const std::optional<std::int64_t> number = ParseWholeNumber(*request_.cover);
         if (!number || *number < 1 || (runs && *number > groupSize_)) {
             return UsageError("--cover 须为 1 到组选数 " + std::to_string(groupSize_) +

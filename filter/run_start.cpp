@@ -19,7 +19,7 @@ bool OpenRun(ControlPort& window, ProgramState& state, RunLists& lists, std::int
     // A group size the enumeration cannot form is refused here, with the same
     // message as one larger than the list, so that no typed text stops the program.
     const std::int32_t groupSize = state.groupSize;
-    if (groupSize < 1 || groupSize > kPickIndexSlots || groupSize > state.candidateCount) {
+    if (!GroupSizeRuns(groupSize, state.candidateCount)) {
         ShowMessage(std::string(messages::kGroupSizeOutOfRange));
         return false;
     }
@@ -30,6 +30,10 @@ bool OpenRun(ControlPort& window, ProgramState& state, RunLists& lists, std::int
         lists.candidateValues.At(p, 1) = TextToInt(lists.candidateTexts.At(p));
     }
     return true;
+}
+
+bool GroupSizeRuns(std::int64_t groupSize, std::int64_t candidates) {
+    return groupSize >= 1 && groupSize <= kPickIndexSlots && groupSize <= candidates;
 }
 
 }  // namespace xuanhao

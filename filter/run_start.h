@@ -15,4 +15,8 @@ namespace xuanhao {
 // message "组选数 超出范围!"; then it returns false and nothing is sorted.
 bool OpenRun(ControlPort& window, ProgramState& state, RunLists& lists, std::int32_t& tickStart);
 
+// Whether a run forms combinations of that many of that many candidates, as
+// OpenRun tests it: otherwise it refuses with "组选数 超出范围!".
+bool GroupSizeRuns(std::int64_t groupSize, std::int64_t candidates);
+
 }  // namespace xuanhao

@@ -24,7 +24,7 @@ namespace {
 constexpr double kMostIndexEntries = 1.6e8;    // about 640 MB of the part index
 constexpr double kMostExactGreedySteps = 5e8;  // beyond, the greedy samples its lines
 constexpr std::uint64_t kMostRows = 20000000;  // rows held at once
-constexpr double kMostCheckedParts = 6e8;      // parts looked up by the check of every combination
+constexpr double kMostPartsCheckingEveryCombination = 6e8;      // parts looked up by the check of every combination
 constexpr double kMostDesignLines = 300000;    // lines a part's covering design chooses among
 
 std::string Grouped(std::uint64_t n) { return GroupedNumberText(n); }
@@ -328,7 +328,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
         if (guarantee == 1) return true;  // built outright, checked number by number
         const bool split = (k - 1) / static_cast<std::uint32_t>(guarantee - 1) >= 2;
         const bool checkable =
-            all * Choose(k, static_cast<std::uint32_t>(guarantee)) <= kMostCheckedParts;
+            all * Choose(k, static_cast<std::uint32_t>(guarantee)) <= kMostPartsCheckingEveryCombination;
         return checkable && (split || IndexFits(all, groupSize, guarantee));
     };
     const auto fits = [&](double numbers, std::int32_t guarantee) {

@@ -12,7 +12,7 @@ namespace xuanhao {
 
 namespace {
 
-constexpr double kMostCheckedParts = 1e9;  // parts the check of lines looks up
+constexpr double kMostPartsCheckingLines = 1e9;  // parts the check of lines looks up
 constexpr std::size_t kMissedBatchRows = 65536;
 
 // A progress check that hears only the share from `from` to `to` of the whole.
@@ -95,7 +95,7 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_
     const std::optional<std::uint64_t> rows = BaseRows(record, base);
     if (!rows) return Failure{"要检查的组合太多"};
     const double parts = static_cast<double>(*rows) * Choose(g, t);
-    if (parts <= kMostCheckedParts) return {};
+    if (parts <= kMostPartsCheckingLines) return {};
     return Failure{"要检查的组合太多（共 " + std::to_string(*rows) + " 组，每组 " +
                    std::to_string(static_cast<std::uint64_t>(Choose(g, t))) +
                    " 种取法）；请用更多条件进一步缩小结果，或改用别的保号数"};
