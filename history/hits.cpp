@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <unordered_map>
+
+#include "wheel/member_rows.h"
 
 namespace xuanhao {
 
@@ -16,28 +17,6 @@ bool Stopped(std::size_t d, std::size_t draws, const ProgressCheck& progress) {
     return d % kDrawsBetweenChecks == 0 && progress &&
            !progress(static_cast<double>(d) / static_cast<double>(draws), d);
 }
-
-// Members as dense ids: a value and which copy of it (see the wheel's member rows).
-class Members {
-  public:
-    // The ids of a row's members, ascending values first.
-    std::vector<std::uint32_t> Of(std::span<const std::int32_t> row) {
-        std::vector<std::int32_t> sorted(row.begin(), row.end());
-        std::sort(sorted.begin(), sorted.end());
-        std::vector<std::uint32_t> ids;
-        std::uint32_t copy = 0;
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            copy = i > 0 && sorted[i] == sorted[i - 1] ? copy + 1 : 0;
-            const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(sorted[i])} << 32) | copy;
-            ids.push_back(ids_.try_emplace(key, static_cast<std::uint32_t>(ids_.size())).first->second);
-        }
-        return ids;
-    }
-    std::size_t Count() const { return ids_.size(); }
-
-  private:
-    std::unordered_map<std::uint64_t, std::uint32_t> ids_;
-};
 
 // Rows as bit sets of `kWords` words, where every member's id is below 64 kWords.
 template <std::size_t kWords>
@@ -103,12 +82,16 @@ std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t groupSize, const ProgressCheck& progress) {
     const auto g = static_cast<std::size_t>(std::max(groupSize, 0));
-    Members members;
+    MemberIds members;
     std::vector<std::vector<std::uint32_t>> lineIds, drawIds;
-    for (std::size_t at = 0; g > 0 && at + g <= lines.size(); at += g)
-        lineIds.push_back(members.Of(lines.subspan(at, g)));
+    const auto idsOf = [&members, g](std::span<const std::int32_t> row) {
+        std::vector<std::uint32_t> ids(g);
+        members.Of(row, ids);
+        return ids;
+    };
+    for (std::size_t at = 0; g > 0 && at + g <= lines.size(); at += g) lineIds.push_back(idsOf(lines.subspan(at, g)));
     for (const Draw& draw : draws)
-        if (draw.numbers.size() == g) drawIds.push_back(members.Of(draw.numbers));
+        if (draw.numbers.size() == g) drawIds.push_back(idsOf(draw.numbers));
     std::optional<HitDistribution> hits;
     if (members.Count() <= 64) {
         hits = ByBits<1>(drawIds, lineIds, g, progress);

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <numeric>
 
-#include "wheel/tuple_table.h"
 
 namespace xuanhao {
+
+void MemberIds::Of(std::span<const std::int32_t> row, std::span<std::uint32_t> ids) {
+    SortedValueKeys(row, keys_);
+    std::uint32_t copy = 0;
+    for (std::size_t c = 0; c < keys_.size(); ++c) {
+        copy = c > 0 && keys_[c] == keys_[c - 1] ? copy + 1 : 0;
+        const std::uint32_t member[2] = {keys_[c], copy};
+        ids[c] = members_.Insert(member);
+    }
+}
 
 std::optional<DistinctMemberRows> ToDistinctMemberRows(std::span<const std::int32_t> values,
                                                        std::uint32_t size, WorkMeter& meter) {
@@ -15,25 +24,17 @@ std::optional<DistinctMemberRows> ToDistinctMemberRows(std::span<const std::int3
     const std::size_t count = values.size() / size;
 
     // Each row's members as (value, copy), and the distinct members met.
-    TupleTable members(2);
+    MemberIds members;
     std::vector<std::uint32_t> memberOf(count * size);
-    std::vector<std::int32_t> row(size);
     for (std::size_t r = 0; r < count; ++r) {
-        std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(r * size), size, row.begin());
-        std::sort(row.begin(), row.end());
-        std::uint32_t copy = 0;
-        for (std::uint32_t c = 0; c < size; ++c) {
-            copy = c > 0 && row[c] == row[c - 1] ? copy + 1 : 0;
-            const std::uint32_t member[2] = {ValueKey(row[c]), copy};
-            memberOf[r * size + c] = members.Insert(member);
-        }
+        members.Of(values.subspan(r * size, size), std::span(memberOf).subspan(r * size, size));
         if (!meter.Add(size)) return std::nullopt;
     }
     // Ids follow the order of the members, so that each row's ids ascend as its values do.
     std::vector<std::uint32_t> byOrder(members.Count());
     std::iota(byOrder.begin(), byOrder.end(), 0U);
     std::sort(byOrder.begin(), byOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const auto x = members.Tuple(a), y = members.Tuple(b);
+        const auto x = members.Member(a), y = members.Member(b);
         return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
     });
     std::vector<std::uint32_t> idOf(members.Count());

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "wheel/tuple_table.h"
 #include "wheel/work_meter.h"
 
 namespace xuanhao {
@@ -19,6 +20,22 @@ struct MemberRows {
 
     std::size_t Count() const { return size == 0 ? 0 : ids.size() / size; }
     std::span<const std::uint32_t> Row(std::size_t r) const { return {ids.data() + r * size, size}; }
+};
+
+// Members as dense ids in the order first met: a value together with which
+// copy of it a row holds.
+class MemberIds {
+  public:
+    MemberIds() : members_(2) {}
+    // The ids of the row's members, its values ascending, into `ids` (the row's size).
+    void Of(std::span<const std::int32_t> row, std::span<std::uint32_t> ids);
+    std::uint32_t Count() const { return members_.Count(); }
+    // A member as (its value's key, its copy): ordered as the values are.
+    std::span<const std::uint32_t> Member(std::uint32_t id) const { return members_.Tuple(id); }
+
+  private:
+    TupleTable members_;
+    std::vector<std::uint32_t> keys_;
 };
 
 // The distinct rows among value rows (equal as multisets count once), as
