@@ -160,6 +160,14 @@ std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* li
     return searched;
 }
 
+// The exact check that ends every wheel, for one row: a row that no line
+// shares t members with becomes a line of its own. True when it did.
+bool BecameALine(LineParts& parts, std::span<const std::int32_t> row) {
+    if (parts.Covers(row)) return false;
+    parts.Add(row);
+    return true;
+}
+
 // The rows of `values` at `rows` that no chosen line shares t members with
 // become lines of their own (see CompleteWheel). False when stopped.
 bool CheckAndRepair(std::span<const std::int32_t> values, std::uint32_t size, std::uint32_t t,
@@ -168,11 +176,7 @@ bool CheckAndRepair(std::span<const std::int32_t> values, std::uint32_t size, st
     LineParts parts(LinesOf(values, size, chosen), size, t);
     const auto stepsPerRow = static_cast<std::uint64_t>(Choose(size, t)) + 1;
     for (const std::size_t r : rows) {
-        const auto row = values.subspan(r * size, size);
-        if (!parts.Covers(row)) {
-            chosen.push_back(r);
-            parts.Add(row);
-        }
+        if (BecameALine(parts, values.subspan(r * size, size))) chosen.push_back(r);
         if (!meter.Add(stepsPerRow)) return false;
     }
     return true;
@@ -461,10 +465,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
             if (seen.Count() == before) return meter.Add(1);
         }
         ++distinctDraws;
-        if (!parts.Covers(draw)) {
-            built.insert(built.end(), draw.begin(), draw.end());
-            parts.Add(draw);
-        }
+        if (BecameALine(parts, draw)) built.insert(built.end(), draw.begin(), draw.end());
         return meter.Add(stepsPerRow);
     });
     if (!finished) return Cancelled();
