@@ -8,7 +8,7 @@
 
 #include "filter/control_port.h"
 #include "filter/program_state.h"
-#include "output/survivors.h"
+#include "run/run_record.h"
 #include "run/run.h"
 
 class QLineEdit;

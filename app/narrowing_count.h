@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "output/survivors.h"
+#include "run/run_record.h"
 #include "run/narrow.h"
 
 namespace xuanhao {

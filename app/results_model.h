@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <memory>
 
-#include "output/survivors.h"
+#include "run/run_record.h"
 
 namespace xuanhao {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "input/bounded_read.h"
-#include "output/survivors.h"
+#include "run/run_record.h"
 #include "wheel/wheel_base.h"
 
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "history/draw_history.h"
-#include "output/survivors.h"
+#include "run/gather_survivors.h"
 
 namespace xuanhao {
 

@@ -2,12 +2,10 @@
 
 #include <span>
 
-#include "filter/text_window.h"
 #include "output/atomic_file.h"
 #include "output/row_pipeline.h"
 #include "output/row_writer.h"
-#include "run/narrow.h"
-#include "run/run.h"
+#include "run/gather_survivors.h"
 
 namespace xuanhao {
 
@@ -16,34 +14,6 @@ namespace {
 constexpr std::size_t kRowsBetweenChecks = 65536;
 
 }  // namespace
-
-bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
-                     const std::function<bool()>& goOn, std::uint64_t& streamed) {
-    const RowStream counted = [&](RowBatch& batch) {
-        streamed += batch.rows;
-        return onRows(batch);
-    };
-    if (record.conditions.Any()) {
-        NarrowOptions options;
-        options.keptRowLimit = 0;
-        options.progress = [&](double, std::uint64_t) { return goOn(); };
-        options.onRows = counted;
-        const NarrowResult narrowed =
-            NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
-        return narrowed.opened && !narrowed.cancelled && streamed == record.foundCount;
-    }
-    TextWindow window;
-    window.texts = record.texts;
-    ProgramState state;
-    state.pickIndex = NewPickIndex();
-    state.groupSize = record.groupSize;
-    RunOptions options;
-    options.keptRowLimit = 0;
-    options.progress = [&](double, std::uint64_t) { return goOn(); };
-    options.onRows = counted;
-    const RunResult run = RunFilter(window, state, options);
-    return run.end == RunEnd::kReported && streamed == record.foundCount;
-}
 
 bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress) {
@@ -71,27 +41,6 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
         [&] { return share(pipeline.Written()); }, streamed);
     const bool written = pipeline.Finish();
     return written && writer.Flush() && all;
-}
-
-bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
-                     const ProgressCheck& progress) {
-    if (record.KeptCount() == record.foundCount) {
-        rows = record.keptRows;
-        return true;
-    }
-    rows.clear();
-    rows.reserve(static_cast<std::size_t>(record.foundCount) *
-                 static_cast<std::size_t>(record.groupSize));
-    std::uint64_t streamed = 0;
-    const double total = static_cast<double>(record.foundCount);
-    return StreamSurvivors(
-        record,
-        [&](RowBatch& batch) {
-            AppendRows(batch, rows);
-            return true;
-        },
-        [&] { return !progress || progress(static_cast<double>(streamed) / total, streamed); },
-        streamed);
 }
 
 Result<Written> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,

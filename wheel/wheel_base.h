@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "convert/result.h"
-#include "output/survivors.h"
+#include "run/gather_survivors.h"
 #include "wheel/cover.h"
 #include "wheel/memory_estimate.h"
 

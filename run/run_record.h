@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/conditions.h"
+
+namespace xuanhao {
+
+// What a run that ended with the report leaves to look at and to save: the
+// texts it read, and the surviving combinations it kept (at most a limit);
+// with further conditions, the survivors that pass them.
+struct RunRecord {
+    std::map<std::string, std::string, std::less<>> texts;  // by control name
+    std::int32_t groupSize = 0;
+    std::uint64_t foundCount = 0;        // every surviving combination
+    std::vector<std::int32_t> keptRows;  // groupSize values a row, smallest first
+    Conditions conditions;               // further conditions the rows pass
+
+    std::uint64_t KeptCount() const {
+        return groupSize > 0 ? keptRows.size() / static_cast<std::size_t>(groupSize) : 0;
+    }
+};
+
+}  // namespace xuanhao
