@@ -30,7 +30,7 @@ class KeptMessage : public MessageBoxPort {
 BackgroundJob::BackgroundJob(QObject* owner, int progressIntervalMs)
     : QObject(owner), timer_(new QTimer(this)) {
     timer_->setInterval(std::max(1, progressIntervalMs));
-    connect(timer_, &QTimer::timeout, this, &BackgroundJob::Look);
+    connect(timer_, &QTimer::timeout, this, &BackgroundJob::PassOnProgressAndEnd);
 }
 
 BackgroundJob* BackgroundJob::Start(QObject* owner, Work work, int progressIntervalMs) {
@@ -60,7 +60,7 @@ BackgroundJob::~BackgroundJob() {
 
 void BackgroundJob::Cancel() { state_->cancel.store(true); }
 
-void BackgroundJob::Look() {
+void BackgroundJob::PassOnProgressAndEnd() {
     const std::uint64_t reports = state_->reports.load(std::memory_order_acquire);
     if (reports != reportsSeen_ && !state_->cancel.load()) {
         reportsSeen_ = reports;

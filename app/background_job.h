@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
-#include "convert/result.h"
 #include "convert/progress_check.h"
+#include "convert/result.h"
 
 class QTimer;
 
@@ -59,7 +59,8 @@ class BackgroundJob : public QObject {
     };
 
     BackgroundJob(QObject* owner, int progressIntervalMs);
-    void Look();
+    // Hands the work's progress and, once it is done, its end to the window's thread as signals.
+    void PassOnProgressAndEnd();
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread thread_;

@@ -34,7 +34,7 @@ JobStrip::JobStrip(const QString& name, QWidget* parent)
     line->addWidget(cancel_);
     bar_->hide();
     cancel_->hide();
-    connect(cancel_, &QPushButton::clicked, this, &JobStrip::Cancel);
+    connect(cancel_, &QPushButton::clicked, this, &JobStrip::CancelWork);
 }
 
 void JobStrip::Say(const QString& text, bool fault) {
@@ -44,8 +44,9 @@ void JobStrip::Say(const QString& text, bool fault) {
 }
 
 void JobStrip::Run(const QString& doing, const QString& counted, BackgroundJob::Work work,
-                   const std::function<void()>& done, const QString& caption, const QString& cancelled) {
-    LetGo();
+                   const std::function<void()>& done, const QString& caption,
+                   const QString& cancelled) {
+    Disown();
     job_ = BackgroundJob::Start(this, std::move(work), intervalMs_);
     cancelled_ = cancelled;
     bar_->setValue(0);
@@ -54,16 +55,16 @@ void JobStrip::Run(const QString& doing, const QString& counted, BackgroundJob::
     show();
     Say(doing + QStringLiteral("…"));
     emit BusyChanged(true);
-    connect(job_, &BackgroundJob::Progress, this, [this, doing, counted](double share, quint64 count) {
-        // The bar and the text show the same figure.
-        const int steps = static_cast<int>(std::clamp(share, 0.0, 1.0) * kBarSteps);
-        bar_->setValue(steps);
-        QString text = doing + QStringLiteral("… %1%").arg(steps / 10.0, 0, 'f', 1);
-        if (count > 0 && !counted.isEmpty())
-            text += QStringLiteral("（") + counted.arg(Grouped(count)) +
-                    QStringLiteral("）");
-        Say(text);
-    });
+    connect(
+        job_, &BackgroundJob::Progress, this, [this, doing, counted](double share, quint64 count) {
+            // The bar and the text show the same figure.
+            const int steps = static_cast<int>(std::clamp(share, 0.0, 1.0) * kBarSteps);
+            bar_->setValue(steps);
+            QString text = doing + QStringLiteral("… %1%").arg(steps / 10.0, 0, 'f', 1);
+            if (count > 0 && !counted.isEmpty())
+                text += QStringLiteral("（") + counted.arg(Grouped(count)) + QStringLiteral("）");
+            Say(text);
+        });
     connect(job_, &BackgroundJob::Succeeded, this, [this, done] {
         Finish();
         done();
@@ -79,17 +80,17 @@ void JobStrip::Run(const QString& doing, const QString& counted, BackgroundJob::
     });
 }
 
-void JobStrip::Cancel() {
+void JobStrip::CancelWork() {
     if (job_ != nullptr) job_->Cancel();
 }
 
-void JobStrip::Drop() {
+void JobStrip::CancelSilently() {
     if (job_ == nullptr) return;
-    LetGo();
+    Disown();
     Finish();
 }
 
-void JobStrip::LetGo() {
+void JobStrip::Disown() {
     if (job_ == nullptr) return;
     // Work let go no longer speaks for the strip: its cancel would otherwise
     // end the bar of the work after it and say its words there.
@@ -98,9 +99,9 @@ void JobStrip::LetGo() {
     job_ = nullptr;
 }
 
-void JobStrip::CancelSaying(const QString& text) {
+void JobStrip::CancelWorkSaying(const QString& text) {
     cancelled_ = text;
-    Cancel();
+    CancelWork();
 }
 
 void JobStrip::Finish() {

@@ -27,11 +27,12 @@ class JobStrip : public QWidget {
     // Work still running is cancelled and heard from no more.
     void Run(const QString& doing, const QString& counted, BackgroundJob::Work work,
              const std::function<void()>& done, const QString& caption, const QString& cancelled);
-    void Cancel();
+    // Asks the work to stop; the strip says its words for a cancel once it has.
+    void CancelWork();
     // Cancels without a word: the strip keeps its text and hears no more of the work.
-    void Drop();
-    // Cancels, and says `text` instead of the run's own words for a cancel.
-    void CancelSaying(const QString& text);
+    void CancelSilently();
+    // Asks the work to stop, and says `text` then instead of the run's own words for a cancel.
+    void CancelWorkSaying(const QString& text);
     bool Busy() const { return job_ != nullptr; }
 
     // The line's text when no work runs.
@@ -45,7 +46,8 @@ class JobStrip : public QWidget {
 
   private:
     void Finish();
-    void LetGo();
+    // Cancels the work and stops hearing from it.
+    void Disown();
 
     BackgroundJob* job_ = nullptr;
     QString cancelled_;

@@ -341,7 +341,7 @@ void ResultsWindow::ShowHistoryFigures() {
 
 void ResultsWindow::CountHits() {
     if (!draws_ || !survivors_) return;
-    hits_->Drop();  // the lines or the draws changed: its count is of no use
+    hits_->CancelSilently();  // the lines or the draws changed: its count is of no use
     const auto lines = wheelLines_ ? wheelLines_ : survivors_;
     const auto draws = draws_;
     const bool wheel = wheelLines_ != nullptr;

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace xuanhao {
 
-// Progress of long work (a run, a save): after half a second a modal dialog
+// Progress of a run of the main window: after half a second a modal dialog
 // shows how much is done, and lets the user cancel with 取消. While it shows,
 // the windows repaint; they take no other input.
 class RunProgress {

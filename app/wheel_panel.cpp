@@ -90,7 +90,7 @@ QLabel* WheelPanel::Status() const { return strip_->Text(); }
 void WheelPanel::SetProgressInterval(int milliseconds) { strip_->SetProgressInterval(milliseconds); }
 
 void WheelPanel::SetSurvivors(std::shared_ptr<const RunRecord> survivors) {
-    if (Busy()) strip_->CancelSaying(QStringLiteral("结果已改变，已停止计算"));
+    if (Busy()) strip_->CancelWorkSaying(QStringLiteral("结果已改变，已停止计算"));
     const std::int32_t groupSize = survivors ? survivors->groupSize : 1;
     if (!survivors_ || survivors_->groupSize != groupSize) {
         guarantee_->setRange(1, std::max(1, groupSize));
@@ -246,7 +246,7 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
         QStringLiteral("检查"), QStringLiteral("已取消，表格未变"));
 }
 
-void WheelPanel::Cancel() { strip_->Cancel(); }
+void WheelPanel::Cancel() { strip_->CancelWork(); }
 
 void WheelPanel::SetBusy(bool busy) {
     for (QWidget* input : {static_cast<QWidget*>(base_), static_cast<QWidget*>(guarantee_),

@@ -58,7 +58,7 @@ class WheelPanel : public QGroupBox {
     void MissedRowsReady(std::shared_ptr<const RunRecord> missed, const QString& note,
                          const QString& title);
     void ShowAllClicked();
-    // Work began or ended (the window blocks what would change the survivors meanwhile).
+    // Work began or ended: the panel's inputs are off meanwhile.
     void BusyChanged(bool busy);
 
   protected:

@@ -117,7 +117,7 @@ class Session {
     }
 
   private:
-    using Step = std::optional<int>;  // an exit status, or nothing to go on
+    using ExitOrGoOn = std::optional<int>;  // an exit status, or nothing to go on
 
     std::ostream& Status() { return RowsWanted() ? err_ : out_; }
     bool RowsWanted() const { return request_.rows || request_.csv; }
@@ -149,7 +149,7 @@ class Session {
         return kExitMessage;
     }
 
-    Step ReadRequest(int argc, const char* const* argv) {
+    ExitOrGoOn ReadRequest(int argc, const char* const* argv) {
         Result<CliRequest> request = ParseArguments(argc, argv);
         if (!request) return UsageError(request.Message());
         request_ = std::move(*request);
@@ -164,7 +164,7 @@ class Session {
         return std::nullopt;
     }
 
-    Step SetTexts() {
+    ExitOrGoOn SetTexts() {
         const std::pair<const std::optional<std::string>&, std::string_view> texts[] = {
             {request_.candidates, controls::编辑框1}, {request_.odd, controls::奇数编辑框},
             {request_.even, controls::偶数编辑框},    {request_.lower, controls::前数文本框},
@@ -184,7 +184,7 @@ class Session {
 
     // --cover takes a whole number from 1 to the group size; the options that
     // shape a wheel come only with it.
-    Step CheckWheelOptions() {
+    ExitOrGoOn CheckWheelOptions() {
         if (!request_.cover) {
             for (const auto& [given, name] : {std::pair{request_.coverAll, "--cover-all"},
                                               {request_.effort.has_value(), "--effort"},
@@ -216,7 +216,7 @@ class Session {
     }
 
     // --hits and --stats come with --history, whose file is read before anything runs.
-    Step ReadHistory() {
+    ExitOrGoOn ReadHistory() {
         if (!request_.history) {
             if (request_.hits) return UsageError("--hits 只能与 --history 一起用");
             if (request_.stats) return UsageError("--stats 只能与 --history 一起用");
@@ -296,7 +296,7 @@ class Session {
         return kExitReported;
     }
 
-    Step Run() {
+    ExitOrGoOn Run() {
         ProgramState state;
         state.pickIndex = NewPickIndex();
         state.groupSize = groupSize_;
@@ -322,7 +322,7 @@ class Session {
         return std::nullopt;
     }
 
-    Step Narrow() {
+    ExitOrGoOn Narrow() {
         if (!conditions_.Any() && !request_.funnel) return std::nullopt;
         NarrowOptions narrowing;
         narrowing.keptRowLimit = 0;
@@ -352,7 +352,7 @@ class Session {
         };
     }
 
-    Step ComputeWheel() {
+    ExitOrGoOn ComputeWheel() {
         const auto started = std::chrono::steady_clock::now();
         CoverOptions options;
         options.guarantee = guarantee_;
@@ -378,7 +378,7 @@ class Session {
         return std::nullopt;
     }
 
-    Step CheckLinesFile() {
+    ExitOrGoOn CheckLinesFile() {
         const std::string& path = *request_.check;
         ReadBounds bounds;
         bounds.mostBytes = kMostLinesBytes;

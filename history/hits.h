@@ -10,18 +10,19 @@
 
 namespace xuanhao {
 
-// For each past draw, the most members it shares with any one of the lines
-// (as multisets of values); and how many draws share each count.
-// byMatch[j] is the number of draws whose best line shares j members, for j
-// from 0 to the group size. Lines are `groupSize` values each; draws of
-// another size are left out. `progress` hears the share done now and then;
-// a stop gives nothing.
+// How many past draws shared each count of members at best with one line:
+// byMatch[j] draws had a line sharing j members and none sharing more, for j
+// from 0 to the group size.
 struct HitDistribution {
     std::vector<std::uint64_t> byMatch;
-    std::uint64_t draws = 0;
+    std::uint64_t draws = 0;  // the draws of the lines' size
     std::uint64_t lines = 0;
 };
 
+// For each past draw, the most members it shares with any one of the lines
+// (as multisets of values), counted by that number. Lines are `groupSize`
+// values each; draws of another size are left out. `progress` hears the
+// share done now and then; a stop gives nothing.
 std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t groupSize,
@@ -37,6 +38,7 @@ bool TooManyForHits(const RunRecord& lines);
 // them all, every one gathered again (the first half of the progress).
 // Nothing when stopped.
 std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
-                                           std::int32_t groupSize, const ProgressCheck& progress = {});
+                                           std::int32_t groupSize,
+                                           const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

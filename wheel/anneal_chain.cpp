@@ -28,7 +28,7 @@ void AnnealChain::Run(std::uint64_t steps, std::uint64_t lowerBound, std::uint64
                       const std::atomic<bool>& stop) {
     const std::uint64_t end = steps_ + steps;
     while (steps_ < end && best_.size() > lowerBound && steps_ - stepsAtBest_ <= stall) {
-        for (int i = 0; i < 256; ++i) Step();
+        for (int i = 0; i < 256; ++i) StepOnce();
         published_.store(steps_, std::memory_order_relaxed);
         if (stop.load(std::memory_order_relaxed)) return;
     }
@@ -47,7 +47,7 @@ void AnnealChain::Adopt(const AnnealChain& other) {
     bestSize_.store(best_.size(), std::memory_order_relaxed);
 }
 
-void AnnealChain::Step() {
+void AnnealChain::StepOnce() {
     ++steps_;
     if (uncovered_.empty()) {
         if (lines_.size() < best_.size()) {

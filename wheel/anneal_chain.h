@@ -104,7 +104,8 @@ class AnnealChain {
   private:
     static constexpr std::uint32_t kNoLine = UINT32_MAX;
 
-    void Step();
+    // One step: a move, or with every row covered, keeping the cover and taking a line out.
+    void StepOnce();
     std::uint32_t RandomLineOf(std::uint32_t row);
     void Add(std::uint32_t line);
     void Remove(std::uint32_t line);

@@ -27,10 +27,9 @@ constexpr std::uint64_t kMostRows = 20000000;  // rows held at once
 constexpr double kMostPartsCheckingEveryCombination = 6e8;      // parts looked up by the check of every combination
 constexpr double kMostDesignLines = 300000;    // lines a part's covering design chooses among
 
-std::string Grouped(std::uint64_t n) { return GroupedNumberText(n); }
-
-std::string Grouped(double n) {
-    return n >= 1.8e19 ? std::string("超过 10^19") : Grouped(static_cast<std::uint64_t>(n));
+// A count that may pass 64 bits, grouped in thousands.
+std::string GroupedCount(double n) {
+    return n >= 1.8e19 ? std::string("超过 10^19") : GroupedNumberText(static_cast<std::uint64_t>(n));
 }
 
 // "保 1–2、保 6–7": the guarantees of 1..groupSize that `fits` accepts, as ranges.
@@ -249,28 +248,28 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int
         return IndexFits(n, groupSize, g) && inMemory(n, g);
     };
     if (fits(count, t)) return {};
-    std::string text = "共 " + Grouped(rows) + " 组";
+    std::string text = "共 " + GroupedCount(rows) + " 组";
     const std::string others =
         FittingGuarantees(groupSize, [&](std::int32_t g) { return fits(count, g); });
     const std::string orOthers = others.empty() ? "" : "，或改为" + others;
     if (!IndexFits(count, groupSize, t) && t == groupSize) {
         return Failure{text + "，太多，无法都列为注；请用更多条件把结果缩小到 " +
-                       Grouped(kMostRows) + " 组以下"};
+                       GroupedCount(kMostRows) + " 组以下"};
     }
     if (!IndexFits(count, groupSize, t)) {
         const double entries = PartIndex::Entries(count, k, 0, 0, static_cast<std::uint32_t>(t));
         const double fitting =
             std::min(static_cast<double>(kMostRows), count * kMostIndexEntries / entries);
         return Failure{text + "、保 " + std::to_string(t) + " 时要索引的部分太多（约 " +
-                       Grouped(entries / 2) + " 个），内存不够；可以用更多条件把结果缩小到约 " +
-                       Grouped(fitting) + " 组以下" + orOthers};
+                       GroupedCount(entries / 2) + " 个），内存不够；可以用更多条件把结果缩小到约 " +
+                       GroupedCount(fitting) + " 组以下" + orOthers};
     }
     // The memory grows about as the rows do.
     const double fitting = count * static_cast<double>(machineBytes) / bytes(count, t);
     return Failure{text + "，保 " + std::to_string(t) + " 的旋转矩阵约需 " +
                    MemoryText(bytes(count, t)) + " 内存，本机只有 " +
                    MemoryText(static_cast<double>(machineBytes)) +
-                   "；可以用更多条件把结果缩小到约 " + Grouped(fitting) + " 组以下" + orOthers};
+                   "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
 }
 
 Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t groupSize,
@@ -342,7 +341,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     std::uint64_t fewer = candidates;
     while (fewer > k && !fits(static_cast<double>(fewer), t)) --fewer;
     std::string text =
-        "全部组合共 " + Grouped(Choose(v, k)) + " 组，保 " + std::to_string(t) + " 的旋转矩阵";
+        "全部组合共 " + GroupedCount(Choose(v, k)) + " 组，保 " + std::to_string(t) + " 的旋转矩阵";
     if (computable(v, t)) {
         text += "约需 " +
                 MemoryText(WheelSearchBytes(Choose(v, k), v, k, static_cast<std::uint32_t>(t))) +
@@ -406,7 +405,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
         if (auto split = SplitWheel(v, k, guarantee, design, meter)) positions = std::move(*split);
         if (meter.Stopped()) return Cancelled();
         if (positions.empty() && !searchable)
-            return Failure{"全部组合共 " + Grouped(all) + " 组，保 " + std::to_string(t) +
+            return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
                            " 的旋转矩阵太大，算不出来；请减少号码或改用别的保号数"};
     }
     std::vector<std::int32_t> values;  // every combination, when searched

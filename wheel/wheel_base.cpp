@@ -25,13 +25,9 @@ ProgressCheck Scaled(const ProgressCheck& progress, double from, double to) {
 
 }  // namespace
 
-std::optional<std::vector<std::int32_t>> RunCandidates(const RunRecord& record) {
-    return RunCandidates(record.texts, record.groupSize);
-}
-
 std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base) {
     if (base == WheelBase::kSurvivors) return record.foundCount;
-    const auto candidates = RunCandidates(record);
+    const auto candidates = RunCandidates(record.texts, record.groupSize);
     if (!candidates) return std::nullopt;
     const double all = Choose(static_cast<double>(candidates->size()), record.groupSize);
     if (all >= 1.8e19) return std::nullopt;
@@ -40,7 +36,7 @@ std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base) {
 
 Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
                         std::uint64_t machineBytes) {
-    const auto candidates = RunCandidates(record);
+    const auto candidates = RunCandidates(record.texts, record.groupSize);
     if (base == WheelBase::kSurvivors) {
         const double numbers = candidates ? static_cast<double>(candidates->size()) : 1e18;
         return CheckCoverable(record.foundCount, record.groupSize, t, numbers, machineBytes);
@@ -53,7 +49,7 @@ Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpti
     if (Result<void> fits = CheckWheel(record, base, options.guarantee); !fits)
         return Failure{fits.Message()};
     if (base == WheelBase::kAllCombinations) {
-        const auto candidates = RunCandidates(record);
+        const auto candidates = RunCandidates(record.texts, record.groupSize);
         return CoverAllCombinations(*candidates, record.groupSize, options);
     }
     std::vector<std::int32_t> rows;
@@ -139,7 +135,7 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
 
     bool complete = true;
     if (base == WheelBase::kAllCombinations) {
-        const auto candidates = RunCandidates(record);
+        const auto candidates = RunCandidates(record.texts, record.groupSize);
         std::vector<std::int32_t> row(size);
         complete = ForEachCombination(static_cast<std::uint32_t>(candidates->size()),
                                       static_cast<std::uint32_t>(g),

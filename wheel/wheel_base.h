@@ -20,10 +20,6 @@ namespace xuanhao {
 // chosen numbers, 全部组合).
 enum class WheelBase { kSurvivors, kAllCombinations };
 
-// The candidate values of the record's run, as the run sorts them (largest
-// first); nothing when its texts open no run.
-std::optional<std::vector<std::int32_t>> RunCandidates(const RunRecord& record);
-
 // The rows the base holds: the record's count, or every combination of the
 // candidates; nothing beyond 64 bits or when the texts open no run.
 std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base);

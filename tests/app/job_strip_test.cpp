@@ -42,7 +42,7 @@ TEST(JobStrip, WorkStartedOverRunningWorkIsNotEndedByTheCancelOfTheOld) {
     EXPECT_TRUE(strip.Text()->text().startsWith(QStringLiteral("新的")))
         << strip.Text()->text().toStdString();
 
-    strip.Cancel();
+    strip.CancelWork();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.Busy(); }, 10000));
     EXPECT_EQ(strip.Text()->text().toStdString(), "已取消新的");
     EXPECT_FALSE(newDone);
@@ -56,7 +56,7 @@ TEST(JobStrip, DroppedWorkLeavesTheTextAsItWas) {
     strip.Run(
         QStringLiteral("统计"), QString(), UntilCancelled(ended), [] {}, QString(),
         QStringLiteral("已取消统计"));
-    strip.Drop();
+    strip.CancelSilently();
     EXPECT_FALSE(strip.Busy());
     strip.Say(QStringLiteral("结果太多，不统计"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.load(); }, 10000));
