@@ -183,11 +183,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::StartRun() {
     resultsButton_->setEnabled(false);
     auto record = std::make_shared<RunRecord>();
-    for (const std::string_view name :
-         {controls::编辑框1, controls::奇数编辑框, controls::偶数编辑框, controls::前数文本框,
-          controls::后数文本框, controls::分解数编辑框}) {
-        record->texts.emplace(name, GetControlText(name));
-    }
+    record->texts = ReadRunTexts(*this);
     RunResult result = onStartClicked_ ? onStartClicked_() : RunResult{};
     if (result.end != RunEnd::kReported) {
         lastRun_.reset();
@@ -253,9 +249,7 @@ void MainWindow::OnTextChanged(std::string_view name) {
 
 void MainWindow::TellResultsWhetherTextsChanged() {
     if (resultsWindow_ == nullptr || resultsWindow_->Run() == nullptr) return;
-    bool changed = false;
-    for (const auto& [control, text] : resultsWindow_->Run()->texts) changed = changed || GetControlText(control) != text;
-    resultsWindow_->SetMainTextsChanged(changed);
+    resultsWindow_->SetMainTextsChanged(ReadRunTexts(*this) != resultsWindow_->Run()->texts);
 }
 
 void MainWindow::OnSpinStepped(QLineEdit* box, const ControlSpec& spec, bool up) {

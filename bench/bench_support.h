@@ -31,21 +31,11 @@ inline std::string Range(int from, int to) {
     return text;
 }
 
-// The window's texts with the case's six typed in.
-inline std::map<std::string, std::string, std::less<>> TextsOf(const Case& c) {
-    TextWindow window;
-    window.texts["编辑框1"] = c.candidates;
-    window.texts["奇数编辑框"] = c.odd;
-    window.texts["偶数编辑框"] = c.even;
-    window.texts["前数文本框"] = c.lower;
-    window.texts["后数文本框"] = c.upper;
-    window.texts["分解数编辑框"] = c.target;
-    return window.texts;
-}
+// The case's six texts.
+inline RunTexts TextsOf(const Case& c) { return {c.candidates, c.odd, c.even, c.lower, c.upper, c.target}; }
 
 inline RunResult RunOnce(const Case& c, RunEngine engine) {
-    TextWindow window;
-    window.texts = TextsOf(c);
+    TextWindow window(TextsOf(c));
     ProgramState state;
     state.pickIndex = NewPickIndex();
     state.groupSize = GroupSizeOf(c.odd, c.even);

@@ -241,7 +241,7 @@ class Session {
     // The history's lines after everything else the report says; `status` is
     // the exit status so far.
     int TellHistory(int status) {
-        RunRecord texts{window_.texts, groupSize_, 0, {}, conditions_};
+        RunRecord texts{ReadRunTexts(window_), groupSize_, 0, {}, conditions_};
         const std::optional<BackTest> test = BackTestDraws(history_->draws, texts);
         std::ostream& to = Status();
         to << "历史：" << history_->draws.size() << " 期\n";
@@ -261,7 +261,7 @@ class Session {
         }
         if (request_.stats) {
             const std::optional<std::vector<std::int32_t>> candidates =
-                RunCandidates(window_.texts, groupSize_);
+                RunCandidates(ReadRunTexts(window_), groupSize_);
             for (const NumberStats& number :
                  StatsOfNumbers(history_->draws, candidates.value_or(std::vector<std::int32_t>{}))) {
                 to << "号码 " << number.value << "：出现 " << number.appeared << " 次，当前遗漏 "
@@ -318,7 +318,7 @@ class Session {
                 return kExitMessage;
         }
         Status() << AsLines(window_.GetControlText(controls::标签9)) << std::flush;
-        record_ = RunRecord{window_.texts, result.groupSize, result.foundCount, {}, conditions_};
+        record_ = RunRecord{ReadRunTexts(window_), result.groupSize, result.foundCount, {}, conditions_};
         return std::nullopt;
     }
 

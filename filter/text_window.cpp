@@ -20,6 +20,8 @@ std::map<std::string, std::string, std::less<>> StartTexts() {
 
 TextWindow::TextWindow() : texts(StartTexts()) {}
 
+TextWindow::TextWindow(const RunTexts& typed) : TextWindow() { WriteRunTexts(typed, *this); }
+
 std::string TextWindow::GetControlText(std::string_view name) {
     const auto found = texts.find(name);
     return found == texts.end() ? std::string() : found->second;

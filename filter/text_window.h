@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "filter/control_port.h"
+#include "filter/run_texts.h"
 
 namespace xuanhao {
 
@@ -16,6 +17,8 @@ std::map<std::string, std::string, std::less<>> StartTexts();
 class TextWindow : public ControlPort {
   public:
     TextWindow();
+    // The start texts with the run's six texts typed in.
+    explicit TextWindow(const RunTexts& typed);
 
     std::string GetControlText(std::string_view name) override;
     void SetControlText(std::string_view name, const std::string& text) override;

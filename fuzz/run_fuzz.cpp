@@ -97,7 +97,7 @@ void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTex
     TextWindow window = Typed(texts, state);
     CountingBoxes boxes;
     MessageBoxPort* previous = InstallMessageBoxPort(&boxes);
-    const auto record = window.texts;
+    const RunTexts record = ReadRunTexts(window);
     RunResult run = RunFilter(window, state);
     InstallMessageBoxPort(previous);
     if (run.end != RunEnd::kReported) return;

@@ -31,8 +31,7 @@ std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunR
     std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.groupSize);
     if (!candidates) return std::nullopt;
     std::sort(candidates->begin(), candidates->end());
-    TextWindow window;
-    window.texts = record.texts;
+    TextWindow window(record.texts);
     const Criteria criteria = ReadCriteria(window, record.groupSize);
     const bool withConditions = record.conditions.Any();
 

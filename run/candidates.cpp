@@ -8,10 +8,9 @@
 
 namespace xuanhao {
 
-std::optional<std::vector<std::int32_t>> RunCandidates(
-    const std::map<std::string, std::string, std::less<>>& texts, std::int32_t groupSize) {
-    TextWindow window;
-    window.texts = texts;
+std::optional<std::vector<std::int32_t>> RunCandidates(const RunTexts& texts,
+                                                       std::int32_t groupSize) {
+    TextWindow window(texts);
     ProgramState state;
     state.pickIndex = NewPickIndex();
     state.groupSize = groupSize;
@@ -23,10 +22,12 @@ std::optional<std::vector<std::int32_t>> RunCandidates(
     return values;
 }
 
-bool IsCombinationOf(std::span<const std::int32_t> row, const std::vector<std::int32_t>& sortedCandidates) {
+bool IsCombinationOf(std::span<const std::int32_t> row,
+                     const std::vector<std::int32_t>& sortedCandidates) {
     std::vector<std::int32_t> sorted(row.begin(), row.end());
     std::sort(sorted.begin(), sorted.end());
-    return std::includes(sortedCandidates.begin(), sortedCandidates.end(), sorted.begin(), sorted.end());
+    return std::includes(sortedCandidates.begin(), sortedCandidates.end(), sorted.begin(),
+                         sorted.end());
 }
 
 }  // namespace xuanhao

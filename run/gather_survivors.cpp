@@ -21,8 +21,7 @@ bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
             NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
         return narrowed.opened && !narrowed.cancelled && streamed == record.foundCount;
     }
-    TextWindow window;
-    window.texts = record.texts;
+    TextWindow window(record.texts);
     ProgramState state;
     state.pickIndex = NewPickIndex();
     state.groupSize = record.groupSize;

@@ -10,7 +10,7 @@
 
 namespace xuanhao {
 
-NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& texts,
+NarrowResult NarrowRun(const RunTexts& texts,
                        std::int32_t groupSize, std::uint64_t survivors,
                        const Conditions& conditions, const NarrowOptions& options) {
     NarrowResult result;
@@ -18,8 +18,7 @@ NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& te
     if (!candidates) return result;
     result.opened = true;
     const std::vector<std::int32_t>& values = *candidates;
-    TextWindow window;
-    window.texts = texts;
+    TextWindow window(texts);
     const Criteria criteria = ReadCriteria(window, groupSize);
 
     Funnel& funnel = result.funnel;

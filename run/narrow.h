@@ -8,6 +8,7 @@
 
 #include "engine/conditions.h"
 #include "engine/pruned_search.h"
+#include "filter/run_texts.h"
 
 namespace xuanhao {
 
@@ -37,8 +38,7 @@ struct NarrowResult {
 // exactly, with the funnel of the run's stages. `survivors` is the run's own
 // count. Counts by sums where the values allow it (exclusion included), and
 // otherwise by the pruned search with the conditions. Touches no window.
-NarrowResult NarrowRun(const std::map<std::string, std::string, std::less<>>& texts,
-                       std::int32_t groupSize, std::uint64_t survivors,
+NarrowResult NarrowRun(const RunTexts& texts, std::int32_t groupSize, std::uint64_t survivors,
                        const Conditions& conditions, const NarrowOptions& options = {});
 
 }  // namespace xuanhao

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/conditions.h"
+#include "filter/run_texts.h"
 
 namespace xuanhao {
 
@@ -14,7 +15,7 @@ namespace xuanhao {
 // texts it read, and the surviving combinations it kept (at most a limit);
 // with further conditions, the survivors that pass them.
 struct RunRecord {
-    std::map<std::string, std::string, std::less<>> texts;  // by control name
+    RunTexts texts;  // the six texts it read
     std::int32_t groupSize = 0;
     std::uint64_t foundCount = 0;        // every surviving combination
     std::vector<std::int32_t> keptRows;  // groupSize values a row, smallest first

@@ -19,12 +19,12 @@ RunRecord RecordOf(int last, int odd, int even, int lower, int upper, int target
     std::string list;
     for (int v = 1; v <= last; ++v) list += std::to_string(v) + ",";
     RunRecord record;
-    record.texts = {{"编辑框1", list},
-                    {"奇数编辑框", std::to_string(odd)},
-                    {"偶数编辑框", std::to_string(even)},
-                    {"前数文本框", std::to_string(lower)},
-                    {"后数文本框", std::to_string(upper)},
-                    {"分解数编辑框", std::to_string(target)}};
+    record.texts = {list,
+                    std::to_string(odd),
+                    std::to_string(even),
+                    std::to_string(lower),
+                    std::to_string(upper),
+                    std::to_string(target)};
     record.groupSize = odd + even;
     record.conditions = std::move(conditions);
     return record;

@@ -27,7 +27,7 @@ RunRecord RecordKeeping(std::int64_t kept, int last = 30, const char* odd = "1",
     ProgramState state = testing_support::StartState();
     const std::string list = testing_support::NumbersUpTo(last);
     window.TypeRunTexts({list, odd, even, "0", upper, std::to_string(last + 1)}, state);
-    const auto texts = window.texts;
+    const RunTexts texts = ReadRunTexts(window);
     RunOptions options;
     options.keptRowLimit = kept;
     RunResult result = RunFilter(window, state, options);

@@ -93,7 +93,7 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         window.TypeRunTexts({list, std::to_string(odd), std::to_string(even), std::to_string(lower),
                              std::to_string(upper), std::to_string(draw(5, 30))},
                             state);
-        const auto texts = window.texts;
+        const RunTexts texts = ReadRunTexts(window);
         testing_support::RecordingBoxes boxes;
         const RunResult run = RunFilter(window, state);
         if (run.end != RunEnd::kReported) continue;
@@ -109,8 +109,7 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         NarrowResult narrowed = NarrowRun(texts, run.groupSize, run.foundCount, conditions);
         ASSERT_TRUE(narrowed.opened);
         // The run's sorted candidates and criteria, as the engine sees them.
-        TextWindow again;
-        again.texts = texts;
+        TextWindow again(texts);
         std::sort(values.rbegin(), values.rend());
         const PlainCounts plain =
             CountPlainly(values, ReadCriteria(again, run.groupSize), conditions);

@@ -21,7 +21,7 @@ RunRecord Record(int last, std::int64_t kept, Conditions conditions = {}) {
     window.TypeRunTexts({testing_support::NumbersUpTo(last), "2", "2", "0", "100",
                          std::to_string(last + 1)},
                         state);
-    const auto texts = window.texts;
+    const RunTexts texts = ReadRunTexts(window);
     RunOptions options;
     options.keptRowLimit = kept;
     RunResult result = RunFilter(window, state, options);
