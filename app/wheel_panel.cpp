@@ -211,7 +211,9 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
             const Result<BytesRead> text = read(progress);
             if (!text) return Failure{text.Message()};
             if (text->cancelled) return {};  // the job hears the cancel itself
-            Result<std::vector<std::int32_t>> lines = ParseLines(text->bytes, record->groupSize, source);
+            Result<std::vector<std::int32_t>> lines =
+                ParseLines(text->bytes, record->groupSize, source, [&progress] { return progress(0, 0); });
+            if (lines && lines->empty()) return {};  // stopped: the job hears the cancel itself
             if (!lines) return Failure{lines.Message()};
             const auto size = static_cast<std::size_t>(record->groupSize);
             Result<LinesChecked> result = xuanhao::CheckLines(

@@ -386,7 +386,9 @@ class Session {
         if (!text) return FileFailure(text.Message());
         if (text->cancelled) return Cancelled();
         Result<std::vector<std::int32_t>> lines =
-            ParseLines(text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path);
+            ParseLines(text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path,
+                       [] { return !stopRequested; });
+        if (stopRequested) return Cancelled();
         if (!lines) return FileFailure(lines.Message());
         checkedLines_ = *lines;
         // With --rows the rows the lines miss go out as they are found.

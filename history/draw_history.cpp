@@ -10,6 +10,7 @@ namespace xuanhao {
 namespace {
 
 constexpr std::size_t kLinesBetweenChecks = 4096;
+constexpr std::size_t kBytesBetweenChecks = 256 << 10;
 constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far shorter
 
 // The part of a line before a special number, which follows "+" or "|".
@@ -63,9 +64,14 @@ Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t groupSi
         if (history.firstSkipped.size() < kSkippedShown)
             history.firstSkipped.push_back({n + 1, std::move(reason)});
     };
+    std::size_t bytesSinceCheck = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (n % kLinesBetweenChecks == 0 && progress &&
-            !progress(static_cast<double>(n) / static_cast<double>(lines.size()), history.draws.size())) {
+        bytesSinceCheck += lines[n].size();
+        const bool check = n % kLinesBetweenChecks == 0 || bytesSinceCheck > kBytesBetweenChecks;
+        if (check) bytesSinceCheck = 0;
+        if (check && progress &&
+            !progress(static_cast<double>(n) / static_cast<double>(lines.size()),
+                      history.draws.size())) {
             DrawHistory cancelled;
             cancelled.cancelled = true;
             return cancelled;

@@ -64,10 +64,12 @@ Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpti
 }
 
 Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t groupSize,
-                                             const std::string& name) {
+                                             const std::string& name,
+                                             const std::function<bool()>& goOn) {
     std::vector<std::int32_t> lines;
     const std::vector<std::string_view> rows = TextLines(text);
     for (std::size_t n = 0; n < rows.size(); ++n) {
+        if ((n & 0xFFFF) == 0xFFFF && goOn && !goOn()) return std::vector<std::int32_t>{};
         const std::vector<std::string_view> fields = SplitFields(rows[n]);
         if (fields.empty()) continue;
         const std::string where = name + " 第 " + std::to_string(n + 1) + " 行：";
@@ -106,7 +108,16 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
     LinesChecked checked;
     checked.lines = lines.size() / size;
     const std::uint64_t total = *BaseRows(record, base);
-    LineParts parts(lines, static_cast<std::uint32_t>(g), static_cast<std::uint32_t>(t));
+    // The lines' parts, a line at a time, so that a stop is heard among millions of them.
+    LineParts parts({}, static_cast<std::uint32_t>(g), static_cast<std::uint32_t>(t));
+    for (std::size_t at = 0; at + size <= lines.size(); at += size) {
+        parts.Add(lines.subspan(at, size));
+        if (((at / size) & 0xFFFF) == 0xFFFF && progress && !progress(0, 0)) {
+            LinesChecked cancelled;
+            cancelled.cancelled = true;
+            return cancelled;
+        }
+    }
     std::vector<std::int32_t> pending;  // missed rows not yet handed over
     bool stopped = false;
     const auto handOver = [&] {

@@ -37,9 +37,10 @@ Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpti
 // A player's lines as a text holds them: one line per row, its numbers
 // separated by commas or white space; blank lines are skipped. A line of
 // another size, or a field that is no number, is a failure naming `name`
-// and the line.
+// and the line. `goOn` is asked now and then; a stop gives no lines.
 Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t groupSize,
-                                             const std::string& name);
+                                             const std::string& name,
+                                             const std::function<bool()>& goOn = {});
 
 struct LinesChecked {
     bool cancelled = false;

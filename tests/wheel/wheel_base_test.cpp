@@ -18,9 +18,9 @@ using testing_support::MissedPlainly;
 RunRecord Record(int last, std::int64_t kept, Conditions conditions = {}) {
     testing_support::FakeWindow window;
     ProgramState state = testing_support::StartState();
-    window.TypeRunTexts({testing_support::NumbersUpTo(last), "2", "2", "0", "100",
-                         std::to_string(last + 1)},
-                        state);
+    window.TypeRunTexts(
+        {testing_support::NumbersUpTo(last), "2", "2", "0", "100", std::to_string(last + 1)},
+        state);
     const RunTexts texts = ReadRunTexts(window);
     RunOptions options;
     options.keptRowLimit = kept;
@@ -38,12 +38,22 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
     };
     const Case cases[] = {
         {"commas and spaces", "1,2,3\n4 5 6\n", {1, 2, 3, 4, 5, 6}, ""},
-        {"a byte order mark, CRLF, blank lines", "\xEF\xBB\xBF" "1, 2, 3\r\n\r\n7,8,9\r\n", {1, 2, 3, 7, 8, 9}, ""},
+        {"a byte order mark, CRLF, blank lines",
+         "\xEF\xBB\xBF"
+         "1, 2, 3\r\n\r\n7,8,9\r\n",
+         {1, 2, 3, 7, 8, 9},
+         ""},
         {"full-width digits and commas, leading zeros", "０１，２，3\n", {1, 2, 3}, ""},
         {"negative numbers", "-1 0 1\n", {-1, 0, 1}, ""},
-        {"a line of another size", "1,2,3\n1,2\n", {}, "我的注.txt 第 2 行：有 2 个号码，每注应为 3 个"},
+        {"a line of another size",
+         "1,2,3\n1,2\n",
+         {},
+         "我的注.txt 第 2 行：有 2 个号码，每注应为 3 个"},
         {"a field that is no number", "1,2,3\n4,x5,6\n", {}, "我的注.txt 第 2 行：“x5” 不是号码"},
-        {"a number beyond 32 bits", "1,2,99999999999\n", {}, "我的注.txt 第 1 行：“99999999999” 不是号码"},
+        {"a number beyond 32 bits",
+         "1,2,99999999999\n",
+         {},
+         "我的注.txt 第 1 行：“99999999999” 不是号码"},
         {"nothing but blank lines", "\n \n", {}, "我的注.txt 里没有一注号码"},
     };
     for (const Case& c : cases) {
@@ -62,7 +72,8 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
 // The check of lines against both bases, beside a plain count.
 TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
     std::mt19937 random(23);
-    for (const std::int64_t kept : {std::int64_t{1000000}, std::int64_t{3}}) {  // kept, streamed again
+    for (const std::int64_t kept :
+         {std::int64_t{1000000}, std::int64_t{3}}) {  // kept, streamed again
         const RunRecord record = Record(14, kept);
         std::vector<std::int32_t> survivors;
         ASSERT_TRUE(GatherSurvivors(record, survivors));
@@ -75,9 +86,10 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
             SCOPED_TRACE("kept " + std::to_string(kept) + ", guarantee " + std::to_string(t));
             std::vector<std::int32_t> lines;
             for (int l = 0; l < 6; ++l)
-                for (int c = 0; c < 4; ++c) lines.push_back(std::uniform_int_distribution<int>(1, 14)(random));
+                for (int c = 0; c < 4; ++c)
+                    lines.push_back(std::uniform_int_distribution<int>(1, 14)(random));
             for (const auto& [base, rows] : {std::pair{WheelBase::kSurvivors, &survivors},
-                                            std::pair{WheelBase::kAllCombinations, &combos}}) {
+                                             std::pair{WheelBase::kAllCombinations, &combos}}) {
                 std::vector<std::int32_t> missed;
                 const Result<LinesChecked> checked = CheckLines(
                     record, base, t, lines, {}, [&](std::span<const std::int32_t> batch) {
@@ -91,12 +103,42 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
                 EXPECT_EQ(checked->rows - checked->covered, plain.size());
                 std::vector<std::int32_t> plainMissed;
                 for (const std::size_t r : plain)
-                    plainMissed.insert(plainMissed.end(), rows->begin() + static_cast<std::ptrdiff_t>(r * 4),
+                    plainMissed.insert(plainMissed.end(),
+                                       rows->begin() + static_cast<std::ptrdiff_t>(r * 4),
                                        rows->begin() + static_cast<std::ptrdiff_t>(r * 4 + 4));
                 EXPECT_EQ(missed, plainMissed);
             }
         }
     }
+}
+
+// Millions of a player's lines: a stop is heard while they are read and
+// while their parts are listed, before any row is checked.
+TEST(CheckLines, AStopIsHeardAmongManyLines) {
+    std::string text;
+    std::vector<std::int32_t> lines;
+    for (int l = 0; l < 200000; ++l) {
+        text += "1,2,3,4\n";
+        lines.insert(lines.end(), {1, 2, 3, 4});
+    }
+    int asked = 0;
+    const Result<std::vector<std::int32_t>> parsed =
+        ParseLines(text, 4, "我的注.txt", [&asked] { return ++asked < 2; });
+    ASSERT_TRUE(parsed.Ok()) << parsed.Message();
+    EXPECT_TRUE(parsed->empty());
+    EXPECT_EQ(asked, 2);
+
+    const RunRecord record = Record(14, 1000000);
+    std::uint64_t rowsAsked = 0;
+    const Result<LinesChecked> checked = CheckLines(record, WheelBase::kSurvivors, 3, lines,
+                                                    [&rowsAsked](double, std::uint64_t rows) {
+                                                        rowsAsked = std::max(rowsAsked, rows);
+                                                        return false;
+                                                    },
+                                                    {});
+    ASSERT_TRUE(checked.Ok()) << checked.Message();
+    EXPECT_TRUE(checked->cancelled);
+    EXPECT_EQ(rowsAsked, 0U) << "stopped while the lines' parts were listed";
 }
 
 TEST(WheelOver, CoversTheNarrowedSurvivorsOrEveryCombination) {
@@ -106,7 +148,8 @@ TEST(WheelOver, CoversTheNarrowedSurvivorsOrEveryCombination) {
     std::vector<std::int32_t> narrowed;
     for (std::size_t at = 0; at < survivors.size(); at += 4) {
         const auto row = std::span(survivors).subspan(at, 4);
-        if (std::ranges::find(row, 13) == row.end()) narrowed.insert(narrowed.end(), row.begin(), row.end());
+        if (std::ranges::find(row, 13) == row.end())
+            narrowed.insert(narrowed.end(), row.begin(), row.end());
     }
     Conditions noThirteen;
     noThirteen.exclude = {13};
