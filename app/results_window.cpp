@@ -1,45 +1,46 @@
 #include "app/results_window.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
-#include <sstream>
-#include <QItemSelection>
-#include <QTabWidget>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "app/conditions_panel.h"
 #include "app/grouped_text.h"
+#include "app/history_panel.h"
 #include "app/history_view.h"
 #include "app/job_strip.h"
-#include "app/wheel_panel.h"
 #include "app/narrowing_count.h"
 #include "app/results_model.h"
+#include "app/wheel_panel.h"
 #include "convert/message_box.h"
 #include "engine/condition_texts.h"
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
-#include "run/candidates.h"
 #include "output/atomic_file.h"
 #include "output/row_writer.h"
+#include "run/candidates.h"
 
 namespace xuanhao {
 
@@ -62,8 +63,9 @@ double EstimatedBytes(const RunRecord& record, RowFormat format) {
     writer.Rows(std::span(record.keptRows).subspan(0, sample * g));
     writer.Flush();
     // CSV row numbers grow longer than the sample's: a digit more per row at most.
-    const double perRow = static_cast<double>(text.size()) / static_cast<double>(sample) +
-                          (format == RowFormat::kCsv ? std::log10(static_cast<double>(record.foundCount) + 1) : 0);
+    const double perRow =
+        static_cast<double>(text.size()) / static_cast<double>(sample) +
+        (format == RowFormat::kCsv ? std::log10(static_cast<double>(record.foundCount) + 1) : 0);
     return perRow * static_cast<double>(record.foundCount);
 }
 
@@ -88,16 +90,12 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       recountSoon_(new QTimer(this)),
       wheel_(new WheelPanel(this)),
       pages_(new QTabWidget(this)),
-      historyView_(new HistoryView(this)),
-      historyFunnel_(new QLabel(this)),
-      hits_(new JobStrip(QStringLiteral("历史命中"), this)),
-      historyStrip_(new JobStrip(QStringLiteral("历史"), this)),
+      history_(new HistoryPanel(this, panel_)),
       warning_(new QLabel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
     BuildTable();
     BuildConditions();
     BuildWheel();
-    BuildHistory();
     LayOut();
 }
 
@@ -112,10 +110,11 @@ void ResultsWindow::BuildTable() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);  // its resizes spread the columns
-    table_->setTabKeyNavigation(false);  // Tab leaves the table
+    table_->setTabKeyNavigation(false);            // Tab leaves the table
     funnel_->setObjectName(QStringLiteral("漏斗"));
     note_->setObjectName(QStringLiteral("结果说明"));
-    note_->setToolTip(QStringLiteral("下界：任何旋转矩阵都至少要这么多注，找到的注数越接近下界越好"));
+    note_->setToolTip(
+        QStringLiteral("下界：任何旋转矩阵都至少要这么多注，找到的注数越接近下界越好"));
     funnel_->setWordWrap(true);
     warning_->setObjectName(QStringLiteral("结果提醒"));
     warning_->setWordWrap(true);
@@ -139,69 +138,69 @@ void ResultsWindow::BuildConditions() {
         panel_->ShowStatus(QStringLiteral("正在计数… %1%").arg(share * 100, 0, 'f', 1));
         panel_->ShowCancel(true);
     });
-    connect(count_, &NarrowingCount::Finished, this, [this](const NarrowingCount::Outcome& outcome) {
-        panel_->ShowCancel(false);
-        const xuanhao::Funnel& funnel = outcome.funnel;
-        const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
-            return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
-        };
-        QStringList stages = {stage(QStringLiteral("全部组合"), funnel.combinations),
-                              stage(QStringLiteral("奇偶比"), funnel.oddEven),
-                              stage(QStringLiteral("和值"), funnel.sum),
-                              stage(QStringLiteral("分解数"), funnel.target)};
-        if (funnel.conditions) stages << stage(QStringLiteral("更多条件"), funnel.conditions);
-        QString text = stages.join(QStringLiteral(" → "));
-        if (!funnel.oddEven || !funnel.combinations)
-            text += QStringLiteral("（未计数的阶段须逐一枚举，太慢）");
-        funnel_->setText(text);
-        QString status = funnel.conditions ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
-                                           : QString();
-        if (funnel.conditions && *funnel.conditions == 0) {
-            // Say why, where it is plain.
-            const auto candidates = RunCandidates(run_->texts, run_->groupSize);
-            QStringList reasons;
-            for (const std::string& reason :
-                 WhyNoRowPasses(countingConditions_, candidates.value_or(std::vector<std::int32_t>{}), run_->groupSize))
-                reasons << QString::fromStdString(reason);
-            if (!reasons.isEmpty()) status += QStringLiteral("（") + reasons.join(QStringLiteral("；")) + QStringLiteral("）");
-        }
-        panel_->ShowStatus(status, funnel.conditions && *funnel.conditions == 0);
-        appliedTexts_ = countingTexts_;
-        stale_ = false;
-        ShowWarnings();
-        ShowRecord(outcome.shown);
-        ShowHistoryFigures();
-        wheelLines_.reset();
-        CountHits();
-    });
+    connect(count_, &NarrowingCount::Finished, this,
+            [this](const NarrowingCount::Outcome& outcome) {
+                panel_->ShowCancel(false);
+                const xuanhao::Funnel& funnel = outcome.funnel;
+                const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
+                    return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
+                };
+                QStringList stages = {stage(QStringLiteral("全部组合"), funnel.combinations),
+                                      stage(QStringLiteral("奇偶比"), funnel.oddEven),
+                                      stage(QStringLiteral("和值"), funnel.sum),
+                                      stage(QStringLiteral("分解数"), funnel.target)};
+                if (funnel.conditions)
+                    stages << stage(QStringLiteral("更多条件"), funnel.conditions);
+                QString text = stages.join(QStringLiteral(" → "));
+                if (!funnel.oddEven || !funnel.combinations)
+                    text += QStringLiteral("（未计数的阶段须逐一枚举，太慢）");
+                funnel_->setText(text);
+                QString status =
+                    funnel.conditions
+                        ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
+                        : QString();
+                if (funnel.conditions && *funnel.conditions == 0) {
+                    // Say why, where it is plain.
+                    const auto candidates = RunCandidates(run_->texts, run_->groupSize);
+                    QStringList reasons;
+                    for (const std::string& reason : WhyNoRowPasses(
+                             countingConditions_, candidates.value_or(std::vector<std::int32_t>{}),
+                             run_->groupSize))
+                        reasons << QString::fromStdString(reason);
+                    if (!reasons.isEmpty())
+                        status += QStringLiteral("（") + reasons.join(QStringLiteral("；")) +
+                                  QStringLiteral("）");
+                }
+                panel_->ShowStatus(status, funnel.conditions && *funnel.conditions == 0);
+                appliedTexts_ = countingTexts_;
+                stale_ = false;
+                ShowWarnings();
+                ShowRecord(outcome.shown);
+                history_->ShowFigures();
+                history_->CountHits();
+            });
 }
 
 void ResultsWindow::BuildWheel() {
     // 旋转矩阵: its wheels and checks show in the table; 显示全部 goes back.
-    connect(wheel_, &WheelPanel::WheelReady, this,
-            [this](std::shared_ptr<const RunRecord> lines, const QString& note, const QString& title) {
-                wheelLines_ = lines;
-                ShowDerived(std::move(lines), note, title, QStringLiteral("注"));
-                CountHits();
-            });
-    connect(wheel_, &WheelPanel::MissedRowsReady, this,
-            [this](std::shared_ptr<const RunRecord> rows, const QString& note, const QString& title) {
-                ShowDerived(std::move(rows), note, title, QStringLiteral("组"));
-            });
+    connect(
+        wheel_, &WheelPanel::WheelReady, this,
+        [this](std::shared_ptr<const RunRecord> lines, const QString& note, const QString& title) {
+            history_->SetLines(lines, true);
+            history_->CountHits();
+            ShowDerived(std::move(lines), note, title, QStringLiteral("注"));
+        });
+    connect(
+        wheel_, &WheelPanel::MissedRowsReady, this,
+        [this](std::shared_ptr<const RunRecord> rows, const QString& note, const QString& title) {
+            ShowDerived(std::move(rows), note, title, QStringLiteral("组"));
+        });
     connect(wheel_, &WheelPanel::ShowAllClicked, this, [this] {
         ShowSurvivors();
-        wheelLines_.reset();
-        CountHits();
+        history_->SetLines(survivors_, false);
+        history_->CountHits();
     });
     wheel_->setFixedWidth(kSideWidth);
-}
-
-void ResultsWindow::BuildHistory() {
-    historyFunnel_->setObjectName(QStringLiteral("历史漏斗"));
-    historyFunnel_->setWordWrap(true);
-    historyFunnel_->hide();
-    hits_->Say(QString());
-    historyStrip_->Say(QString());
 }
 
 void ResultsWindow::LayOut() {
@@ -211,11 +210,12 @@ void ResultsWindow::LayOut() {
     save->setObjectName(QStringLiteral("保存按钮"));
     auto* history = new QPushButton(QStringLiteral("历史…"), this);
     history->setObjectName(QStringLiteral("历史按钮"));
-    history->setToolTip(QStringLiteral("打开开奖历史文件（每行一期），看每个条件当初会留下几期，"
-                                       "表中的注会中几个号码，以及走势图"));
+    history->setToolTip(
+        QStringLiteral("打开开奖历史文件（每行一期），看每个条件当初会留下几期，"
+                       "表中的注会中几个号码，以及走势图"));
     connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
     connect(save, &QPushButton::clicked, this, &ResultsWindow::AskWhereToSave);
-    connect(history, &QPushButton::clicked, this, &ResultsWindow::AskForHistory);
+    connect(history, &QPushButton::clicked, history_, &HistoryPanel::AskForFile);
 
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);
@@ -229,16 +229,16 @@ void ResultsWindow::LayOut() {
     auto* tableLayout = new QVBoxLayout(tablePage);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->addWidget(note_);
-    tableLayout->addWidget(hits_);
+    tableLayout->addWidget(history_->HitsStrip());
     tableLayout->addWidget(table_, 1);
     pages_->setObjectName(QStringLiteral("结果页"));
     pages_->addTab(tablePage, QStringLiteral("结果"));
-    pages_->addTab(historyView_, QStringLiteral("走势图"));
+    pages_->addTab(history_->View(), QStringLiteral("走势图"));
     auto* results = new QVBoxLayout;
     results->addWidget(warning_);
     results->addWidget(funnel_);
-    results->addWidget(historyFunnel_);
-    results->addWidget(historyStrip_);
+    results->addWidget(history_->Funnel());
+    results->addWidget(history_->ReadingStrip());
     results->addWidget(pages_, 1);
     results->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
@@ -253,126 +253,15 @@ void ResultsWindow::LayOut() {
 }
 
 QLabel* ResultsWindow::Status() const { return strip_->Text(); }
-QLabel* ResultsWindow::Hits() const { return hits_->Text(); }
-bool ResultsWindow::HitsBusy() const { return hits_->Busy(); }
-bool ResultsWindow::HistoryBusy() const { return historyStrip_->Busy(); }
-
-void ResultsWindow::AskForHistory() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("打开开奖历史"), QString(),
-        QStringLiteral("开奖历史 (*.txt *.csv);;所有文件 (*)"));
-    if (!path.isEmpty()) LoadHistory(path);
-}
-
-void ResultsWindow::LoadHistory(const QString& path) {
-    // Read on the work's thread, within the limit of a history.
-    LoadHistoryFrom(
-        [file = QFile::encodeName(path).toStdString()](std::int32_t groupSize, const std::string& name,
-                                                       const ProgressCheck& progress) {
-            std::istringstream noInput;
-            return ReadDrawHistoryFile(file, noInput, groupSize, name, progress);
-        },
-        QFileInfo(path).fileName());
-}
-
+QLabel* ResultsWindow::Hits() const { return history_->HitsStrip()->Text(); }
+bool ResultsWindow::HitsBusy() const { return history_->HitsStrip()->Busy(); }
+bool ResultsWindow::HistoryBusy() const { return history_->Reading(); }
+void ResultsWindow::LoadHistory(const QString& path) { history_->Load(path); }
 void ResultsWindow::LoadHistoryBytes(const QByteArray& bytes, const QString& name) {
-    LoadHistoryFrom(
-        [text = bytes.toStdString()](std::int32_t groupSize, const std::string& name, const ProgressCheck& progress) {
-            return ReadDrawHistory(text, groupSize, name, progress);
-        },
-        name);
+    history_->LoadBytes(bytes, name);
 }
-
-void ResultsWindow::LoadHistoryFrom(const HistoryReader& readHistory, const QString& name) {
-    if (historyStrip_->Busy() || !run_) return;
-    auto read = std::make_shared<DrawHistory>();
-    const std::string source = name.toStdString();
-    const std::int32_t groupSize = run_->groupSize;
-    historyStrip_->Run(
-        QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, groupSize](const ProgressCheck& progress) -> Result<void> {
-            Result<DrawHistory> history = readHistory(groupSize, source, progress);
-            if (!history) return Failure{history.Message()};
-            *read = std::move(*history);
-            return {};
-        },
-        [this, read, name] {
-            if (read->cancelled) return;
-            draws_ = read;
-            historyStrip_->Say(QString());
-            historyView_->SetHistory(read, RunCandidates(run_->texts, run_->groupSize).value_or(std::vector<std::int32_t>{}), name);
-            ShowHistoryFigures();
-            CountHits();
-        },
-        QStringLiteral("开奖历史"), QStringLiteral("已取消读取，开奖历史未变"));
-}
-
-void ResultsWindow::ShowHistoryFigures() {
-    if (!draws_ || !run_) return;
-    const std::uint64_t total = draws_->draws.size();
-    const auto share = [total](std::uint64_t n) { return QStringLiteral("%1/%2").arg(Grouped(n), Grouped(total)); };
-    const Result<xuanhao::Conditions> conditions = ParseConditions(panel_->Texts());
-    RunRecord texts = *run_;
-    texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
-    if (const std::optional<BackTest> test = BackTestDraws(draws_->draws, texts)) {
-        QStringList stages = {QStringLiteral("候选 ") + Grouped(test->candidates.cumulative),
-                              QStringLiteral("奇偶比 ") + Grouped(test->oddEven.cumulative),
-                              QStringLiteral("和值 ") + Grouped(test->sum.cumulative),
-                              QStringLiteral("分解数 ") + Grouped(test->target.cumulative)};
-        if (test->conditions) stages << QStringLiteral("更多条件 ") + Grouped(test->conditions->cumulative);
-        historyFunnel_->setText(QStringLiteral("开奖历史 %1 期，当初会留下：").arg(Grouped(total)) +
-                                stages.join(QStringLiteral(" → ")) +
-                                (conditions ? QString() : QStringLiteral("（更多条件有误，未算入）")));
-        historyFunnel_->show();
-    }
-    // Each condition on its own.
-    for (const auto& [row, single] : panel_->SingleConditions()) {
-        const Result<xuanhao::Conditions> alone = ParseConditions(single);
-        panel_->ShowRowNote(row, !alone         ? QStringLiteral("—")
-                                 : !alone->Any() ? QString()
-                                                 : share(DrawsPassing(draws_->draws, run_->groupSize, *alone)));
-    }
-    const std::optional<std::vector<std::int32_t>> candidates = RunCandidates(run_->texts, run_->groupSize);
-    const QuickSets quick = QuickSetsOf(
-        draws_->draws, StatsOfNumbers(draws_->draws, candidates.value_or(std::vector<std::int32_t>{})),
-        static_cast<std::size_t>(std::max(1, run_->groupSize)));
-    panel_->SetQuickSets(quick.last, quick.hot, quick.cold);
-}
-
-void ResultsWindow::CountHits() {
-    if (!draws_ || !survivors_) return;
-    hits_->CancelSilently();  // the lines or the draws changed: its count is of no use
-    const auto lines = wheelLines_ ? wheelLines_ : survivors_;
-    const auto draws = draws_;
-    const bool wheel = wheelLines_ != nullptr;
-    if (TooManyForHits(*lines)) {
-        hits_->Say(QStringLiteral("开奖历史命中：结果有 %1 组，多于 %2 组，不统计；请先用更多条件缩小，或算旋转矩阵")
-                       .arg(Grouped(lines->foundCount), Grouped(kMostHitRows)));
-        hits_->show();
-        return;
-    }
-    auto hits = std::make_shared<HitDistribution>();
-    hits_->show();
-    hits_->Run(
-        QStringLiteral("正在统计开奖历史命中"), QString(),
-        [lines, draws, hits](const ProgressCheck& progress) -> Result<void> {
-            const auto counted = CountHitsOf(draws->draws, *lines, lines->groupSize, progress);
-            if (counted) *hits = *counted;
-            return {};
-        },
-        [this, hits, wheel] {
-            if (hits->byMatch.empty()) return;
-            QStringList parts;
-            for (std::size_t j = hits->byMatch.size(); j-- > 0;)
-                if (hits->byMatch[j] > 0 || j + 1 == hits->byMatch.size())
-                    parts << QStringLiteral("中 %1：%2 期").arg(j).arg(Grouped(hits->byMatch[j]));
-            hits_->Say(QStringLiteral("开奖历史命中（%1 期，对表中%2 %3 %4）：")
-                           .arg(Grouped(hits->draws), wheel ? QStringLiteral("的") : QStringLiteral("全部"),
-                                Grouped(hits->lines), wheel ? QStringLiteral("注") : QStringLiteral("组")) +
-                       parts.join(QStringLiteral("，")));
-        },
-        QStringLiteral("开奖历史"), QStringLiteral("已取消统计命中"));
-}
+QLabel* ResultsWindow::HistoryFunnel() const { return history_->Funnel(); }
+HistoryView* ResultsWindow::History() const { return history_->View(); }
 
 void ResultsWindow::ShowDerived(std::shared_ptr<const RunRecord> rows, const QString& note,
                                 const QString& title, const QString& unit) {
@@ -402,7 +291,7 @@ void ResultsWindow::Recount() {
         panel_->ShowStatus(QString::fromStdString(conditions.Message()), true);
         stale_ = true;
         ShowWarnings();
-        ShowHistoryFigures();
+        history_->ShowFigures();
         return;
     }
     panel_->ShowStatus(QStringLiteral("正在计数…"));
@@ -414,6 +303,7 @@ void ResultsWindow::Recount() {
 void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
     if (record != survivors_) wheel_->SetSurvivors(record);
     survivors_ = record;
+    history_->SetLines(record, false);
     ShowRows(std::move(record), QStringLiteral("组"));
 }
 
@@ -422,7 +312,8 @@ void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QStr
     const std::uint64_t kept = record->KeptCount();
     unit_ = unit;
     setWindowTitle(QStringLiteral("结果 — 共 %1 %2").arg(Grouped(found), unit));
-    note_->setText(QStringLiteral("仅显示前 %1 %3，共 %2 %3").arg(Grouped(kept), Grouped(found), unit));
+    note_->setText(
+        QStringLiteral("仅显示前 %1 %3，共 %2 %3").arg(Grouped(kept), Grouped(found), unit));
     note_->setVisible(kept < found);
     if (record == shown_) return;  // the same rows: what the user selected and was told stays
     strip_->Say(QString());
@@ -432,6 +323,7 @@ void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QStr
 
 void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     run_ = record;
+    history_->SetRun(record);
     mainTextsChanged_ = false;
     appliedTexts_ = {};
     stale_ = false;
@@ -457,15 +349,20 @@ QPoint ResultsWindow::PlaceBeside(const QRect& room, const QRect& owner, const Q
     const int besideY = owner.top();
     const int besideX = owner.left();
     const QPoint tries[] = {
-        {owner.right() + 1 + kGap, besideY},   {owner.left() - kGap - size.width(), besideY},
-        {besideX, owner.bottom() + 1 + kGap},  {besideX, owner.top() - kGap - size.height()},
-        {fitsX, fitsY},                        {room.left(), fitsY},
-        {fitsX, room.top()},                   {room.left(), room.top()},
+        {owner.right() + 1 + kGap, besideY},
+        {owner.left() - kGap - size.width(), besideY},
+        {besideX, owner.bottom() + 1 + kGap},
+        {besideX, owner.top() - kGap - size.height()},
+        {fitsX, fitsY},
+        {room.left(), fitsY},
+        {fitsX, room.top()},
+        {room.left(), room.top()},
     };
     QPoint best;
     qint64 leastHidden = -1;
     for (const QPoint& at : tries) {
-        const QPoint inside(std::clamp(at.x(), room.left(), fitsX), std::clamp(at.y(), room.top(), fitsY));
+        const QPoint inside(std::clamp(at.x(), room.left(), fitsX),
+                            std::clamp(at.y(), room.top(), fitsY));
         const QRect hidden = QRect(inside, size).intersected(owner);
         const qint64 area = hidden.isEmpty() ? 0 : qint64{hidden.width()} * hidden.height();
         if (leastHidden < 0 || area < leastHidden) {
@@ -491,9 +388,11 @@ void ResultsWindow::SetMainTextsChanged(bool changed) {
 void ResultsWindow::ShowWarnings() {
     QStringList warnings;
     if (mainTextsChanged_)
-        warnings << QStringLiteral("主窗口的数字已改动，这里仍是上次筛选的结果；按 开始处理 重新筛选。");
+        warnings << QStringLiteral(
+            "主窗口的数字已改动，这里仍是上次筛选的结果；按 开始处理 重新筛选。");
     if (stale_)
-        warnings << QStringLiteral("更多条件有误，表格仍是按之前的条件（%1）列出的；复制、保存前会先问。")
+        warnings << QStringLiteral(
+                        "更多条件有误，表格仍是按之前的条件（%1）列出的；复制、保存前会先问。")
                         .arg(Describe(appliedTexts_));
     warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warnings.isEmpty());
@@ -503,7 +402,8 @@ QString ResultsWindow::Describe(const ConditionTexts& texts) {
     QStringList parts;
     const auto add = [&](const char* name, const std::string& text) {
         if (text.find_first_not_of(" \t") != std::string::npos)
-            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name), QString::fromStdString(text));
+            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name),
+                                                 QString::fromStdString(text));
     };
     add("胆码", texts.include);
     add("杀号", texts.exclude);
@@ -514,7 +414,8 @@ QString ResultsWindow::Describe(const ConditionTexts& texts) {
             continue;
         parts << QStringLiteral("号码组%1 %2 个数 %3")
                      .arg(k + 1)
-                     .arg(QString::fromStdString(group.numbers), QString::fromStdString(group.members));
+                     .arg(QString::fromStdString(group.numbers),
+                          QString::fromStdString(group.members));
     }
     add("跨度", texts.span);
     add("最长连号", texts.longestRun);
@@ -589,7 +490,8 @@ std::vector<std::pair<int, int>> ResultsWindow::CopiedRanges() const {
     return ranges;
 }
 
-std::string ResultsWindow::RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
+std::string ResultsWindow::RowsText(const RunRecord& record,
+                                    const std::vector<std::pair<int, int>>& ranges,
                                     const ProgressCheck& progress) {
     std::string text;
     StringSink sink(text);
@@ -633,8 +535,9 @@ void ResultsWindow::CopyToClipboard() {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         const auto copied = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
         if (allShown && record->KeptCount() < record->foundCount) {
-            strip_->Say(QStringLiteral("已复制 %1 %3（仅为显示的前 %1 %3，共 %2 %3；全部请用 保存…）")
-                            .arg(Grouped(copied), Grouped(record->foundCount), unit));
+            strip_->Say(
+                QStringLiteral("已复制 %1 %3（仅为显示的前 %1 %3，共 %2 %3；全部请用 保存…）")
+                    .arg(Grouped(copied), Grouped(record->foundCount), unit));
         } else {
             strip_->Say(QStringLiteral("已复制 %1 %2").arg(Grouped(copied), unit));
         }
@@ -712,7 +615,8 @@ bool ResultsWindow::SaveTo(const QString& path) {
             return {};
         },
         [this, record, path, unit] {
-            strip_->Say(QStringLiteral("已保存 %1 %2到 %3").arg(Grouped(record->foundCount), unit, path));
+            strip_->Say(
+                QStringLiteral("已保存 %1 %2到 %3").arg(Grouped(record->foundCount), unit, path));
         },
         QStringLiteral("保存失败"),
         existed ? QStringLiteral("已取消保存，%1 未改动").arg(name)
@@ -724,9 +628,12 @@ bool ResultsWindow::Busy() const { return strip_->Busy(); }
 
 bool ResultsWindow::GoOnDespiteStale(const char* doing) {
     if (!stale_) return true;
-    return AskToGoOn(doing, (QStringLiteral("更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
-                                 .arg(Describe(appliedTexts_), QString::fromUtf8(doing)))
-                                .toStdString());
+    return AskToGoOn(
+        doing,
+        (QStringLiteral(
+             "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
+             .arg(Describe(appliedTexts_), QString::fromUtf8(doing)))
+            .toStdString());
 }
 
 void ResultsWindow::AskWhereToSave() {

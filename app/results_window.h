@@ -18,6 +18,7 @@ class QTimer;
 namespace xuanhao {
 
 class ConditionsPanel;
+class HistoryPanel;
 class HistoryView;
 class JobStrip;
 class NarrowingCount;
@@ -86,8 +87,8 @@ class ResultsWindow : public QWidget {
     void LoadHistory(const QString& path);
     void LoadHistoryBytes(const QByteArray& bytes, const QString& name);
     bool HistoryBusy() const;
-    QLabel* HistoryFunnel() const { return historyFunnel_; }
-    HistoryView* History() const { return historyView_; }
+    QLabel* HistoryFunnel() const;
+    HistoryView* History() const;
     QLabel* Hits() const;
     bool HitsBusy() const;
     QTabWidget* Pages() const { return pages_; }
@@ -97,20 +98,11 @@ class ResultsWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    using HistoryReader = std::function<Result<DrawHistory>(std::int32_t groupSize, const std::string& name,
-                                                            const ProgressCheck& progress)>;
-    void LoadHistoryFrom(const HistoryReader& readHistory, const QString& name);
     // The window's parts, built in turn by the constructor.
     void BuildTable();
     void BuildConditions();
     void BuildWheel();
-    void BuildHistory();
     void LayOut();
-    void AskForHistory();
-    // The history's figures for the texts and conditions as they are now.
-    void ShowHistoryFigures();
-    // How the lines shown (a wheel's, or every survivor) would have matched the draws.
-    void CountHits();
     void AskWhereToSave();
     void FitColumns();
     void SpreadColumns();
@@ -134,7 +126,8 @@ class ResultsWindow : public QWidget {
     // The rows 复制 takes, as ranges of table rows.
     std::vector<std::pair<int, int>> CopiedRanges() const;
     // Those rows of the record as text, one a line; empty when stopped.
-    static std::string RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
+    static std::string RowsText(const RunRecord& record,
+                                const std::vector<std::pair<int, int>>& ranges,
                                 const ProgressCheck& progress);
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
@@ -148,20 +141,15 @@ class ResultsWindow : public QWidget {
     NarrowingCount* count_;
     QTimer* recountSoon_;
     WheelPanel* wheel_;
-    std::shared_ptr<const RunRecord> wheelLines_;  // the lines of the wheel shown, if one is
     QTabWidget* pages_;
-    HistoryView* historyView_;
-    QLabel* historyFunnel_;
-    JobStrip* hits_;
-    JobStrip* historyStrip_;
-    std::shared_ptr<const DrawHistory> draws_;
+    HistoryPanel* history_;
     QLabel* warning_;
     std::shared_ptr<const RunRecord> shown_;  // what the table shows
     QString unit_ = QStringLiteral("组");     // 组 for combinations, 注 for a wheel's lines
     bool mainTextsChanged_ = false;
-    bool stale_ = false;                      // the conditions as typed are not valid
-    ConditionTexts appliedTexts_;             // those the table follows
-    ConditionTexts countingTexts_;            // those of the count under way
+    bool stale_ = false;            // the conditions as typed are not valid
+    ConditionTexts appliedTexts_;   // those the table follows
+    ConditionTexts countingTexts_;  // those of the count under way
     xuanhao::Conditions countingConditions_;
     std::vector<int> memberWidths_;  // the least width of each member column
 };

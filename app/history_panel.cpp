@@ -1,0 +1,176 @@
+#include "app/history_panel.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStringList>
+#include <sstream>
+
+#include "app/conditions_panel.h"
+#include "app/grouped_text.h"
+#include "app/history_view.h"
+#include "app/job_strip.h"
+#include "engine/condition_texts.h"
+#include "history/back_test.h"
+#include "history/draw_history_file.h"
+#include "history/hits.h"
+#include "history/number_stats.h"
+#include "run/candidates.h"
+
+namespace xuanhao {
+
+HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions)
+    : QObject(window),
+      window_(window),
+      conditions_(conditions),
+      view_(new HistoryView(window)),
+      funnel_(new QLabel(window)),
+      hits_(new JobStrip(QStringLiteral("历史命中"), window)),
+      reading_(new JobStrip(QStringLiteral("历史"), window)) {
+    funnel_->setObjectName(QStringLiteral("历史漏斗"));
+    funnel_->setWordWrap(true);
+    funnel_->hide();
+    hits_->Say(QString());
+    reading_->Say(QString());
+}
+
+bool HistoryPanel::Reading() const { return reading_->Busy(); }
+
+void HistoryPanel::AskForFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(window_, QStringLiteral("打开开奖历史"), QString(),
+                                     QStringLiteral("开奖历史 (*.txt *.csv);;所有文件 (*)"));
+    if (!path.isEmpty()) Load(path);
+}
+
+void HistoryPanel::Load(const QString& path) {
+    // Read on the work's thread, within the limit of a history.
+    LoadWith(
+        [file = QFile::encodeName(path).toStdString()](
+            std::int32_t groupSize, const std::string& name, const ProgressCheck& progress) {
+            std::istringstream noInput;
+            return ReadDrawHistoryFile(file, noInput, groupSize, name, progress);
+        },
+        QFileInfo(path).fileName());
+}
+
+void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
+    LoadWith(
+        [text = bytes.toStdString()](std::int32_t groupSize, const std::string& name,
+                                     const ProgressCheck& progress) {
+            return ReadDrawHistory(text, groupSize, name, progress);
+        },
+        name);
+}
+
+void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
+    if (reading_->Busy() || !run_) return;
+    auto read = std::make_shared<DrawHistory>();
+    const std::string source = name.toStdString();
+    const std::int32_t groupSize = run_->groupSize;
+    reading_->Run(
+        QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
+        [read, readHistory, source, groupSize](const ProgressCheck& progress) -> Result<void> {
+            Result<DrawHistory> history = readHistory(groupSize, source, progress);
+            if (!history) return Failure{history.Message()};
+            *read = std::move(*history);
+            return {};
+        },
+        [this, read, name] {
+            if (read->cancelled) return;
+            draws_ = read;
+            reading_->Say(QString());
+            view_->SetHistory(
+                read,
+                RunCandidates(run_->texts, run_->groupSize).value_or(std::vector<std::int32_t>{}),
+                name);
+            ShowFigures();
+            CountHits();
+        },
+        QStringLiteral("开奖历史"), QStringLiteral("已取消读取，开奖历史未变"));
+}
+
+void HistoryPanel::ShowFigures() {
+    if (!draws_ || !run_) return;
+    const std::uint64_t total = draws_->draws.size();
+    const auto share = [total](std::uint64_t n) {
+        return QStringLiteral("%1/%2").arg(Grouped(n), Grouped(total));
+    };
+    const Result<xuanhao::Conditions> conditions = ParseConditions(conditions_->Texts());
+    RunRecord texts = *run_;
+    texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
+    if (const std::optional<BackTest> test = BackTestDraws(draws_->draws, texts)) {
+        QStringList stages = {QStringLiteral("候选 ") + Grouped(test->candidates.cumulative),
+                              QStringLiteral("奇偶比 ") + Grouped(test->oddEven.cumulative),
+                              QStringLiteral("和值 ") + Grouped(test->sum.cumulative),
+                              QStringLiteral("分解数 ") + Grouped(test->target.cumulative)};
+        if (test->conditions)
+            stages << QStringLiteral("更多条件 ") + Grouped(test->conditions->cumulative);
+        funnel_->setText(QStringLiteral("开奖历史 %1 期，当初会留下：").arg(Grouped(total)) +
+                         stages.join(QStringLiteral(" → ")) +
+                         (conditions ? QString() : QStringLiteral("（更多条件有误，未算入）")));
+        funnel_->show();
+    }
+    // Each condition on its own.
+    for (const auto& [row, single] : conditions_->SingleConditions()) {
+        const Result<xuanhao::Conditions> alone = ParseConditions(single);
+        conditions_->ShowRowNote(
+            row, !alone          ? QStringLiteral("—")
+                 : !alone->Any() ? QString()
+                                 : share(DrawsPassing(draws_->draws, run_->groupSize, *alone)));
+    }
+    const std::optional<std::vector<std::int32_t>> candidates =
+        RunCandidates(run_->texts, run_->groupSize);
+    const QuickSets quick =
+        QuickSetsOf(draws_->draws,
+                    StatsOfNumbers(draws_->draws, candidates.value_or(std::vector<std::int32_t>{})),
+                    static_cast<std::size_t>(std::max(1, run_->groupSize)));
+    conditions_->SetQuickSets(quick.last, quick.hot, quick.cold);
+}
+
+void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {
+    lines_ = std::move(lines);
+    wheel_ = wheel;
+}
+
+void HistoryPanel::CountHits() {
+    if (!draws_ || !lines_) return;
+    hits_->CancelSilently();  // the lines or the draws changed: its count is of no use
+    const auto lines = lines_;
+    const auto draws = draws_;
+    const bool wheel = wheel_;
+    if (TooManyForHits(*lines)) {
+        hits_->Say(
+            QStringLiteral(
+                "开奖历史命中：结果有 %1 组，多于 %2 组，不统计；请先用更多条件缩小，或算旋转矩阵")
+                .arg(Grouped(lines->foundCount), Grouped(kMostHitRows)));
+        hits_->show();
+        return;
+    }
+    auto hits = std::make_shared<HitDistribution>();
+    hits_->show();
+    hits_->Run(
+        QStringLiteral("正在统计开奖历史命中"), QString(),
+        [lines, draws, hits](const ProgressCheck& progress) -> Result<void> {
+            const auto counted = CountHitsOf(draws->draws, *lines, lines->groupSize, progress);
+            if (counted) *hits = *counted;
+            return {};
+        },
+        [this, hits, wheel] {
+            if (hits->byMatch.empty()) return;
+            QStringList parts;
+            for (std::size_t j = hits->byMatch.size(); j-- > 0;)
+                if (hits->byMatch[j] > 0 || j + 1 == hits->byMatch.size())
+                    parts << QStringLiteral("中 %1：%2 期").arg(j).arg(Grouped(hits->byMatch[j]));
+            hits_->Say(QStringLiteral("开奖历史命中（%1 期，对表中%2 %3 %4）：")
+                           .arg(Grouped(hits->draws),
+                                wheel ? QStringLiteral("的") : QStringLiteral("全部"),
+                                Grouped(hits->lines),
+                                wheel ? QStringLiteral("注") : QStringLiteral("组")) +
+                       parts.join(QStringLiteral("，")));
+        },
+        QStringLiteral("开奖历史"), QStringLiteral("已取消统计命中"));
+}
+
+}  // namespace xuanhao

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "history/draw_history.h"
+#include "run/run_record.h"
+
+class QLabel;
+class QWidget;
+
+namespace xuanhao {
+
+class ConditionsPanel;
+class HistoryView;
+class JobStrip;
+
+// The draw history of the results window (历史…): reading it on a background
+// job, the line that says what each stage would have kept of it, each
+// condition's count of draws in the conditions panel with the quick sets,
+// the 走势图, and how the lines shown would have matched the draws. Its
+// widgets are placed by the window.
+class HistoryPanel : public QObject {
+    Q_OBJECT
+  public:
+    HistoryPanel(QWidget* window, ConditionsPanel* conditions);
+
+    // Asks for a file and reads it.
+    void AskForFile();
+    void Load(const QString& path);
+    void LoadBytes(const QByteArray& bytes, const QString& name);
+    bool Reading() const;
+
+    // The run whose texts the figures test; its conditions are those typed.
+    void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
+    // The history's figures for the texts and conditions as they are now.
+    void ShowFigures();
+    // The lines whose hits are counted: a wheel's, or every survivor.
+    void SetLines(std::shared_ptr<const RunRecord> lines, bool wheel);
+    // How the lines would have matched the draws, counted anew.
+    void CountHits();
+
+    HistoryView* View() const { return view_; }
+    QLabel* Funnel() const { return funnel_; }
+    JobStrip* HitsStrip() const { return hits_; }
+    JobStrip* ReadingStrip() const { return reading_; }
+
+  private:
+    using Reader = std::function<Result<DrawHistory>(
+        std::int32_t groupSize, const std::string& name, const ProgressCheck& progress)>;
+    void LoadWith(const Reader& read, const QString& name);
+
+    QWidget* window_;
+    ConditionsPanel* conditions_;
+    HistoryView* view_;
+    QLabel* funnel_;
+    JobStrip* hits_;
+    JobStrip* reading_;
+    std::shared_ptr<const RunRecord> run_;
+    std::shared_ptr<const RunRecord> lines_;
+    bool wheel_ = false;
+    std::shared_ptr<const DrawHistory> draws_;
+};
+
+}  // namespace xuanhao
