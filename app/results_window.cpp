@@ -32,6 +32,7 @@
 #include "app/narrowing_count.h"
 #include "app/results_model.h"
 #include "app/wheel_panel.h"
+#include "app/window_placement.h"
 #include "convert/message_box.h"
 #include "engine/condition_texts.h"
 #include "history/back_test.h"
@@ -333,51 +334,10 @@ void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     FitColumns();
     Recount();
     const bool opening = !isVisible();
-    if (opening) PlaceBesideOwner();
+    if (opening) PlaceBesideOwner(*this);
     show();
-    if (opening) KeepOnScreen();  // the frame is known once shown
+    if (opening) KeepOnScreen(*this);  // the frame is known once shown
     raise();
-}
-
-QPoint ResultsWindow::PlaceBeside(const QRect& room, const QRect& owner, const QSize& size) {
-    // Right of the main window, else left of it, else below or above it;
-    // where it fits nowhere, within the screen where it hides the least of
-    // the main window, so that the player can still reach it.
-    constexpr int kGap = 8;
-    const int fitsX = std::max(room.left(), room.right() + 1 - size.width());
-    const int fitsY = std::max(room.top(), room.bottom() + 1 - size.height());
-    const int besideY = owner.top();
-    const int besideX = owner.left();
-    const QPoint tries[] = {
-        {owner.right() + 1 + kGap, besideY},
-        {owner.left() - kGap - size.width(), besideY},
-        {besideX, owner.bottom() + 1 + kGap},
-        {besideX, owner.top() - kGap - size.height()},
-        {fitsX, fitsY},
-        {room.left(), fitsY},
-        {fitsX, room.top()},
-        {room.left(), room.top()},
-    };
-    QPoint best;
-    qint64 leastHidden = -1;
-    for (const QPoint& at : tries) {
-        const QPoint inside(std::clamp(at.x(), room.left(), fitsX),
-                            std::clamp(at.y(), room.top(), fitsY));
-        const QRect hidden = QRect(inside, size).intersected(owner);
-        const qint64 area = hidden.isEmpty() ? 0 : qint64{hidden.width()} * hidden.height();
-        if (leastHidden < 0 || area < leastHidden) {
-            best = inside;
-            leastHidden = area;
-        }
-    }
-    return best;
-}
-
-void ResultsWindow::PlaceBesideOwner() {
-    const QRect room = screen()->availableGeometry();
-    const QWidget* owner = parentWidget();
-    move(owner == nullptr ? room.center() - rect().center()
-                          : PlaceBeside(room, owner->frameGeometry(), frameGeometry().size()));
 }
 
 void ResultsWindow::SetMainTextsChanged(bool changed) {
@@ -421,16 +381,6 @@ QString ResultsWindow::Describe(const ConditionTexts& texts) {
     add("最长连号", texts.longestRun);
     add("AC 值", texts.ac);
     return parts.isEmpty() ? QStringLiteral("不加更多条件") : parts.join(QStringLiteral("；"));
-}
-
-void ResultsWindow::KeepOnScreen() {
-    const QRect room = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(std::min(width(), room.width() - frame.width()),
-           std::min(height(), room.height() - frame.height()));
-    const QSize outer = size() + frame;
-    move(std::clamp(frameGeometry().x(), room.left(), room.right() + 1 - outer.width()),
-         std::clamp(frameGeometry().y(), room.top(), room.bottom() + 1 - outer.height()));
 }
 
 void ResultsWindow::FitColumns() {

@@ -61,10 +61,6 @@ class ResultsWindow : public QWidget {
     // The run shown, if any.
     const RunRecord* Run() const { return run_.get(); }
 
-    // Where a window of `size` opens beside its owner within the screen's room
-    // (over as little of the owner as the room allows).
-    static QPoint PlaceBeside(const QRect& room, const QRect& owner, const QSize& size);
-
     QTableView* Table() const { return table_; }
     QLabel* Status() const;
     // The line above the table: how many combinations each stage leaves.
@@ -106,7 +102,6 @@ class ResultsWindow : public QWidget {
     void AskWhereToSave();
     void FitColumns();
     void SpreadColumns();
-    void KeepOnScreen();
     // Counts the survivors that pass the conditions as typed, or says what is wrong with them.
     void Recount();
     // Shows new survivors: the table, and the wheel panel works on them.
@@ -116,7 +111,6 @@ class ResultsWindow : public QWidget {
     // Shows rows derived from the survivors (a wheel's lines in 注, rows a check missed in 组).
     void ShowDerived(std::shared_ptr<const RunRecord> rows, const QString& note,
                      const QString& title, const QString& unit);
-    void PlaceBesideOwner();
     // The line above everything that says what the table does not follow.
     void ShowWarnings();
     // The conditions as typed, in a few words.

@@ -1,9 +1,8 @@
 // The survivors of a run: the 查看结果 button, the results window, copy and save.
 #include "app/results_window.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "app/main_window.h"
 #include "app/run_handler.h"
 #include "app/wheel_panel.h"
+#include "app/window_placement.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 
@@ -36,11 +36,13 @@ namespace {
 // Saves and waits for the save to end: true when the file was written.
 testing::AssertionResult SaveAndWait(ResultsWindow* results, const std::string& path) {
     if (!results->SaveTo(QString::fromStdString(path)))
-        return testing::AssertionFailure() << "not started: " << results->Status()->text().toStdString();
+        return testing::AssertionFailure()
+               << "not started: " << results->Status()->text().toStdString();
     if (!QTest::qWaitFor([results] { return !results->Busy(); }, 60000))
         return testing::AssertionFailure() << "still saving after 60 s";
     const QString status = results->Status()->text();
-    if (!status.startsWith(QStringLiteral("已保存"))) return testing::AssertionFailure() << status.toStdString();
+    if (!status.startsWith(QStringLiteral("已保存")))
+        return testing::AssertionFailure() << status.toStdString();
     return testing::AssertionSuccess();
 }
 
@@ -148,7 +150,8 @@ TEST_F(ResultsTest, AFailedSaveLeavesNoFileAndSaysWhy) {
     EXPECT_FALSE(SaveAndWait(results, notAFolder + "/results.txt"));
     ASSERT_EQ(boxes_.shown.size(), 1U);
     EXPECT_EQ(boxes_.shown[0].caption, "保存失败");
-    EXPECT_EQ(boxes_.shown[0].text, "无法保存 " + notAFolder + "/results.txt：路径中有一项不是文件夹");
+    EXPECT_EQ(boxes_.shown[0].text,
+              "无法保存 " + notAFolder + "/results.txt：路径中有一项不是文件夹");
     EXPECT_EQ(results->Table()->model()->rowCount(), 2) << "the rows stay";
     std::filesystem::remove(notAFolder);
 }
@@ -371,7 +374,8 @@ TEST_F(ResultsTest, ACancelledWheelLeavesTheWindowAsItWas) {
     auto* bar = wheel->findChild<QProgressBar*>("旋转矩阵进度");
     ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; }, 20000));
     EXPECT_TRUE(cancel->isVisible());
-    EXPECT_TRUE(status->text().startsWith(QStringLiteral("正在计算旋转矩阵…"))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("正在计算旋转矩阵…")))
+        << status->text().toStdString();
     EXPECT_FALSE(wheel->findChild<QPushButton*>("旋转矩阵按钮")->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 5000));
@@ -403,7 +407,8 @@ TEST_F(ResultsTest, AWheelShowsItsLinesAndGoesOnFromThem) {
     const QString note = results->findChild<QLabel*>("结果说明")->text();
     EXPECT_TRUE(note.startsWith(QStringLiteral("覆盖：%1 注（中 4 保 2），下界 ").arg(lines)))
         << note.toStdString();
-    EXPECT_NE(note.indexOf(QStringLiteral("，共 %1 组，用时 ").arg(survivors)), -1) << note.toStdString();
+    EXPECT_NE(note.indexOf(QStringLiteral("，共 %1 组，用时 ").arg(survivors)), -1)
+        << note.toStdString();
     EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 旋转矩阵 %1 注").arg(lines));
     // 复制 holds the lines.
     const QStringList copied = results->CopyText().split('\n', Qt::SkipEmptyParts);
@@ -433,15 +438,16 @@ TEST_F(ResultsTest, CheckingLinesShowsTheRowsTheyMiss) {
     // Two of the survivors as lines: with every member guaranteed, they cover themselves only.
     const QString first = results->Table()->model()->index(0, 1).data().toString();
     std::vector<std::int32_t> row;
-    for (int c = 1; c <= 4; ++c) row.push_back(results->Table()->model()->index(0, c).data().toInt());
-    const QString line = QStringLiteral("%1 %2 %3 %4\n").arg(row[0]).arg(row[1]).arg(row[2]).arg(row[3]);
+    for (int c = 1; c <= 4; ++c)
+        row.push_back(results->Table()->model()->index(0, c).data().toInt());
+    const QString line =
+        QStringLiteral("%1 %2 %3 %4\n").arg(row[0]).arg(row[1]).arg(row[2]).arg(row[3]);
     wheel->CheckLines(line + line, QStringLiteral("我的注.txt"));
     ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 20000));
     EXPECT_EQ(results->Table()->model()->rowCount(), survivors - 1);
     const QString note = results->findChild<QLabel*>("结果说明")->text();
-    EXPECT_TRUE(note.startsWith(QStringLiteral("检查：2 注，覆盖 1 / %1 组，漏 %2 组")
-                                    .arg(survivors)
-                                    .arg(survivors - 1)))
+    EXPECT_TRUE(note.startsWith(
+        QStringLiteral("检查：2 注，覆盖 1 / %1 组，漏 %2 组").arg(survivors).arg(survivors - 1)))
         << note.toStdString();
 
     // A file that is not lines: a message naming the line, and the table as it was.
@@ -459,18 +465,19 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     // Newest first, with a special number and a header: read oldest first.
     const QByteArray history =
         "期号 开奖号码\n"
-        "5 11 12 14 22 24 26 90 + 3\n"   // passes every stage
-        "4 1 3 5 12 14 22 24\n"          // three odd: the odd/even stage and on fail
-        "3 11 12 14 22 24 26 88\n"       // passes every stage
-        "2 12 14 22 24 26 88 90\n"       // no odd member at all
-        "1 2 4 6 8 10 12 14\n";          // no candidates
+        "5 11 12 14 22 24 26 90 + 3\n"  // passes every stage
+        "4 1 3 5 12 14 22 24\n"         // three odd: the odd/even stage and on fail
+        "3 11 12 14 22 24 26 88\n"      // passes every stage
+        "2 12 14 22 24 26 88 90\n"      // no odd member at all
+        "1 2 4 6 8 10 12 14\n";         // no candidates
     results->LoadHistoryBytes(history, QStringLiteral("开奖.txt"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     EXPECT_EQ(results->HistoryFunnel()->text(),
               "开奖历史 5 期，当初会留下：候选 4 → 奇偶比 2 → 和值 2 → 分解数 2");
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HitsBusy(); }, 10000));
-    EXPECT_EQ(results->Hits()->text().toStdString(),
-              "开奖历史命中（5 期，对表中全部 2 组）：中 7：2 期，中 6：1 期，中 4：1 期，中 2：1 期");
+    EXPECT_EQ(
+        results->Hits()->text().toStdString(),
+        "开奖历史命中（5 期，对表中全部 2 组）：中 7：2 期，中 6：1 期，中 4：1 期，中 2：1 期");
 
     // 走势图: the draws oldest first, then 出现次数, 当前遗漏 and 最大遗漏.
     QAbstractItemModel* chart = results->History()->Chart()->model();
@@ -486,8 +493,9 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     EXPECT_EQ(chart->index(5, column(12)).data().toInt(), 5) << "出现次数";
     EXPECT_EQ(chart->index(6, column(88)).data().toInt(), 2) << "当前遗漏";
     EXPECT_EQ(chart->index(7, column(99)).data().toInt(), 5) << "最大遗漏 of a number never drawn";
-    EXPECT_EQ(results->History()->Summary()->text(),
-              "开奖.txt：5 期（文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
+    EXPECT_EQ(
+        results->History()->Summary()->text(),
+        "开奖.txt：5 期（文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
 
     // Each condition alone, live as it changes.
     QTest::keyClicks(Condition(results, "胆码编辑框"), "88");
@@ -501,11 +509,13 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
 
     // Quick sets: the most frequent numbers into the last set field in focus.
     Condition(results, "杀号编辑框")->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([results] { return Condition(results, "杀号编辑框")->hasFocus(); }, 1000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([results] { return Condition(results, "杀号编辑框")->hasFocus(); }, 1000));
     auto* hot = results->findChild<QPushButton*>("热号按钮");
     ASSERT_TRUE(hot->isEnabled());
     QTest::mouseClick(hot, Qt::LeftButton);
-    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "11,12,14,22,24,26,88");  // 88 and 11 come twice, as 90 does
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(),
+              "11,12,14,22,24,26,88");  // 88 and 11 come twice, as 90 does
     QTest::mouseClick(results->findChild<QPushButton*>("上期号码按钮"), Qt::LeftButton);
     EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "11,12,14,22,24,26,90");
 }
@@ -518,7 +528,9 @@ TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     ASSERT_FALSE(boxes_.shown.empty());
     EXPECT_EQ(boxes_.shown.back().caption, "开奖历史");
-    EXPECT_EQ(boxes_.shown.back().text.rfind("开奖.txt 里没有开奖号码：每行一期，最后 7 个是号码", 0), 0U);
+    EXPECT_EQ(
+        boxes_.shown.back().text.rfind("开奖.txt 里没有开奖号码：每行一期，最后 7 个是号码", 0),
+        0U);
     EXPECT_TRUE(results->HistoryFunnel()->isHidden());
 }
 
@@ -531,7 +543,8 @@ TEST_F(ResultsTest, AHistoryFileThatNeverEndsIsRefusedOrCancelled) {
     results->LoadHistory(QStringLiteral("/dev/zero"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     ASSERT_FALSE(boxes_.shown.empty());
-    EXPECT_EQ(boxes_.shown.back().text.rfind("zero 里没有开奖号码", 0), 0U) << boxes_.shown.back().text;
+    EXPECT_EQ(boxes_.shown.back().text.rfind("zero 里没有开奖号码", 0), 0U)
+        << boxes_.shown.back().text;
 
     const std::string silent = folder_ + "silent.fifo";
     ::unlink(silent.c_str());
@@ -615,7 +628,8 @@ TEST_F(ResultsTest, ANumberIsARangeAndANoughtSaysWhyWherePlain) {
     QTest::keyClicks(Condition(results, "号码组1"), "1,2,3");
     QTest::keyClicks(Condition(results, "号码组1个数"), "4");
     WaitForTheCount(results);
-    EXPECT_EQ(status->text().toStdString(), "更多条件：0 组（号码组1 在候选号码里只有 3 个号码，却要至少 4 个）");
+    EXPECT_EQ(status->text().toStdString(),
+              "更多条件：0 组（号码组1 在候选号码里只有 3 个号码，却要至少 4 个）");
 }
 
 TEST_F(ResultsTest, CountsAreGroupedAndAWheelsLinesAreCountedInZhu) {
@@ -666,18 +680,20 @@ TEST_F(ResultsTest, TheWindowFollowsTheRunAndOpensBesideTheMainWindow) {
         {"up within the screen", QRect(100, 900, 455, 339), QSize(1200, 700), QPoint(563, 380)},
         // Nowhere room beside it: hide as little of it as the screen allows.
         {"over its foot", QRect(700, 100, 455, 339), QSize(1200, 700), QPoint(720, 380)},
-        {"over a corner of it, centred", QRect(735, 385, 449, 310), QSize(960, 482), QPoint(960, 598)},
+        {"over a corner of it, centred", QRect(735, 385, 449, 310), QSize(960, 482),
+         QPoint(960, 598)},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        const QPoint at = ResultsWindow::PlaceBeside(room, place.owner, place.size);
+        const QPoint at = PlaceBeside(room, place.owner, place.size);
         EXPECT_EQ(at, place.at);
         EXPECT_TRUE(room.contains(QRect(at, place.size)));
     }
     auto* warning = results->findChild<QLabel*>("结果提醒");
     EXPECT_TRUE(warning->isHidden());
     window_.SetControlText("分解数编辑框", "34");
-    EXPECT_EQ(warning->text().toStdString(), "主窗口的数字已改动，这里仍是上次筛选的结果；按 开始处理 重新筛选。");
+    EXPECT_EQ(warning->text().toStdString(),
+              "主窗口的数字已改动，这里仍是上次筛选的结果；按 开始处理 重新筛选。");
     window_.SetControlText("分解数编辑框", "33");
     EXPECT_TRUE(warning->isHidden()) << "the texts are those of the run again";
     window_.SetControlText("分解数编辑框", "34");
@@ -699,8 +715,8 @@ TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
     EXPECT_FALSE(results->Table()->hasFocus());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "历史按钮");
     const std::pair<const char*, const char*> names[] = {
-        {"胆码编辑框", "胆码"},      {"杀号编辑框", "杀号"},       {"号码组1", "号码组1 号码"},
-        {"号码组1个数", "号码组1 个数"}, {"跨度编辑框", "跨度"},   {"连号编辑框", "最长连号"},
+        {"胆码编辑框", "胆码"},          {"杀号编辑框", "杀号"}, {"号码组1", "号码组1 号码"},
+        {"号码组1个数", "号码组1 个数"}, {"跨度编辑框", "跨度"}, {"连号编辑框", "最长连号"},
         {"AC值编辑框", "AC 值"}};
     for (const auto& [field, name] : names) {
         EXPECT_EQ(Condition(results, field)->accessibleName().toStdString(), name) << field;
@@ -734,7 +750,8 @@ TEST(ResultsWindow, ASaveOfManyGigabytesAsksFirst) {
     results.Show(record);
     EXPECT_FALSE(results.SaveTo(QStringLiteral("/tmp/huge.txt")));
     ASSERT_EQ(boxes.asked.size(), 1U);
-    EXPECT_NE(boxes.asked[0].text.find("文件约有 10.5 GB"), std::string::npos) << boxes.asked[0].text;
+    EXPECT_NE(boxes.asked[0].text.find("文件约有 10.5 GB"), std::string::npos)
+        << boxes.asked[0].text;
     EXPECT_EQ(results.Status()->text(), "未保存 huge.txt");
 }
 
