@@ -31,6 +31,7 @@
 #include "app/job_strip.h"
 #include "app/narrowing_count.h"
 #include "app/results_model.h"
+#include "app/rows_export.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
 #include "convert/message_box.h"
@@ -47,32 +48,6 @@ namespace xuanhao {
 
 namespace {
 
-// The rows a spreadsheet's sheet holds, the header among them.
-constexpr std::uint64_t kSheetRows = 1048576;
-// Saves larger than this are asked about first, with their size.
-constexpr double kAskAboveBytes = 4e9;
-
-// The bytes a save of the rows would take, from the first rows shown.
-double EstimatedBytes(const RunRecord& record, RowFormat format) {
-    constexpr std::size_t kSampleRows = 1000;
-    const auto g = static_cast<std::size_t>(std::max(record.groupSize, 1));
-    const std::size_t sample = std::min(record.KeptCount(), kSampleRows);
-    if (sample == 0) return 0;
-    std::string text;
-    StringSink sink(text);
-    RowWriter writer(format, record.groupSize, sink);
-    writer.Rows(std::span(record.keptRows).subspan(0, sample * g));
-    writer.Flush();
-    // CSV row numbers grow longer than the sample's: a digit more per row at most.
-    const double perRow =
-        static_cast<double>(text.size()) / static_cast<double>(sample) +
-        (format == RowFormat::kCsv ? std::log10(static_cast<double>(record.foundCount) + 1) : 0);
-    return perRow * static_cast<double>(record.foundCount);
-}
-
-// Copies of more rows than this are made on a background job.
-constexpr std::uint64_t kQuickCopyRows = 100000;
-
 // The panels beside the table.
 constexpr int kSideWidth = 400;
 // Survivors beyond this many are too many to match every draw against.
@@ -85,7 +60,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       funnel_(new QLabel(this)),
       note_(new QLabel(this)),
       table_(new QTableView(this)),
-      strip_(new JobStrip(QStringLiteral("结果"), this)),
+      export_(new RowsExport(this, table_, model_)),
       panel_(new ConditionsPanel(this)),
       count_(new NarrowingCount(this)),
       recountSoon_(new QTimer(this)),
@@ -94,6 +69,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       history_(new HistoryPanel(this, panel_)),
       warning_(new QLabel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
+    export_->SetGoOnCheck([this](const char* doing) { return GoOnDespiteStale(doing); });
     BuildTable();
     BuildConditions();
     BuildWheel();
@@ -215,14 +191,14 @@ void ResultsWindow::LayOut() {
         QStringLiteral("打开开奖历史文件（每行一期），看每个条件当初会留下几期，"
                        "表中的注会中几个号码，以及走势图"));
     connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
-    connect(save, &QPushButton::clicked, this, &ResultsWindow::AskWhereToSave);
+    connect(save, &QPushButton::clicked, export_, &RowsExport::AskWhereToSave);
     connect(history, &QPushButton::clicked, history_, &HistoryPanel::AskForFile);
 
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);
     side->addWidget(wheel_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(strip_, 1);
+    buttons->addWidget(export_->Strip(), 1);
     buttons->addWidget(history);
     buttons->addWidget(copy);
     buttons->addWidget(save);
@@ -253,7 +229,7 @@ void ResultsWindow::LayOut() {
     setTabOrder(panel_->LastField(), wheel_->FirstField());
 }
 
-QLabel* ResultsWindow::Status() const { return strip_->Text(); }
+QLabel* ResultsWindow::Status() const { return export_->Strip()->Text(); }
 QLabel* ResultsWindow::Hits() const { return history_->HitsStrip()->Text(); }
 bool ResultsWindow::HitsBusy() const { return history_->HitsStrip()->Busy(); }
 bool ResultsWindow::HistoryBusy() const { return history_->Reading(); }
@@ -311,13 +287,12 @@ void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
 void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QString& unit) {
     const std::uint64_t found = record->foundCount;
     const std::uint64_t kept = record->KeptCount();
-    unit_ = unit;
     setWindowTitle(QStringLiteral("结果 — 共 %1 %2").arg(Grouped(found), unit));
     note_->setText(
         QStringLiteral("仅显示前 %1 %3，共 %2 %3").arg(Grouped(kept), Grouped(found), unit));
     note_->setVisible(kept < found);
-    if (record == shown_) return;  // the same rows: what the user selected and was told stays
-    strip_->Say(QString());
+    export_->SetShown(record, unit);
+    if (record == shown_) return;  // the same rows: what the user selected stays
     shown_ = record;
     model_->SetRecord(std::move(record));
 }
@@ -429,84 +404,6 @@ void ResultsWindow::SpreadColumns() {
     }
 }
 
-std::vector<std::pair<int, int>> ResultsWindow::CopiedRanges() const {
-    // The selected rows, from the selection's ranges (not its cells: a million
-    // selected rows hold millions of cells); all rows when none are selected.
-    std::vector<std::pair<int, int>> ranges;
-    for (const QItemSelectionRange& range : table_->selectionModel()->selection())
-        ranges.emplace_back(range.top(), range.bottom());
-    if (ranges.empty() && model_->rowCount() > 0) ranges.emplace_back(0, model_->rowCount() - 1);
-    std::sort(ranges.begin(), ranges.end());
-    return ranges;
-}
-
-std::string ResultsWindow::RowsText(const RunRecord& record,
-                                    const std::vector<std::pair<int, int>>& ranges,
-                                    const ProgressCheck& progress) {
-    std::string text;
-    StringSink sink(text);
-    RowWriter writer(RowFormat::kSpaced, record.groupSize, sink);
-    const auto groupSize = static_cast<std::size_t>(record.groupSize);
-    std::uint64_t total = 0, done = 0;
-    for (const auto& [top, bottom] : ranges) total += static_cast<std::uint64_t>(bottom - top + 1);
-    int next = 0;  // rows before it are written: overlapping ranges count once
-    for (const auto& [top, bottom] : ranges) {
-        for (int row = std::max(top, next); row <= bottom; ++row) {
-            writer.Row(record.keptRows.data() + static_cast<std::size_t>(row) * groupSize);
-            if (++done % 65536 == 0 && progress &&
-                !progress(static_cast<double>(done) / static_cast<double>(total), done))
-                return {};
-        }
-        next = std::max(next, bottom + 1);
-    }
-    writer.Flush();
-    return text;
-}
-
-QString ResultsWindow::CopyText() const {
-    const RunRecord* record = model_->Record();
-    if (record == nullptr) return {};
-    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}));
-}
-
-void ResultsWindow::CopyToClipboard() {
-    const std::shared_ptr<const RunRecord> record = shown_;
-    if (!record || strip_->Busy()) return;
-    if (!GoOnDespiteStale("复制")) {
-        strip_->Say(QStringLiteral("未复制"));
-        return;
-    }
-    const std::vector<std::pair<int, int>> ranges = CopiedRanges();
-    std::uint64_t rows = 0;
-    for (const auto& [top, bottom] : ranges) rows += static_cast<std::uint64_t>(bottom - top + 1);
-    const bool allShown = !table_->selectionModel()->hasSelection();
-    const QString unit = unit_;
-    const auto finish = [this, record, allShown, unit](const std::string& text) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-        const auto copied = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
-        if (allShown && record->KeptCount() < record->foundCount) {
-            strip_->Say(
-                QStringLiteral("已复制 %1 %3（仅为显示的前 %1 %3，共 %2 %3；全部请用 保存…）")
-                    .arg(Grouped(copied), Grouped(record->foundCount), unit));
-        } else {
-            strip_->Say(QStringLiteral("已复制 %1 %2").arg(Grouped(copied), unit));
-        }
-    };
-    if (rows <= kQuickCopyRows) {
-        finish(RowsText(*record, ranges, {}));
-        return;
-    }
-    // Many rows are formatted on a background job; the clipboard takes them at the end.
-    auto text = std::make_shared<std::string>();
-    strip_->Run(
-        QStringLiteral("正在复制"), QStringLiteral("已复制 %1 ") + unit,
-        [record, ranges, text](const ProgressCheck& progress) -> Result<void> {
-            *text = RowsText(*record, ranges, progress);
-            return {};
-        },
-        [text, finish] { finish(*text); }, QStringLiteral("复制"), QStringLiteral("已取消复制"));
-}
-
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -528,53 +425,10 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool ResultsWindow::SaveTo(const QString& path) {
-    const std::shared_ptr<const RunRecord> record = shown_;
-    if (!record || strip_->Busy()) return false;
-    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    const QString name = QFileInfo(path).fileName();
-    const RowFormat format = csv ? RowFormat::kCsv : RowFormat::kSpaced;
-    const auto decline = [this, &name] {
-        strip_->Say(QStringLiteral("未保存 %1").arg(name));
-        return false;
-    };
-    if (!GoOnDespiteStale("保存")) return decline();
-    if (csv && record->foundCount + 1 > kSheetRows &&
-        !AskToGoOn("保存为 CSV", QStringLiteral("共 %1 %2，超过电子表格一张工作表可容纳的 %3 行，"
-                                                "表格软件打开时将只显示前面的行。仍要保存吗？")
-                                     .arg(Grouped(record->foundCount), unit_, Grouped(kSheetRows))
-                                     .toStdString())) {
-        return decline();
-    }
-    const double bytes = EstimatedBytes(*record, format);
-    if (bytes > kAskAboveBytes &&
-        !AskToGoOn("保存", QStringLiteral("共 %1 %2，文件约有 %3 GB。仍要保存吗？")
-                               .arg(Grouped(record->foundCount), unit_)
-                               .arg(bytes / 1e9, 0, 'f', 1)
-                               .toStdString())) {
-        return decline();
-    }
-    const bool existed = QFileInfo::exists(path);
-    const QString unit = unit_;
-    const std::string target = path.toStdString();
-    strip_->Run(
-        QStringLiteral("正在保存 %1").arg(name), QStringLiteral("已写出 %1 ") + unit,
-        [record, target, format](const ProgressCheck& progress) -> Result<void> {
-            const Result<Written> saved = SaveSurvivors(target, format, *record, progress);
-            if (!saved) return Failure{saved.Message()};
-            return {};
-        },
-        [this, record, path, unit] {
-            strip_->Say(
-                QStringLiteral("已保存 %1 %2到 %3").arg(Grouped(record->foundCount), unit, path));
-        },
-        QStringLiteral("保存失败"),
-        existed ? QStringLiteral("已取消保存，%1 未改动").arg(name)
-                : QStringLiteral("已取消保存，没有写入任何文件"));
-    return true;
-}
-
-bool ResultsWindow::Busy() const { return strip_->Busy(); }
+QString ResultsWindow::CopyText() const { return export_->CopyText(); }
+void ResultsWindow::CopyToClipboard() { export_->CopyToClipboard(); }
+bool ResultsWindow::SaveTo(const QString& path) { return export_->SaveTo(path); }
+bool ResultsWindow::Busy() const { return export_->Busy(); }
 
 bool ResultsWindow::GoOnDespiteStale(const char* doing) {
     if (!stale_) return true;
@@ -584,18 +438,6 @@ bool ResultsWindow::GoOnDespiteStale(const char* doing) {
              "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
              .arg(Describe(appliedTexts_), QString::fromUtf8(doing)))
             .toStdString());
-}
-
-void ResultsWindow::AskWhereToSave() {
-    QString filter;
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("保存结果"), QStringLiteral("结果.txt"),
-                                     QStringLiteral("文本文件 (*.txt);;CSV 文件 (*.csv)"), &filter);
-    if (path.isEmpty()) return;
-    QString target = path;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += filter.contains(QStringLiteral("csv")) ? ".csv" : ".txt";
-    SaveTo(target);
 }
 
 }  // namespace xuanhao

@@ -23,6 +23,7 @@ class HistoryView;
 class JobStrip;
 class NarrowingCount;
 class ResultsModel;
+class RowsExport;
 class WheelPanel;
 
 // The surviving combinations of the last run: a table of the kept rows, a note
@@ -99,7 +100,6 @@ class ResultsWindow : public QWidget {
     void BuildConditions();
     void BuildWheel();
     void LayOut();
-    void AskWhereToSave();
     void FitColumns();
     void SpreadColumns();
     // Counts the survivors that pass the conditions as typed, or says what is wrong with them.
@@ -117,12 +117,6 @@ class ResultsWindow : public QWidget {
     static QString Describe(const ConditionTexts& texts);
     // Asks before copying or saving rows of conditions no longer on screen.
     bool GoOnDespiteStale(const char* doing);
-    // The rows 复制 takes, as ranges of table rows.
-    std::vector<std::pair<int, int>> CopiedRanges() const;
-    // Those rows of the record as text, one a line; empty when stopped.
-    static std::string RowsText(const RunRecord& record,
-                                const std::vector<std::pair<int, int>>& ranges,
-                                const ProgressCheck& progress);
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
@@ -130,7 +124,7 @@ class ResultsWindow : public QWidget {
     QLabel* funnel_;
     QLabel* note_;
     QTableView* table_;
-    JobStrip* strip_;
+    RowsExport* export_;
     ConditionsPanel* panel_;
     NarrowingCount* count_;
     QTimer* recountSoon_;
@@ -139,7 +133,6 @@ class ResultsWindow : public QWidget {
     HistoryPanel* history_;
     QLabel* warning_;
     std::shared_ptr<const RunRecord> shown_;  // what the table shows
-    QString unit_ = QStringLiteral("组");     // 组 for combinations, 注 for a wheel's lines
     bool mainTextsChanged_ = false;
     bool stale_ = false;            // the conditions as typed are not valid
     ConditionTexts appliedTexts_;   // those the table follows

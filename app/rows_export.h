@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "convert/progress_check.h"
+#include "run/run_record.h"
+
+class QTableView;
+class QWidget;
+
+namespace xuanhao {
+
+class JobStrip;
+class ResultsModel;
+
+// Copying and saving the rows a table shows, with the line under it that
+// tells what the last copy or save did. Many rows are formatted or written on
+// a background job, with a bar and 取消 in that line.
+class RowsExport : public QObject {
+    Q_OBJECT
+  public:
+    RowsExport(QWidget* window, QTableView* table, const ResultsModel* model);
+
+    // What the table shows: the record its rows come from, counted in `unit`
+    // (组 for combinations, 注 for a wheel's lines). New rows clear the line.
+    void SetShown(std::shared_ptr<const RunRecord> record, const QString& unit);
+    // Asked before a copy or a save ("复制", "保存"); false declines it.
+    void SetGoOnCheck(std::function<bool(const char* doing)> goOn) {
+        goOnDespiteStale_ = std::move(goOn);
+    }
+
+    // The text 复制 puts on the clipboard: the selected rows, or all rows when
+    // none are selected, one per line, members separated by a space.
+    QString CopyText() const;
+    // Copies CopyText and says how many rows it holds (and, where the table
+    // holds only the first rows of a larger result, that the copy does too).
+    void CopyToClipboard();
+    // Writes every row the table stands for to path (.csv as CSV, else as
+    // text). A CSV of more rows than a spreadsheet's sheet holds and a file of
+    // more than a few GB are written only when the user goes on. A failure is
+    // shown in a box naming the file; a cancel or a failure leaves an existing
+    // file as it was. True when the save began.
+    bool SaveTo(const QString& path);
+    // Asks where to save (text or CSV) and saves there.
+    void AskWhereToSave();
+    // Whether a copy or a save is under way.
+    bool Busy() const;
+
+    JobStrip* Strip() const { return strip_; }
+
+  private:
+    // The rows 复制 takes, as ranges of table rows.
+    std::vector<std::pair<int, int>> CopiedRanges() const;
+    // Those rows of the record as text, one a line; empty when stopped.
+    static std::string RowsText(const RunRecord& record,
+                                const std::vector<std::pair<int, int>>& ranges,
+                                const ProgressCheck& progress);
+
+    QWidget* window_;
+    QTableView* table_;
+    const ResultsModel* model_;
+    JobStrip* strip_;
+    std::shared_ptr<const RunRecord> shown_;
+    QString unit_ = QStringLiteral("组");
+    std::function<bool(const char*)> goOnDespiteStale_;
+};
+
+}  // namespace xuanhao
