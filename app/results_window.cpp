@@ -30,8 +30,8 @@
 #include "app/history_view.h"
 #include "app/job_strip.h"
 #include "app/narrowing_count.h"
-#include "app/results_model.h"
 #include "app/rows_export.h"
+#include "app/rows_table.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
 #include "convert/message_box.h"
@@ -56,11 +56,10 @@ constexpr int kSideWidth = 400;
 
 ResultsWindow::ResultsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      model_(new ResultsModel(this)),
       funnel_(new QLabel(this)),
       note_(new QLabel(this)),
-      table_(new QTableView(this)),
-      export_(new RowsExport(this, table_, model_)),
+      table_(new RowsTable(this)),
+      export_(new RowsExport(this, table_, table_->Rows())),
       panel_(new ConditionsPanel(this)),
       count_(new NarrowingCount(this)),
       recountSoon_(new QTimer(this)),
@@ -77,17 +76,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
 }
 
 void ResultsWindow::BuildTable() {
-    table_->setModel(model_);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(22);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->horizontalHeader()->setStretchLastSection(false);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->installEventFilter(this);
-    table_->viewport()->installEventFilter(this);  // its resizes spread the columns
-    table_->setTabKeyNavigation(false);            // Tab leaves the table
+    connect(table_, &RowsTable::CopyRequested, this, &ResultsWindow::CopyToClipboard);
     funnel_->setObjectName(QStringLiteral("漏斗"));
     note_->setObjectName(QStringLiteral("结果说明"));
     note_->setToolTip(
@@ -229,6 +218,7 @@ void ResultsWindow::LayOut() {
     setTabOrder(panel_->LastField(), wheel_->FirstField());
 }
 
+QTableView* ResultsWindow::Table() const { return table_; }
 QLabel* ResultsWindow::Status() const { return export_->Strip()->Text(); }
 QLabel* ResultsWindow::Hits() const { return history_->HitsStrip()->Text(); }
 bool ResultsWindow::HitsBusy() const { return history_->HitsStrip()->Busy(); }
@@ -294,7 +284,7 @@ void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QStr
     export_->SetShown(record, unit);
     if (record == shown_) return;  // the same rows: what the user selected stays
     shown_ = record;
-    model_->SetRecord(std::move(record));
+    table_->SetRecord(std::move(record));
 }
 
 void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
@@ -359,49 +349,13 @@ QString ResultsWindow::Describe(const ConditionTexts& texts) {
 }
 
 void ResultsWindow::FitColumns() {
-    const RunRecord* record = model_->Record();
-    if (record == nullptr) return;
-    const QFontMetrics metrics = table_->fontMetrics();
-    const QFontMetrics headerMetrics = table_->horizontalHeader()->fontMetrics();
-    constexpr int kPadding = 16;
-    // Row numbers of up to nine digits.
-    const int numberWidth = std::max(metrics.horizontalAdvance(QStringLiteral("888888888")),
-                                     headerMetrics.horizontalAdvance(QStringLiteral("序号")));
-    table_->setColumnWidth(0, numberWidth + kPadding);
-    int memberText = metrics.horizontalAdvance(QStringLiteral("88"));
-    if (!record->keptRows.empty()) {
-        const auto [least, greatest] =
-            std::minmax_element(record->keptRows.begin(), record->keptRows.end());
-        memberText = std::max({memberText, metrics.horizontalAdvance(QString::number(*least)),
-                               metrics.horizontalAdvance(QString::number(*greatest))});
-    }
-    int tableWidth = numberWidth + kPadding;
-    memberWidths_.clear();
-    for (int c = 1; c <= record->groupSize; ++c) {
-        const int width =
-            std::max(memberText, headerMetrics.horizontalAdvance(QStringLiteral("号码%1").arg(c))) +
-            kPadding;
-        memberWidths_.push_back(width);
-        tableWidth += width;
-    }
-    SpreadColumns();
+    const int tableWidth = table_->FitColumns();
+    if (tableWidth == 0) return;
     const int margins = layout()->contentsMargins().left() + layout()->contentsMargins().right() +
                         layout()->spacing() + panel_->width();
     resize(std::max(960, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
                              2 * table_->frameWidth() + margins),
            std::max({height(), 420, panel_->sizeHint().height() + 24}));
-}
-
-void ResultsWindow::SpreadColumns() {
-    // The member columns share the room the table has beyond their least widths.
-    int least = table_->columnWidth(0);
-    for (const int width : memberWidths_) least += width;
-    const int spare = std::max(0, table_->viewport()->width() - least);
-    const auto members = static_cast<int>(memberWidths_.size());
-    for (int c = 0; c < members; ++c) {
-        table_->setColumnWidth(c + 1, memberWidths_[static_cast<std::size_t>(c)] + spare / members +
-                                          (c < spare % members ? 1 : 0));
-    }
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {
@@ -410,19 +364,6 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize) SpreadColumns();
-    // Ctrl+C in the table copies the selected rows, not the current cell.
-    if (watched == table_ &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        if (event->type() == QEvent::KeyPress) CopyToClipboard();
-        event->accept();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QString ResultsWindow::CopyText() const { return export_->CopyText(); }

@@ -24,6 +24,7 @@ class JobStrip;
 class NarrowingCount;
 class ResultsModel;
 class RowsExport;
+class RowsTable;
 class WheelPanel;
 
 // The surviving combinations of the last run: a table of the kept rows, a note
@@ -62,7 +63,7 @@ class ResultsWindow : public QWidget {
     // The run shown, if any.
     const RunRecord* Run() const { return run_.get(); }
 
-    QTableView* Table() const { return table_; }
+    QTableView* Table() const;
     QLabel* Status() const;
     // The line above the table: how many combinations each stage leaves.
     QLabel* Funnel() const { return funnel_; }
@@ -92,7 +93,6 @@ class ResultsWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The window's parts, built in turn by the constructor.
@@ -101,7 +101,6 @@ class ResultsWindow : public QWidget {
     void BuildWheel();
     void LayOut();
     void FitColumns();
-    void SpreadColumns();
     // Counts the survivors that pass the conditions as typed, or says what is wrong with them.
     void Recount();
     // Shows new survivors: the table, and the wheel panel works on them.
@@ -120,10 +119,9 @@ class ResultsWindow : public QWidget {
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
-    ResultsModel* model_;
     QLabel* funnel_;
     QLabel* note_;
-    QTableView* table_;
+    RowsTable* table_;
     RowsExport* export_;
     ConditionsPanel* panel_;
     NarrowingCount* count_;
@@ -138,7 +136,6 @@ class ResultsWindow : public QWidget {
     ConditionTexts appliedTexts_;   // those the table follows
     ConditionTexts countingTexts_;  // those of the count under way
     xuanhao::Conditions countingConditions_;
-    std::vector<int> memberWidths_;  // the least width of each member column
 };
 
 }  // namespace xuanhao
