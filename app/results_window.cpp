@@ -29,7 +29,7 @@
 #include "app/history_panel.h"
 #include "app/history_view.h"
 #include "app/job_strip.h"
-#include "app/narrowing_count.h"
+#include "app/narrowing_section.h"
 #include "app/rows_export.h"
 #include "app/rows_table.h"
 #include "app/wheel_panel.h"
@@ -56,13 +56,11 @@ constexpr int kSideWidth = 400;
 
 ResultsWindow::ResultsWindow(QWidget* owner)
     : QWidget(owner, Qt::Window),
-      funnel_(new QLabel(this)),
       note_(new QLabel(this)),
       table_(new RowsTable(this)),
       export_(new RowsExport(this, table_, table_->Rows())),
-      panel_(new ConditionsPanel(this)),
-      count_(new NarrowingCount(this)),
-      recountSoon_(new QTimer(this)),
+      narrowing_(new NarrowingSection(this)),
+      panel_(narrowing_->Panel()),
       wheel_(new WheelPanel(this)),
       pages_(new QTabWidget(this)),
       history_(new HistoryPanel(this, panel_)),
@@ -70,81 +68,31 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     setObjectName(QStringLiteral("结果窗口"));
     export_->SetGoOnCheck([this](const char* doing) { return GoOnDespiteStale(doing); });
     BuildTable();
-    BuildConditions();
+    panel_->setFixedWidth(kSideWidth);
+    connect(narrowing_, &NarrowingSection::Narrowed, this,
+            [this](std::shared_ptr<const RunRecord> shown) {
+                ShowWarnings();
+                ShowRecord(std::move(shown));
+                history_->ShowFigures();
+                history_->CountHits();
+            });
+    connect(narrowing_, &NarrowingSection::Invalid, this, [this] {
+        ShowWarnings();
+        history_->ShowFigures();
+    });
     BuildWheel();
     LayOut();
 }
 
 void ResultsWindow::BuildTable() {
     connect(table_, &RowsTable::CopyRequested, this, &ResultsWindow::CopyToClipboard);
-    funnel_->setObjectName(QStringLiteral("漏斗"));
     note_->setObjectName(QStringLiteral("结果说明"));
     note_->setToolTip(
         QStringLiteral("下界：任何旋转矩阵都至少要这么多注，找到的注数越接近下界越好"));
-    funnel_->setWordWrap(true);
     warning_->setObjectName(QStringLiteral("结果提醒"));
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: #c62828;"));
     warning_->hide();
-}
-
-void ResultsWindow::BuildConditions() {
-    panel_->setFixedWidth(kSideWidth);
-    // A change of the conditions recounts once typing pauses; a newer count supersedes an older.
-    recountSoon_->setSingleShot(true);
-    recountSoon_->setInterval(250);
-    connect(recountSoon_, &QTimer::timeout, this, &ResultsWindow::Recount);
-    connect(panel_, &ConditionsPanel::Changed, recountSoon_, qOverload<>(&QTimer::start));
-    connect(panel_, &ConditionsPanel::CancelClicked, this, [this] {
-        count_->Cancel();
-        panel_->ShowCancel(false);
-        panel_->ShowStatus(QStringLiteral("已取消计数，表格未变"));
-    });
-    connect(count_, &NarrowingCount::Progress, this, [this](double share) {
-        panel_->ShowStatus(QStringLiteral("正在计数… %1%").arg(share * 100, 0, 'f', 1));
-        panel_->ShowCancel(true);
-    });
-    connect(count_, &NarrowingCount::Finished, this,
-            [this](const NarrowingCount::Outcome& outcome) {
-                panel_->ShowCancel(false);
-                const xuanhao::Funnel& funnel = outcome.funnel;
-                const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
-                    return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
-                };
-                QStringList stages = {stage(QStringLiteral("全部组合"), funnel.combinations),
-                                      stage(QStringLiteral("奇偶比"), funnel.oddEven),
-                                      stage(QStringLiteral("和值"), funnel.sum),
-                                      stage(QStringLiteral("分解数"), funnel.target)};
-                if (funnel.conditions)
-                    stages << stage(QStringLiteral("更多条件"), funnel.conditions);
-                QString text = stages.join(QStringLiteral(" → "));
-                if (!funnel.oddEven || !funnel.combinations)
-                    text += QStringLiteral("（未计数的阶段须逐一枚举，太慢）");
-                funnel_->setText(text);
-                QString status =
-                    funnel.conditions
-                        ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
-                        : QString();
-                if (funnel.conditions && *funnel.conditions == 0) {
-                    // Say why, where it is plain.
-                    const auto candidates = RunCandidates(run_->texts, run_->groupSize);
-                    QStringList reasons;
-                    for (const std::string& reason : WhyNoRowPasses(
-                             countingConditions_, candidates.value_or(std::vector<std::int32_t>{}),
-                             run_->groupSize))
-                        reasons << QString::fromStdString(reason);
-                    if (!reasons.isEmpty())
-                        status += QStringLiteral("（") + reasons.join(QStringLiteral("；")) +
-                                  QStringLiteral("）");
-                }
-                panel_->ShowStatus(status, funnel.conditions && *funnel.conditions == 0);
-                appliedTexts_ = countingTexts_;
-                stale_ = false;
-                ShowWarnings();
-                ShowRecord(outcome.shown);
-                history_->ShowFigures();
-                history_->CountHits();
-            });
 }
 
 void ResultsWindow::BuildWheel() {
@@ -202,7 +150,7 @@ void ResultsWindow::LayOut() {
     pages_->addTab(history_->View(), QStringLiteral("走势图"));
     auto* results = new QVBoxLayout;
     results->addWidget(warning_);
-    results->addWidget(funnel_);
+    results->addWidget(narrowing_->Funnel());
     results->addWidget(history_->Funnel());
     results->addWidget(history_->ReadingStrip());
     results->addWidget(pages_, 1);
@@ -243,29 +191,9 @@ void ResultsWindow::ShowSurvivors() {
     wheel_->SetWheelShown(false);
 }
 
-bool ResultsWindow::Counting() const { return count_->Running() || recountSoon_->isActive(); }
-bool ResultsWindow::CountsIdle() const { return count_->Idle(); }
-
-void ResultsWindow::Recount() {
-    if (!run_) return;
-    const ConditionTexts texts = panel_->Texts();
-    const Result<xuanhao::Conditions> conditions = ParseConditions(texts);
-    if (!conditions) {
-        // Nothing runs on a condition that is not a set or a range; the table
-        // says it still holds the rows of the conditions before.
-        count_->Cancel();
-        panel_->ShowCancel(false);
-        panel_->ShowStatus(QString::fromStdString(conditions.Message()), true);
-        stale_ = true;
-        ShowWarnings();
-        history_->ShowFigures();
-        return;
-    }
-    panel_->ShowStatus(QStringLiteral("正在计数…"));
-    countingTexts_ = texts;
-    countingConditions_ = *conditions;
-    count_->Start(run_, *conditions);
-}
+bool ResultsWindow::Counting() const { return narrowing_->Counting(); }
+bool ResultsWindow::CountsIdle() const { return narrowing_->CountsIdle(); }
+QLabel* ResultsWindow::Funnel() const { return narrowing_->Funnel(); }
 
 void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
     if (record != survivors_) wheel_->SetSurvivors(record);
@@ -291,13 +219,10 @@ void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     run_ = record;
     history_->SetRun(record);
     mainTextsChanged_ = false;
-    appliedTexts_ = {};
-    stale_ = false;
-    ShowWarnings();
-    funnel_->setText(QStringLiteral("正在计数各阶段…"));
-    ShowRecord(std::move(record));
+    ShowRecord(record);
     FitColumns();
-    Recount();
+    narrowing_->SetRun(std::move(record));
+    ShowWarnings();
     const bool opening = !isVisible();
     if (opening) PlaceBesideOwner(*this);
     show();
@@ -315,37 +240,12 @@ void ResultsWindow::ShowWarnings() {
     if (mainTextsChanged_)
         warnings << QStringLiteral(
             "主窗口的数字已改动，这里仍是上次筛选的结果；按 开始处理 重新筛选。");
-    if (stale_)
+    if (narrowing_->Stale())
         warnings << QStringLiteral(
                         "更多条件有误，表格仍是按之前的条件（%1）列出的；复制、保存前会先问。")
-                        .arg(Describe(appliedTexts_));
+                        .arg(narrowing_->Applied());
     warning_->setText(warnings.join('\n'));
     warning_->setVisible(!warnings.isEmpty());
-}
-
-QString ResultsWindow::Describe(const ConditionTexts& texts) {
-    QStringList parts;
-    const auto add = [&](const char* name, const std::string& text) {
-        if (text.find_first_not_of(" \t") != std::string::npos)
-            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name),
-                                                 QString::fromStdString(text));
-    };
-    add("胆码", texts.include);
-    add("杀号", texts.exclude);
-    for (std::size_t k = 0; k < texts.groups.size(); ++k) {
-        const auto& group = texts.groups[k];
-        if (group.numbers.find_first_not_of(" \t") == std::string::npos &&
-            group.members.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        parts << QStringLiteral("号码组%1 %2 个数 %3")
-                     .arg(k + 1)
-                     .arg(QString::fromStdString(group.numbers),
-                          QString::fromStdString(group.members));
-    }
-    add("跨度", texts.span);
-    add("最长连号", texts.longestRun);
-    add("AC 值", texts.ac);
-    return parts.isEmpty() ? QStringLiteral("不加更多条件") : parts.join(QStringLiteral("；"));
 }
 
 void ResultsWindow::FitColumns() {
@@ -372,12 +272,12 @@ bool ResultsWindow::SaveTo(const QString& path) { return export_->SaveTo(path); 
 bool ResultsWindow::Busy() const { return export_->Busy(); }
 
 bool ResultsWindow::GoOnDespiteStale(const char* doing) {
-    if (!stale_) return true;
+    if (!narrowing_->Stale()) return true;
     return AskToGoOn(
         doing,
         (QStringLiteral(
              "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
-             .arg(Describe(appliedTexts_), QString::fromUtf8(doing)))
+             .arg(narrowing_->Applied(), QString::fromUtf8(doing)))
             .toStdString());
 }
 

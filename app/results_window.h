@@ -21,7 +21,7 @@ class ConditionsPanel;
 class HistoryPanel;
 class HistoryView;
 class JobStrip;
-class NarrowingCount;
+class NarrowingSection;
 class ResultsModel;
 class RowsExport;
 class RowsTable;
@@ -66,7 +66,7 @@ class ResultsWindow : public QWidget {
     QTableView* Table() const;
     QLabel* Status() const;
     // The line above the table: how many combinations each stage leaves.
-    QLabel* Funnel() const { return funnel_; }
+    QLabel* Funnel() const;
     ConditionsPanel* Conditions() const { return panel_; }
     // Whether a count of the further conditions is under way.
     bool Counting() const;
@@ -97,12 +97,9 @@ class ResultsWindow : public QWidget {
   private:
     // The window's parts, built in turn by the constructor.
     void BuildTable();
-    void BuildConditions();
     void BuildWheel();
     void LayOut();
     void FitColumns();
-    // Counts the survivors that pass the conditions as typed, or says what is wrong with them.
-    void Recount();
     // Shows new survivors: the table, and the wheel panel works on them.
     void ShowRecord(std::shared_ptr<const RunRecord> record);
     // Shows rows in the table, the title and the note.
@@ -112,30 +109,22 @@ class ResultsWindow : public QWidget {
                      const QString& title, const QString& unit);
     // The line above everything that says what the table does not follow.
     void ShowWarnings();
-    // The conditions as typed, in a few words.
-    static QString Describe(const ConditionTexts& texts);
     // Asks before copying or saving rows of conditions no longer on screen.
     bool GoOnDespiteStale(const char* doing);
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
-    QLabel* funnel_;
     QLabel* note_;
     RowsTable* table_;
     RowsExport* export_;
+    NarrowingSection* narrowing_;
     ConditionsPanel* panel_;
-    NarrowingCount* count_;
-    QTimer* recountSoon_;
     WheelPanel* wheel_;
     QTabWidget* pages_;
     HistoryPanel* history_;
     QLabel* warning_;
     std::shared_ptr<const RunRecord> shown_;  // what the table shows
     bool mainTextsChanged_ = false;
-    bool stale_ = false;            // the conditions as typed are not valid
-    ConditionTexts appliedTexts_;   // those the table follows
-    ConditionTexts countingTexts_;  // those of the count under way
-    xuanhao::Conditions countingConditions_;
 };
 
 }  // namespace xuanhao

@@ -1,0 +1,132 @@
+#include "app/narrowing_section.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/conditions_panel.h"
+#include "app/grouped_text.h"
+#include "app/narrowing_count.h"
+#include "run/candidates.h"
+
+namespace xuanhao {
+
+NarrowingSection::NarrowingSection(QWidget* window)
+    : QObject(window),
+      panel_(new ConditionsPanel(window)),
+      funnel_(new QLabel(window)),
+      count_(new NarrowingCount(this)),
+      recountSoon_(new QTimer(this)) {
+    funnel_->setObjectName(QStringLiteral("漏斗"));
+    funnel_->setWordWrap(true);
+    // A change of the conditions recounts once typing pauses; a newer count supersedes an older.
+    recountSoon_->setSingleShot(true);
+    recountSoon_->setInterval(250);
+    connect(recountSoon_, &QTimer::timeout, this, &NarrowingSection::Recount);
+    connect(panel_, &ConditionsPanel::Changed, recountSoon_, qOverload<>(&QTimer::start));
+    connect(panel_, &ConditionsPanel::CancelClicked, this, [this] {
+        count_->Cancel();
+        panel_->ShowCancel(false);
+        panel_->ShowStatus(QStringLiteral("已取消计数，表格未变"));
+    });
+    connect(count_, &NarrowingCount::Progress, this, [this](double share) {
+        panel_->ShowStatus(QStringLiteral("正在计数… %1%").arg(share * 100, 0, 'f', 1));
+        panel_->ShowCancel(true);
+    });
+    connect(count_, &NarrowingCount::Finished, this,
+            [this](const NarrowingCount::Outcome& outcome) {
+                panel_->ShowCancel(false);
+                const xuanhao::Funnel& funnel = outcome.funnel;
+                const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
+                    return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
+                };
+                QStringList stages = {stage(QStringLiteral("全部组合"), funnel.combinations),
+                                      stage(QStringLiteral("奇偶比"), funnel.oddEven),
+                                      stage(QStringLiteral("和值"), funnel.sum),
+                                      stage(QStringLiteral("分解数"), funnel.target)};
+                if (funnel.conditions)
+                    stages << stage(QStringLiteral("更多条件"), funnel.conditions);
+                QString text = stages.join(QStringLiteral(" → "));
+                if (!funnel.oddEven || !funnel.combinations)
+                    text += QStringLiteral("（未计数的阶段须逐一枚举，太慢）");
+                funnel_->setText(text);
+                QString status =
+                    funnel.conditions
+                        ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
+                        : QString();
+                if (funnel.conditions && *funnel.conditions == 0) {
+                    // Say why, where it is plain.
+                    const auto candidates = RunCandidates(run_->texts, run_->groupSize);
+                    QStringList reasons;
+                    for (const std::string& reason : WhyNoRowPasses(
+                             countingConditions_, candidates.value_or(std::vector<std::int32_t>{}),
+                             run_->groupSize))
+                        reasons << QString::fromStdString(reason);
+                    if (!reasons.isEmpty())
+                        status += QStringLiteral("（") + reasons.join(QStringLiteral("；")) +
+                                  QStringLiteral("）");
+                }
+                panel_->ShowStatus(status, funnel.conditions && *funnel.conditions == 0);
+                appliedTexts_ = countingTexts_;
+                stale_ = false;
+                emit Narrowed(outcome.shown);
+            });
+}
+
+void NarrowingSection::SetRun(std::shared_ptr<const RunRecord> run) {
+    run_ = std::move(run);
+    appliedTexts_ = {};
+    stale_ = false;
+    funnel_->setText(QStringLiteral("正在计数各阶段…"));
+    Recount();
+}
+
+bool NarrowingSection::Counting() const { return count_->Running() || recountSoon_->isActive(); }
+bool NarrowingSection::CountsIdle() const { return count_->Idle(); }
+
+void NarrowingSection::Recount() {
+    if (!run_) return;
+    const ConditionTexts texts = panel_->Texts();
+    const Result<xuanhao::Conditions> conditions = ParseConditions(texts);
+    if (!conditions) {
+        // Nothing runs on a condition that is not a set or a range; the table
+        // says it still holds the rows of the conditions before.
+        count_->Cancel();
+        panel_->ShowCancel(false);
+        panel_->ShowStatus(QString::fromStdString(conditions.Message()), true);
+        stale_ = true;
+        emit Invalid();
+        return;
+    }
+    panel_->ShowStatus(QStringLiteral("正在计数…"));
+    countingTexts_ = texts;
+    countingConditions_ = *conditions;
+    count_->Start(run_, *conditions);
+}
+
+QString NarrowingSection::Describe(const ConditionTexts& texts) {
+    QStringList parts;
+    const auto add = [&](const char* name, const std::string& text) {
+        if (text.find_first_not_of(" \t") != std::string::npos)
+            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name),
+                                                 QString::fromStdString(text));
+    };
+    add("胆码", texts.include);
+    add("杀号", texts.exclude);
+    for (std::size_t k = 0; k < texts.groups.size(); ++k) {
+        const auto& group = texts.groups[k];
+        if (group.numbers.find_first_not_of(" \t") == std::string::npos &&
+            group.members.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        parts << QStringLiteral("号码组%1 %2 个数 %3")
+                     .arg(k + 1)
+                     .arg(QString::fromStdString(group.numbers),
+                          QString::fromStdString(group.members));
+    }
+    add("跨度", texts.span);
+    add("最长连号", texts.longestRun);
+    add("AC 值", texts.ac);
+    return parts.isEmpty() ? QStringLiteral("不加更多条件") : parts.join(QStringLiteral("；"));
+}
+
+}  // namespace xuanhao
