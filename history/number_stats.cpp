@@ -5,58 +5,93 @@
 namespace xuanhao {
 
 namespace {
+
 constexpr std::int64_t kMostTabledRange = 1 << 22;
+
+// A value's misses, draw by draw, as the draws that held it come: how many
+// held it, the longest stretch of draws without it so far, and where the
+// current stretch began (the draw after the last that held it).
+struct MissRun {
+    std::uint64_t appeared = 0, longest = 0, after = 0;
+
+    void Held(std::uint64_t draw) {
+        if (appeared > 0 && draw + 1 == after) return;  // held twice in one draw
+        ++appeared;
+        longest = std::max(longest, draw - after);
+        after = draw + 1;
+    }
+    // The misses at the end of `draws` draws: the current stretch, and the longest one.
+    std::uint64_t Current(std::uint64_t draws) const { return draws - after; }
+    std::uint64_t Longest(std::uint64_t draws) const { return std::max(longest, Current(draws)); }
+};
+
 }  // namespace
 
 std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
                                         const std::vector<std::int32_t>& candidates) {
-    std::vector<std::int32_t> values = candidates;
-    for (const Draw& draw : draws) values.insert(values.end(), draw.numbers.begin(), draw.numbers.end());
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    const MissTable misses(draws, values);
-    std::vector<NumberStats> all(values.size());
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        all[c].value = values[c];
-        all[c].appeared = misses.Appeared(c);
-        all[c].currentMiss = misses.CurrentMiss(c);
-        all[c].longestMiss = misses.LongestMiss(c);
+    // Values index a table from the least of them where their range is
+    // small, as lottery numbers are; otherwise a sorted list of them.
+    std::int64_t least = INT64_MAX, greatest = INT64_MIN;
+    const auto see = [&](std::int32_t v) {
+        least = std::min<std::int64_t>(least, v);
+        greatest = std::max<std::int64_t>(greatest, v);
+    };
+    for (const std::int32_t v : candidates) see(v);
+    for (const Draw& draw : draws)
+        for (const std::int32_t v : draw.numbers) see(v);
+    if (least > greatest) return {};
+    const bool tabled = greatest - least < kMostTabledRange;
+    std::vector<std::int32_t> values;
+    if (!tabled) {
+        values = candidates;
+        for (const Draw& draw : draws)
+            values.insert(values.end(), draw.numbers.begin(), draw.numbers.end());
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+    }
+    const std::size_t slots =
+        tabled ? static_cast<std::size_t>(greatest - least + 1) : values.size();
+    const auto slotOf = [&](std::int32_t v) {
+        return tabled ? static_cast<std::size_t>(v - least)
+                      : static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), v) -
+                                                 values.begin());
+    };
+    std::vector<MissRun> runs(slots);
+    std::vector<std::uint8_t> present(slots, 0);
+    for (const std::int32_t v : candidates) present[slotOf(v)] = 1;
+    for (std::uint64_t d = 0; d < draws.size(); ++d) {
+        for (const std::int32_t number : draws[d].numbers) {
+            const std::size_t slot = slotOf(number);
+            present[slot] = 1;
+            runs[slot].Held(d);
+        }
+    }
+    std::vector<NumberStats> all;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        if (!present[slot]) continue;
+        NumberStats stats;
+        stats.value = tabled ? static_cast<std::int32_t>(least + static_cast<std::int64_t>(slot))
+                             : values[slot];
+        stats.appeared = runs[slot].appeared;
+        stats.currentMiss = runs[slot].Current(draws.size());
+        stats.longestMiss = runs[slot].Longest(draws.size());
+        all.push_back(stats);
     }
     return all;
 }
 
 MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values)
-    : heldIn_(values.size()), draws_(draws.size()) {
-    // Each drawn number's columns: through a table from the least value where
-    // the values span a small range, as lottery numbers do; otherwise by a
-    // search of the values sorted.
+    : heldIn_(values.size()) {
     std::vector<std::pair<std::int32_t, std::size_t>> columns;  // (value, column), by value
     columns.reserve(values.size());
     for (std::size_t c = 0; c < values.size(); ++c) columns.emplace_back(values[c], c);
     std::sort(columns.begin(), columns.end());
-    const bool tabled = !columns.empty() &&
-                        std::int64_t{columns.back().first} - columns.front().first < kMostTabledRange;
-    const std::int32_t least = columns.empty() ? 0 : columns.front().first;
-    std::vector<std::uint32_t> firstAt;  // by value - least: the index in `columns` of its first column + 1
-    if (tabled) {
-        firstAt.assign(static_cast<std::size_t>(std::int64_t{columns.back().first} - least + 1), 0);
-        for (std::size_t at = columns.size(); at-- > 0;)
-            firstAt[static_cast<std::size_t>(std::int64_t{columns[at].first} - least)] = static_cast<std::uint32_t>(at + 1);
-    }
     for (std::size_t d = 0; d < draws.size(); ++d) {
         for (const std::int32_t number : draws[d].numbers) {
-            std::size_t at = columns.size();
-            if (tabled) {
-                const std::int64_t slot = std::int64_t{number} - least;
-                if (slot >= 0 && slot < static_cast<std::int64_t>(firstAt.size()) && firstAt[static_cast<std::size_t>(slot)] > 0)
-                    at = firstAt[static_cast<std::size_t>(slot)] - 1;
-            } else {
-                at = static_cast<std::size_t>(
-                    std::lower_bound(columns.begin(), columns.end(), std::pair{number, std::size_t{0}}) -
-                    columns.begin());
-            }
-            for (; at < columns.size() && columns[at].first == number; ++at) {
-                std::vector<std::uint32_t>& held = heldIn_[columns[at].second];
+            auto at =
+                std::lower_bound(columns.begin(), columns.end(), std::pair{number, std::size_t{0}});
+            for (; at != columns.end() && at->first == number; ++at) {
+                std::vector<std::uint32_t>& held = heldIn_[at->second];
                 if (held.empty() || held.back() != d) held.push_back(static_cast<std::uint32_t>(d));
             }
         }
@@ -64,23 +99,12 @@ MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int3
 }
 
 std::uint32_t MissTable::At(std::size_t draw, std::size_t column) const {
+    // The run of the draws up to this one that held the value.
     const std::vector<std::uint32_t>& held = heldIn_[column];
-    const auto after = std::upper_bound(held.begin(), held.end(), draw);
-    if (after == held.begin()) return static_cast<std::uint32_t>(draw + 1);
-    return static_cast<std::uint32_t>(draw - *(after - 1));
-}
-
-std::uint64_t MissTable::CurrentMiss(std::size_t column) const {
-    return draws_ == 0 ? 0 : At(draws_ - 1, column);
-}
-
-std::uint64_t MissTable::LongestMiss(std::size_t column) const {
-    // The misses grow by one a draw and start again at each draw that holds
-    // the value: the longest is the one just before such a draw, or the current.
-    std::uint64_t longest = CurrentMiss(column);
-    for (const std::uint32_t d : heldIn_[column])
-        if (d > 0) longest = std::max<std::uint64_t>(longest, At(d - 1, column));
-    return longest;
+    const auto end = std::upper_bound(held.begin(), held.end(), draw);
+    MissRun run;
+    if (end != held.begin()) run.Held(*(end - 1));
+    return static_cast<std::uint32_t>(run.Current(draw + 1));
 }
 
 QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberStats>& stats,
@@ -95,12 +119,15 @@ QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberSt
         std::vector<NumberStats> order = stats;
         std::stable_sort(order.begin(), order.end(), before);
         std::vector<std::int32_t> values;
-        for (std::size_t i = 0; i < std::min(count, order.size()); ++i) values.push_back(order[i].value);
+        for (std::size_t i = 0; i < std::min(count, order.size()); ++i)
+            values.push_back(order[i].value);
         std::sort(values.begin(), values.end());
         return values;
     };
-    sets.hot = firstOf([](const NumberStats& a, const NumberStats& b) { return a.appeared > b.appeared; });
-    sets.cold = firstOf([](const NumberStats& a, const NumberStats& b) { return a.currentMiss > b.currentMiss; });
+    sets.hot =
+        firstOf([](const NumberStats& a, const NumberStats& b) { return a.appeared > b.appeared; });
+    sets.cold = firstOf(
+        [](const NumberStats& a, const NumberStats& b) { return a.currentMiss > b.currentMiss; });
     return sets;
 }
 

@@ -31,15 +31,8 @@ class MissTable {
 
     std::uint32_t At(std::size_t draw, std::size_t column) const;
 
-    // A column's 出现 (the draws that held it), 当前遗漏 (its miss at the last
-    // draw) and 最大遗漏 (its largest miss at any draw).
-    std::uint64_t Appeared(std::size_t column) const { return heldIn_[column].size(); }
-    std::uint64_t CurrentMiss(std::size_t column) const;
-    std::uint64_t LongestMiss(std::size_t column) const;
-
   private:
     std::vector<std::vector<std::uint32_t>> heldIn_;  // by column: the draws that held it, ascending
-    std::size_t draws_ = 0;
 };
 
 // The quick sets a player picks from: the last draw's numbers (上期号码), the
