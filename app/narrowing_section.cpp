@@ -7,6 +7,7 @@
 #include "app/conditions_panel.h"
 #include "app/grouped_text.h"
 #include "app/narrowing_count.h"
+#include "convert/message_box.h"
 #include "run/candidates.h"
 
 namespace xuanhao {
@@ -79,6 +80,16 @@ void NarrowingSection::SetRun(std::shared_ptr<const RunRecord> run) {
     stale_ = false;
     funnel_->setText(QStringLiteral("正在计数各阶段…"));
     Recount();
+}
+
+bool NarrowingSection::GoOnDespiteStale(const char* doing) const {
+    if (!stale_) return true;
+    return AskToGoOn(
+        doing,
+        QStringLiteral(
+            "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
+            .arg(Applied(), QString::fromUtf8(doing))
+            .toStdString());
 }
 
 bool NarrowingSection::Counting() const { return count_->Running() || recountSoon_->isActive(); }

@@ -40,6 +40,9 @@ class NarrowingSection : public QObject {
     bool Stale() const { return stale_; }
     // The conditions the table follows, in a few words.
     QString Applied() const { return Describe(appliedTexts_); }
+    // Asks before rows of conditions no longer on screen are copied or saved
+    // (`doing` says which); true to go on, at once while the conditions are valid.
+    bool GoOnDespiteStale(const char* doing) const;
 
   signals:
     // The rows that pass the conditions were counted.

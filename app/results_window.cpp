@@ -1,28 +1,13 @@
 #include "app/results_window.h"
 
-#include <QClipboard>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QTabWidget>
-#include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <set>
-#include <sstream>
 
 #include "app/conditions_panel.h"
 #include "app/grouped_text.h"
@@ -34,15 +19,6 @@
 #include "app/rows_table.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
-#include "convert/message_box.h"
-#include "engine/condition_texts.h"
-#include "history/back_test.h"
-#include "history/draw_history_file.h"
-#include "history/hits.h"
-#include "history/number_stats.h"
-#include "output/atomic_file.h"
-#include "output/row_writer.h"
-#include "run/candidates.h"
 
 namespace xuanhao {
 
@@ -50,7 +26,6 @@ namespace {
 
 // The panels beside the table.
 constexpr int kSideWidth = 400;
-// Survivors beyond this many are too many to match every draw against.
 
 }  // namespace
 
@@ -66,7 +41,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       history_(new HistoryPanel(this, panel_)),
       warning_(new QLabel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
-    export_->SetGoOnCheck([this](const char* doing) { return GoOnDespiteStale(doing); });
+    export_->SetGoOnCheck(
+        [this](const char* doing) { return narrowing_->GoOnDespiteStale(doing); });
     BuildTable();
     panel_->setFixedWidth(kSideWidth);
     connect(narrowing_, &NarrowingSection::Narrowed, this,
@@ -270,15 +246,5 @@ QString ResultsWindow::CopyText() const { return export_->CopyText(); }
 void ResultsWindow::CopyToClipboard() { export_->CopyToClipboard(); }
 bool ResultsWindow::SaveTo(const QString& path) { return export_->SaveTo(path); }
 bool ResultsWindow::Busy() const { return export_->Busy(); }
-
-bool ResultsWindow::GoOnDespiteStale(const char* doing) {
-    if (!narrowing_->Stale()) return true;
-    return AskToGoOn(
-        doing,
-        (QStringLiteral(
-             "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
-             .arg(narrowing_->Applied(), QString::fromUtf8(doing)))
-            .toStdString());
-}
 
 }  // namespace xuanhao

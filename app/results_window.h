@@ -109,8 +109,6 @@ class ResultsWindow : public QWidget {
                      const QString& title, const QString& unit);
     // The line above everything that says what the table does not follow.
     void ShowWarnings();
-    // Asks before copying or saving rows of conditions no longer on screen.
-    bool GoOnDespiteStale(const char* doing);
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
