@@ -16,16 +16,16 @@
 #include "filter/group_size.h"
 #include "filter/run_start.h"
 #include "filter/text_window.h"
-#include "output/row_writer.h"
-#include "output/survivors.h"
-#include "run/narrow.h"
-#include "run/run.h"
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
-#include "input/input_limits.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
+#include "input/input_limits.h"
+#include "output/row_writer.h"
+#include "output/survivors.h"
 #include "run/candidates.h"
+#include "run/narrow.h"
+#include "run/run.h"
 #include "wheel/wheel_base.h"
 
 #ifndef XUANHAO_VERSION
@@ -37,7 +37,6 @@ namespace xuanhao {
 namespace {
 
 std::atomic<bool> stopRequested{false};
-
 
 // A message of the run, kept to be printed.
 class PrintedBoxes : public MessageBoxPort {
@@ -262,8 +261,8 @@ class Session {
         if (request_.stats) {
             const std::optional<std::vector<std::int32_t>> candidates =
                 RunCandidates(ReadRunTexts(window_), groupSize_);
-            for (const NumberStats& number :
-                 StatsOfNumbers(history_->draws, candidates.value_or(std::vector<std::int32_t>{}))) {
+            for (const NumberStats& number : StatsOfNumbers(
+                     history_->draws, candidates.value_or(std::vector<std::int32_t>{}))) {
                 to << "号码 " << number.value << "：出现 " << number.appeared << " 次，当前遗漏 "
                    << number.currentMiss << " 期，最大遗漏 " << number.longestMiss << " 期\n";
             }
@@ -275,20 +274,17 @@ class Session {
     // The best match of each draw with the wheel's lines, the lines checked,
     // or the survivors as narrowed.
     int TellHits() {
-        RunRecord checked;
-        const RunRecord* lines = &record_;
-        if (request_.cover && request_.check) {
-            checked = RunRecord{record_.texts, record_.groupSize, 0, checkedLines_, {}};
-            checked.foundCount = checked.KeptCount();
-            lines = &checked;
-        } else if (!request_.cover && TooManyForHits(record_)) {
+        if (!request_.cover && TooManyForHits(record_)) {
             Status() << "命中：结果共 " << record_.foundCount << " 组，多于 " << kMostHitRows
                      << " 组，不统计；请先用更多条件缩小，或用 --cover\n";
             return kExitMessage;
         }
         const auto hits = [&] {
             TerminalProgress progress(err_, errIsTerminal_);
-            return CountHitsOf(history_->draws, *lines, groupSize_, Shown(progress, "正在统计命中"));
+            const ProgressCheck shown = Shown(progress, "正在统计命中");
+            return request_.cover && request_.check
+                       ? CountHits(history_->draws, checkedLines_, groupSize_, shown)
+                       : CountHitsOf(history_->draws, record_, groupSize_, shown);
         }();
         if (!hits) return Cancelled();
         for (std::size_t j = hits->byMatch.size(); j-- > 0;)
@@ -318,7 +314,8 @@ class Session {
                 return kExitMessage;
         }
         Status() << AsLines(window_.GetControlText(controls::标签9)) << std::flush;
-        record_ = RunRecord{ReadRunTexts(window_), result.groupSize, result.foundCount, {}, conditions_};
+        record_ =
+            RunRecord{ReadRunTexts(window_), result.groupSize, result.foundCount, {}, conditions_};
         return std::nullopt;
     }
 
@@ -385,9 +382,9 @@ class Session {
         Result<BytesRead> text = ReadBounded(path, in_, bounds, GoOn);
         if (!text) return FileFailure(text.Message());
         if (text->cancelled) return Cancelled();
-        Result<std::vector<std::int32_t>> lines =
-            ParseLines(text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path,
-                       [] { return !stopRequested; });
+        Result<std::vector<std::int32_t>> lines = ParseLines(
+            text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path,
+            [] { return !stopRequested; });
         if (stopRequested) return Cancelled();
         if (!lines) return FileFailure(lines.Message());
         checkedLines_ = *lines;
@@ -417,7 +414,6 @@ class Session {
         return std::nullopt;
     }
 
-
     int WriteRows() {
         if (!RowsWanted() || checked_) return kExitReported;  // a check wrote the rows it missed
         TerminalProgress progress(err_, errIsTerminal_);
@@ -430,7 +426,8 @@ class Session {
         progress.Erase();
         const bool flushed = Flushed(out_);
         if (stopRequested) return Cancelled();
-        if (!complete || !flushed) return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
+        if (!complete || !flushed)
+            return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
         return kExitReported;
     }
 
