@@ -7,9 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "conditions/condition_kinds.h"
+
 namespace xuanhao {
 
 namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Adds the numbers of `from` to the set in `to`, and empties `from`.
 void MoveNumbers(QLineEdit* from, QLineEdit* to) {
@@ -20,88 +24,74 @@ void MoveNumbers(QLineEdit* from, QLineEdit* to) {
     from->clear();
 }
 
+// The grid's columns: the row's name, its fields (one field spans them), the
+// buttons that move a set, the history note.
+constexpr int kFieldColumns = 4;
+constexpr int kNoteColumn = 5;
+
 }  // namespace
 
-QLineEdit* ConditionsPanel::AddEdit(const QString& name, const QString& label, const QString& hint,
-                                    const QString& tip) {
+QLineEdit* ConditionsPanel::AddField(const ConditionField& field, const QString& name, std::size_t number) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(name);
-    edit->setAccessibleName(label);
+    const QString objectName = Q(field.objectName);
+    edit->setObjectName(objectName.contains(QStringLiteral("%1")) ? objectName.arg(number) : objectName);
+    edit->setAccessibleName(field.part.empty() ? name : name + ' ' + Q(field.part));
+    const QString hint = Q(field.placeholder);
     edit->setPlaceholderText(hint);
-    edit->setToolTip(tip);
+    edit->setToolTip(Q(field.tooltip));
     edit->setClearButtonEnabled(true);
     // Wide enough for its hint and the clear button.
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(hint) + 40);
     connect(edit, &QLineEdit::textChanged, this, &ConditionsPanel::Changed);
+    if (field.isSet) edit->installEventFilter(this);
     return edit;
+}
+
+void ConditionsPanel::AddRow(QGridLayout* grid, const ConditionKind& kind, std::size_t number) {
+    Row row{&kind, QString::fromStdString(RowName(kind, number)), {}};
+    const int at = grid->rowCount();
+    grid->addWidget(new QLabel(row.name, this), at, 0);
+    for (const ConditionField& field : kind.fields) row.fields.push_back(AddField(field, row.name, number));
+    if (row.fields.size() == 1 && !kind.setsMoveToIncludeExclude) {
+        grid->addWidget(row.fields[0], at, 1, 1, kFieldColumns);
+    } else {
+        for (std::size_t f = 0; f < row.fields.size(); ++f)
+            grid->addWidget(row.fields[f], at, 1 + static_cast<int>(f));
+    }
+    if (kind.setsMoveToIncludeExclude) AddMoveButtons(grid, at, row);
+    AddNote(grid, row.name, at);
+    rows_.push_back(std::move(row));
+}
+
+void ConditionsPanel::AddMoveButtons(QGridLayout* grid, int at, const Row& row) {
+    auto* toInclude = new QPushButton(QStringLiteral("胆"), this);
+    toInclude->setObjectName(row.name + QStringLiteral("设为胆码"));
+    toInclude->setToolTip(QStringLiteral("这组号码都要出现（胆码）"));
+    auto* toExclude = new QPushButton(QStringLiteral("杀"), this);
+    toExclude->setObjectName(row.name + QStringLiteral("设为杀号"));
+    toExclude->setToolTip(QStringLiteral("这组号码都不出现（杀号）"));
+    const std::vector<QLineEdit*> fields = row.fields;
+    for (auto [button, key] : {std::pair{toInclude, "include"}, std::pair{toExclude, "exclude"}}) {
+        button->setFixedWidth(28);
+        connect(button, &QPushButton::clicked, this, [this, fields, key = key] {
+            MoveNumbers(fields[0], FieldOf(key));
+            for (std::size_t f = 1; f < fields.size(); ++f) fields[f]->clear();
+        });
+    }
+    grid->addWidget(toInclude, at, 3);
+    grid->addWidget(toExclude, at, 4);
 }
 
 ConditionsPanel::ConditionsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("更多条件"), parent),
-      include_(AddEdit(QStringLiteral("胆码编辑框"), QStringLiteral("胆码"), QStringLiteral("如 3,17"),
-                       QStringLiteral("每组都要有这些号码。例：3,17"))),
-      exclude_(AddEdit(QStringLiteral("杀号编辑框"), QStringLiteral("杀号"), QStringLiteral("如 8,30"),
-                       QStringLiteral("每组都不能有这些号码。例：8,30"))),
-      span_(AddEdit(QStringLiteral("跨度编辑框"), QStringLiteral("跨度"), QStringLiteral("最小:最大"),
-                    QStringLiteral("最大号码减最小号码，在这个范围里。例：20:30；一个数如 25 即 25:25；"
-                                   "任一端可空，如 :28"))),
-      longestRun_(AddEdit(QStringLiteral("连号编辑框"), QStringLiteral("最长连号"), QStringLiteral("最小:最大"),
-                          QStringLiteral("最长的一串连续号码有几个，在这个范围里。例：:2 即不超过 2 个连号；"
-                                         "1 即没有连号"))),
-      ac_(AddEdit(QStringLiteral("AC值编辑框"), QStringLiteral("AC 值"), QStringLiteral("最小:最大"),
-                  QStringLiteral("AC 值：号码两两之差中不同的差有几个，减去（号码个数 − 1），在这个范围里。"
-                                 "例：6: 即至少 6"))),
       status_(new QLabel(this)),
       cancel_(new QPushButton(QStringLiteral("取消"), this)) {
     setObjectName(QStringLiteral("更多条件"));
     auto* grid = new QGridLayout(this);
-    int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("胆码"), this), row, 0);
-    grid->addWidget(include_, row, 1, 1, 4);
-    AddNote(grid, QStringLiteral("胆码"), row++);
-    grid->addWidget(new QLabel(QStringLiteral("杀号"), this), row, 0);
-    grid->addWidget(exclude_, row, 1, 1, 4);
-    AddNote(grid, QStringLiteral("杀号"), row++);
-    for (std::size_t k = 0; k < kMostNumberGroups; ++k) {
-        const QString name = QStringLiteral("号码组%1").arg(k + 1);
-        groupNumbers_[k] = AddEdit(name, name + QStringLiteral(" 号码"), QStringLiteral("如 1,2,3,5,7"),
-                                   QStringLiteral("一组号码；右边的个数限定每组有其中几个。例：1,2,3,5,7"));
-        groupMembers_[k] =
-            AddEdit(name + QStringLiteral("个数"), name + QStringLiteral(" 个数"), QStringLiteral("个数 如 2:3"),
-                    QStringLiteral("每组有左边这组号码中的几个：最小:最大，或一个数。例：2:3、2（即 2:2）、:1"));
-        auto* toInclude = new QPushButton(QStringLiteral("胆"), this);
-        toInclude->setObjectName(name + QStringLiteral("设为胆码"));
-        toInclude->setToolTip(QStringLiteral("这组号码都要出现（胆码）"));
-        auto* toExclude = new QPushButton(QStringLiteral("杀"), this);
-        toExclude->setObjectName(name + QStringLiteral("设为杀号"));
-        toExclude->setToolTip(QStringLiteral("这组号码都不出现（杀号）"));
-        for (QPushButton* button : {toInclude, toExclude}) button->setFixedWidth(28);
-        QLineEdit* numbers = groupNumbers_[k];
-        QLineEdit* members = groupMembers_[k];
-        connect(toInclude, &QPushButton::clicked, this, [this, numbers, members] {
-            MoveNumbers(numbers, include_);
-            members->clear();
-        });
-        connect(toExclude, &QPushButton::clicked, this, [this, numbers, members] {
-            MoveNumbers(numbers, exclude_);
-            members->clear();
-        });
-        grid->addWidget(new QLabel(name, this), row, 0);
-        grid->addWidget(numbers, row, 1);
-        grid->addWidget(members, row, 2);
-        grid->addWidget(toInclude, row, 3);
-        grid->addWidget(toExclude, row, 4);
-        AddNote(grid, name, row++);
+    for (const ConditionKind* kind : ConditionKinds()) {
+        const std::size_t rows = kind->repeated ? std::max<std::size_t>(kind->mostInUse, 1) : 1;
+        for (std::size_t number = 1; number <= rows; ++number) AddRow(grid, *kind, number);
     }
-    grid->addWidget(new QLabel(QStringLiteral("跨度"), this), row, 0);
-    grid->addWidget(span_, row, 1, 1, 4);
-    AddNote(grid, QStringLiteral("跨度"), row++);
-    grid->addWidget(new QLabel(QStringLiteral("最长连号"), this), row, 0);
-    grid->addWidget(longestRun_, row, 1, 1, 4);
-    AddNote(grid, QStringLiteral("最长连号"), row++);
-    grid->addWidget(new QLabel(QStringLiteral("AC 值"), this), row, 0);
-    grid->addWidget(ac_, row, 1, 1, 4);
-    AddNote(grid, QStringLiteral("AC 值"), row++);
     // Quick sets from the draw history, into the set field last in focus.
     auto* quickLine = new QHBoxLayout;
     quickLine->addWidget(new QLabel(QStringLiteral("历史"), this));
@@ -121,10 +111,13 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
         });
         quickLine->addWidget(quick_[k]);
     }
-    grid->addLayout(quickLine, row++, 0, 1, 6);
-    quickTarget_ = groupNumbers_[0];
-    for (QLineEdit* set : {include_, exclude_}) set->installEventFilter(this);
-    for (QLineEdit* set : groupNumbers_) set->installEventFilter(this);
+    grid->addLayout(quickLine, grid->rowCount(), 0, 1, kNoteColumn + 1);
+    // At first the quick sets fill the first repeated set (号码组1).
+    for (const Row& row : rows_) {
+        if (quickTarget_ == nullptr && row.kind->repeated && row.kind->fields[0].isSet)
+            quickTarget_ = row.fields[0];
+    }
+    if (quickTarget_ == nullptr) quickTarget_ = rows_.front().fields[0];
     status_->setObjectName(QStringLiteral("条件计数"));
     status_->setWordWrap(true);
     cancel_->setObjectName(QStringLiteral("条件取消按钮"));
@@ -133,8 +126,8 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     auto* statusLine = new QHBoxLayout;
     statusLine->addWidget(status_, 1);
     statusLine->addWidget(cancel_);
-    grid->addLayout(statusLine, row++, 0, 1, 6);
-    grid->setRowStretch(row, 1);
+    grid->addLayout(statusLine, grid->rowCount(), 0, 1, kNoteColumn + 1);
+    grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 1);
 }
@@ -144,27 +137,34 @@ void ConditionsPanel::AddNote(QGridLayout* grid, const QString& row, int at) {
     note->setObjectName(row + QStringLiteral("历史"));
     note->setStyleSheet(QStringLiteral("color: #666;"));
     note->setToolTip(QStringLiteral("只用这一个条件时，开奖历史里有几期会留下"));
-    grid->addWidget(note, at, 5);
+    grid->addWidget(note, at, kNoteColumn);
     notes_[row] = note;
+}
+
+QLineEdit* ConditionsPanel::FieldOf(std::string_view key) const {
+    for (const Row& row : rows_)
+        if (row.kind->key == key) return row.fields[0];
+    return nullptr;
+}
+
+ConditionText ConditionsPanel::TextOf(const Row& row) const {
+    ConditionText text{std::string(row.kind->key), {}};
+    for (const QLineEdit* field : row.fields) text.fields.push_back(field->text().toStdString());
+    return text;
 }
 
 std::vector<std::pair<QString, ConditionTexts>> ConditionsPanel::SingleConditions() const {
     std::vector<std::pair<QString, ConditionTexts>> singles;
-    const auto single = [&](const QString& row, auto fill) {
+    for (const Row& row : rows_) {
+        // A repeated kind's row keeps its number: the rows of its kind before it stand empty.
         ConditionTexts texts;
-        fill(texts);
-        singles.emplace_back(row, std::move(texts));
-    };
-    single(QStringLiteral("胆码"), [&](ConditionTexts& t) { t.include = include_->text().toStdString(); });
-    single(QStringLiteral("杀号"), [&](ConditionTexts& t) { t.exclude = exclude_->text().toStdString(); });
-    for (std::size_t k = 0; k < kMostNumberGroups; ++k) {
-        single(QStringLiteral("号码组%1").arg(k + 1), [&](ConditionTexts& t) {
-            t.groups.push_back({groupNumbers_[k]->text().toStdString(), groupMembers_[k]->text().toStdString()});
-        });
+        for (const Row& before : rows_) {
+            if (&before == &row) break;
+            if (before.kind == row.kind) texts.push_back({std::string(row.kind->key), {}});
+        }
+        texts.push_back(TextOf(row));
+        singles.emplace_back(row.name, std::move(texts));
     }
-    single(QStringLiteral("跨度"), [&](ConditionTexts& t) { t.span = span_->text().toStdString(); });
-    single(QStringLiteral("最长连号"), [&](ConditionTexts& t) { t.longestRun = longestRun_->text().toStdString(); });
-    single(QStringLiteral("AC 值"), [&](ConditionTexts& t) { t.ac = ac_->text().toStdString(); });
     return singles;
 }
 
@@ -185,20 +185,12 @@ bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {
     return QGroupBox::eventFilter(watched, event);
 }
 
-QWidget* ConditionsPanel::FirstField() const { return include_; }
+QWidget* ConditionsPanel::FirstField() const { return rows_.front().fields[0]; }
 QWidget* ConditionsPanel::LastField() const { return quick_.back(); }
 
 ConditionTexts ConditionsPanel::Texts() const {
     ConditionTexts texts;
-    texts.include = include_->text().toStdString();
-    texts.exclude = exclude_->text().toStdString();
-    for (std::size_t k = 0; k < kMostNumberGroups; ++k) {
-        texts.groups.push_back(
-            {groupNumbers_[k]->text().toStdString(), groupMembers_[k]->text().toStdString()});
-    }
-    texts.span = span_->text().toStdString();
-    texts.longestRun = longestRun_->text().toStdString();
-    texts.ac = ac_->text().toStdString();
+    for (const Row& row : rows_) texts.push_back(TextOf(row));
     return texts;
 }
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/condition_texts.h"
+#include "conditions/conditions.h"
 
 class QGridLayout;
 class QLabel;
@@ -14,9 +14,9 @@ class QPushButton;
 
 namespace xuanhao {
 
-// The panel 更多条件: 胆码 and 杀号, four number groups (a set and how many
-// members hold one of it, with one click to turn the set into 胆码 or 杀号),
-// the span, the longest run and the AC value; and a line that tells the count.
+// The panel 更多条件: a row for each condition (a repeated kind's rows
+// numbered), its fields made from the condition's description; quick sets
+// from the draw history; and a line that tells the count.
 class ConditionsPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -50,22 +50,27 @@ class ConditionsPanel : public QGroupBox {
     void CancelClicked();
 
   private:
-    // A field: its object name, the label read beside it, its hint and tooltip.
-    QLineEdit* AddEdit(const QString& name, const QString& label, const QString& hint, const QString& tip);
-    void AddNote(QGridLayout* grid, const QString& row, int at);
+    // A condition's row: its kind, its name and its fields.
+    struct Row {
+        const ConditionKind* kind;
+        QString name;
+        std::vector<QLineEdit*> fields;
+    };
 
-    QLineEdit* include_;
-    QLineEdit* exclude_;
-    std::array<QLineEdit*, kMostNumberGroups> groupNumbers_{};
-    std::array<QLineEdit*, kMostNumberGroups> groupMembers_{};
-    QLineEdit* span_;
-    QLineEdit* longestRun_;
-    QLineEdit* ac_;
+    void AddRow(QGridLayout* grid, const ConditionKind& kind, std::size_t number);
+    QLineEdit* AddField(const ConditionField& field, const QString& name, std::size_t number);
+    void AddMoveButtons(QGridLayout* grid, int at, const Row& row);
+    void AddNote(QGridLayout* grid, const QString& row, int at);
+    // The first field of the row of a kind, by its option.
+    QLineEdit* FieldOf(std::string_view key) const;
+    ConditionText TextOf(const Row& row) const;
+
+    std::vector<Row> rows_;
     QLabel* status_;
     QPushButton* cancel_;
-    std::map<QString, QLabel*> notes_;       // by row name
-    QLineEdit* quickTarget_ = nullptr;       // the set field the quick sets fill
-    std::array<QPushButton*, 3> quick_{};    // 上期号码, 热号, 冷号
+    std::map<QString, QLabel*> notes_;     // by row name
+    QLineEdit* quickTarget_ = nullptr;     // the set field the quick sets fill
+    std::array<QPushButton*, 3> quick_{};  // 上期号码, 热号, 冷号
     std::array<std::vector<std::int32_t>, 3> quickSets_;
 };
 

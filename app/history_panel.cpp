@@ -11,7 +11,7 @@
 #include "app/grouped_text.h"
 #include "app/history_view.h"
 #include "app/job_strip.h"
-#include "engine/condition_texts.h"
+#include "conditions/condition_text_parts.h"
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"

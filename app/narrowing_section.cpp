@@ -7,6 +7,7 @@
 #include "app/conditions_panel.h"
 #include "app/grouped_text.h"
 #include "app/narrowing_count.h"
+#include "conditions/conditions.h"
 #include "convert/message_box.h"
 #include "run/candidates.h"
 
@@ -116,28 +117,8 @@ void NarrowingSection::Recount() {
 }
 
 QString NarrowingSection::Describe(const ConditionTexts& texts) {
-    QStringList parts;
-    const auto add = [&](const char* name, const std::string& text) {
-        if (text.find_first_not_of(" \t") != std::string::npos)
-            parts << QStringLiteral("%1 %2").arg(QString::fromUtf8(name),
-                                                 QString::fromStdString(text));
-    };
-    add("胆码", texts.include);
-    add("杀号", texts.exclude);
-    for (std::size_t k = 0; k < texts.groups.size(); ++k) {
-        const auto& group = texts.groups[k];
-        if (group.numbers.find_first_not_of(" \t") == std::string::npos &&
-            group.members.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        parts << QStringLiteral("号码组%1 %2 个数 %3")
-                     .arg(k + 1)
-                     .arg(QString::fromStdString(group.numbers),
-                          QString::fromStdString(group.members));
-    }
-    add("跨度", texts.span);
-    add("最长连号", texts.longestRun);
-    add("AC 值", texts.ac);
-    return parts.isEmpty() ? QStringLiteral("不加更多条件") : parts.join(QStringLiteral("；"));
+    const std::string described = DescribeConditions(texts);
+    return described.empty() ? QStringLiteral("不加更多条件") : QString::fromStdString(described);
 }
 
 }  // namespace xuanhao

@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "engine/condition_texts.h"
-#include "engine/conditions.h"
+#include "conditions/condition_text_parts.h"
+#include "conditions/conditions.h"
 #include "run/run_record.h"
 
 class QLabel;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/condition_texts.h"
+#include "conditions/condition_text_parts.h"
 #include "history/draw_history.h"
 #include "output/survivors.h"
 

@@ -159,17 +159,12 @@ void ConditionsCase(int repeats) {
     const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
     const RunResult run = RunOnce(c, RunEngine::kPrunedSearch);
     const auto texts = TextsOf(c);
-    Conditions every;
-    every.include = {5};
-    every.exclude = {17};
-    every.groups = {{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {3, 6}}};
-    every.span = {20, 29};
-    every.longestRun = {std::nullopt, 4};
-    every.ac = {8, std::nullopt};
-    Conditions countable;  // what the count by sums takes
-    countable.include = every.include;
-    countable.exclude = every.exclude;
-    countable.groups = every.groups;
+    const ConditionTexts countableTexts = {
+        {"include", {"5"}}, {"exclude", {"17"}}, {"group", {"1,2,3,4,5,6,7,8,9,10", "3:6"}}};
+    ConditionTexts everyTexts = countableTexts;
+    everyTexts.insert(everyTexts.end(), {{"span", {"20:29"}}, {"run", {":4"}}, {"ac", {"8:"}}});
+    const Conditions every = *ParseConditions(everyTexts);
+    const Conditions countable = *ParseConditions(countableTexts);  // what the count by sums takes
     std::printf("\n| case c narrowed by | survivors | passing | ms |\n|---|---:|---:|---:|\n");
     for (const auto& [name, conditions] :
          {std::pair{"include 5, exclude 17, group 1..10 3:6, span 20:29, run :4, ac 8:", every},

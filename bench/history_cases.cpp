@@ -86,12 +86,12 @@ void HistoryCases() {
     RunRecord record;
     record.texts = TextsOf(Case{"b", Range(1, 35), "3", "4", "100", "150", "36", false, false});
     record.groupSize = 7;
-    record.conditions.include = {5};
-    record.conditions.exclude = {17};
-    record.conditions.groups = {NumberGroup{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, CountRange{1, 4}}};
-    record.conditions.span = CountRange{20, 34};
-    record.conditions.longestRun = CountRange{std::nullopt, 4};
-    record.conditions.ac = CountRange{4, std::nullopt};
+    record.conditions = *ParseConditions({{"include", {"5"}},
+                                          {"exclude", {"17"}},
+                                          {"group", {"1,2,3,4,5,6,7,8,9,10", "1:4"}},
+                                          {"span", {"20:34"}},
+                                          {"run", {":4"}},
+                                          {"ac", {"4:"}}});
     std::vector<std::int32_t> lines;
     for (int l = 0; l < 25000; ++l) {
         const auto line = RandomLine(random);

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "conditions/condition_kinds.h"
+#include "conditions/condition_text_parts.h"
+
 namespace xuanhao {
 
 namespace {
@@ -21,6 +24,43 @@ constexpr TextOption kTextOptions[] = {
     {"--upper", &CliRequest::upper},
     {"--target", &CliRequest::target},
 };
+
+// A condition's option: a repeated kind's texts are one more condition, its
+// fields split at the first colon; an adding kind's sets add up; any other
+// keeps the last.
+void AddConditionText(ConditionTexts& texts, const ConditionKind& kind, const std::string& text) {
+    std::vector<std::string> fields{text};
+    if (kind.fields.size() == 2) {
+        auto [first, second] = SplitAtFirstColon(text);
+        fields = {std::move(first), std::move(second)};
+    }
+    const auto given = std::find_if(texts.begin(), texts.end(),
+                                    [&](const ConditionText& t) { return t.key == kind.key; });
+    if (kind.repeated || given == texts.end()) {
+        texts.push_back({std::string(kind.key), std::move(fields)});
+    } else if (kind.addsUp && !given->fields[0].empty()) {
+        given->fields[0] += "," + text;
+    } else {
+        given->fields = std::move(fields);
+    }
+}
+
+// --help's lines for the conditions, from their descriptions.
+std::string ConditionsHelp() {
+    constexpr std::size_t kHelpColumn = 21;
+    std::string help;
+    for (const ConditionKind* kind : ConditionKinds()) {
+        std::string line = "  --" + std::string(kind->key) + " " + std::string(kind->syntax);
+        line += line.size() + 2 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
+                                              : std::string(kHelpColumn - line.size(), ' ');
+        for (const char c : kind->help) {
+            line += c;
+            if (c == '\n') line += std::string(kHelpColumn, ' ');
+        }
+        help += line + "\n";
+    }
+    return help;
+}
 
 }  // namespace
 
@@ -64,23 +104,10 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             continue;
         }
         // Further conditions: their texts are checked once all are read.
-        std::string* condition = name == "--include"   ? &request.conditions.include
-                                 : name == "--exclude" ? &request.conditions.exclude
-                                 : name == "--span"    ? &request.conditions.span
-                                 : name == "--run"     ? &request.conditions.longestRun
-                                 : name == "--ac"      ? &request.conditions.ac
-                                                       : nullptr;
-        if (condition != nullptr || name == "--group") {
+        if (const ConditionKind* kind = isOption ? FindConditionKind(name.substr(2)) : nullptr) {
             const auto text = value();
             if (!text) return usage();
-            if (condition == &request.conditions.include || condition == &request.conditions.exclude) {
-                // Given again, the sets add up.
-                *condition = condition->empty() ? *text : *condition + "," + *text;
-            } else if (condition != nullptr) {
-                *condition = *text;
-            } else {
-                request.conditions.groups.push_back(SplitGroupText(*text));
-            }
+            AddConditionText(request.conditions, *kind, *text);
             continue;
         }
         std::optional<std::string> CliRequest::*wheelText = name == "--cover"    ? &CliRequest::cover
@@ -157,14 +184,7 @@ Options:
 Further conditions on the survivors (each off unless given; SET is numbers
 separated by commas, MIN:MAX a range with either bound left empty, or one
 number N for N:N; spaces may stand around a number but not inside one):
-  --include SET      every number of SET among the members (胆码)
-  --exclude SET      no number of SET among the members (杀号)
-  --group SET:MIN:MAX
-                     MIN to MAX members hold a number of SET; up to 4 times
-  --span MIN:MAX     the greatest member minus the least
-  --run MIN:MAX      the longest run of consecutive numbers among the members
-  --ac MIN:MAX       the AC value: distinct differences minus (members - 1)
-With any of them, a third line 更多条件：M 组 follows the report, and --rows
+)" + ConditionsHelp() + R"(With any of them, a third line 更多条件：M 组 follows the report, and --rows
 writes the M rows that pass them.
   --cover T          cover the survivors (after any conditions) with the fewest
                      lines found such that every survivor shares at least T

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "convert/result.h"
-#include "engine/condition_texts.h"
+#include "conditions/conditions.h"
 
 namespace xuanhao {
 

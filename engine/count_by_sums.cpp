@@ -31,17 +31,23 @@ struct ValueGroup {
     bool inGroup[2] = {false, false};
 };
 
-// How a number group's count is tallied: up to `cap`, where every count from
-// the cap on passes or fails alike.
+// How a tally of members in a set of numbers is counted: counts 0..cells-1
+// are told apart, and the last cell stands for every count from it on, all
+// of which pass or fail alike.
 struct GroupTally {
-    std::int32_t cells = 1;  // counts 0..cells-1 are told apart
-    CountRange members;
+    std::int32_t cells = 1;
+    std::vector<std::uint8_t> accepted{1};  // by cell
     std::int32_t Cell(std::int32_t count) const { return std::min(count, cells - 1); }
-    bool Passes(std::int32_t cell) const {
-        // The last cell stands for every count from it on.
-        if (members.most && cell > *members.most) return false;
-        if (members.least && cell < *members.least) return false;
-        return true;
+    bool Passes(std::int32_t cell) const { return accepted[static_cast<std::size_t>(cell)] != 0; }
+
+    // The fewest cells that tell apart the counts accepted by count (0..g).
+    static GroupTally Of(const std::vector<std::uint8_t>& byCount) {
+        std::size_t last = byCount.size() - 1;
+        while (last > 0 && byCount[last - 1] == byCount.back()) --last;
+        GroupTally tally;
+        tally.cells = static_cast<std::int32_t>(last) + 1;
+        tally.accepted.assign(byCount.begin(), byCount.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        return tally;
     }
 };
 
@@ -159,7 +165,7 @@ std::optional<std::uint64_t> Combinations(std::int64_t n, std::int64_t k) { retu
 namespace {
 
 std::optional<StageCounts> CountStages(const SearchSpace& space, double workBudget,
-                                       const Conditions* conditions) {
+                                       const SumsTerms* terms) {
     const Criteria& filters = space.Filters();
     const std::int32_t n = space.Count();
     const std::int32_t g = filters.groupSize;
@@ -176,25 +182,22 @@ std::optional<StageCounts> CountStages(const SearchSpace& space, double workBudg
         }
     }
     GroupTally tallies[2];
-    if (conditions != nullptr) {
-        for (const std::int64_t number : conditions->include) {
+    if (terms != nullptr) {
+        std::erase_if(groups, [&](const ValueGroup& v) {
+            return std::binary_search(terms->forbidden.begin(), terms->forbidden.end(), v.value);
+        });
+        for (const std::int64_t number : terms->required) {
             const auto held =
                 std::find_if(groups.begin(), groups.end(),
                              [number](const ValueGroup& v) { return v.value == number; });
             if (held == groups.end()) return StageCounts{};  // no row can hold it
             held->included = true;
         }
-        for (std::size_t k = 0; k < conditions->groups.size(); ++k) {
-            const NumberGroup& numberGroup = conditions->groups[k];
-            const CountRange& members = numberGroup.members;
-            // Counts from the cap on pass or fail alike.
-            const std::int64_t cap = members.most ? *members.most + 1 : members.least.value_or(0);
-            tallies[k].cells = static_cast<std::int32_t>(std::clamp<std::int64_t>(cap, 0, g)) + 1;
-            tallies[k].members = members;
-            for (ValueGroup& v : groups) {
-                v.inGroup[k] = std::binary_search(numberGroup.numbers.begin(),
-                                                  numberGroup.numbers.end(), v.value);
-            }
+        for (std::size_t k = 0; k < terms->tallies.size(); ++k) {
+            const SumsTerms::Tally& tally = terms->tallies[k];
+            tallies[k] = GroupTally::Of(tally.accepted);
+            for (ValueGroup& v : groups)
+                v.inGroup[k] = std::binary_search(tally.numbers.begin(), tally.numbers.end(), v.value);
         }
     }
     const SumRange partialSums = space.PartialSumBounds(g);
@@ -271,12 +274,9 @@ std::optional<StageCounts> CountBySums(const SearchSpace& space, double workBudg
 
 std::optional<std::uint64_t> CountBySumsWith(const SearchSpace& space, const Conditions& conditions,
                                              double workBudget) {
-    Conditions rest = conditions;
-    rest.include.clear();
-    rest.exclude.clear();
-    rest.groups.clear();
-    if (rest.Any() || conditions.groups.size() > 2) return std::nullopt;
-    const auto counts = CountStages(space, workBudget, &conditions);
+    const std::optional<SumsTerms> terms = conditions.ForSums(space.Filters().groupSize);
+    if (!terms || terms->tallies.size() > 2) return std::nullopt;
+    const auto counts = CountStages(space, workBudget, &*terms);
     if (!counts) return std::nullopt;
     return counts->all;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/conditions.h"
+#include "conditions/conditions.h"
 #include "engine/search_space.h"
 
 namespace xuanhao {
@@ -26,9 +26,9 @@ struct StageCounts {
 std::optional<StageCounts> CountBySums(const SearchSpace& space, double workBudget = 2e8);
 
 // The same count of the rows that pass all three filters and the conditions,
-// where the conditions are numbers a row must hold and at most two number
-// groups; excluded numbers must have left the space already. Gives nothing
-// for any other condition, or where CountBySums would.
+// where the count by sums can take every condition (see SumsTerms) and they
+// tally at most two sets of numbers. Gives nothing otherwise, or where
+// CountBySums would.
 std::optional<std::uint64_t> CountBySumsWith(const SearchSpace& space, const Conditions& conditions,
                                              double workBudget = 2e8);
 

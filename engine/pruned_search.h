@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "convert/progress_check.h"
-#include "engine/conditions.h"
+#include "conditions/conditions.h"
 #include "engine/search_space.h"
 
 namespace xuanhao {

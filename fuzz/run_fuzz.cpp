@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/message_box.h"
 #include "convert/split_text.h"
-#include "engine/condition_texts.h"
+#include "conditions/condition_kinds.h"
+#include "conditions/condition_text_parts.h"
+#include "conditions/conditions.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/messages.h"
@@ -106,7 +109,7 @@ void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTex
     const auto g = static_cast<std::size_t>(run.groupSize);
     for (std::size_t at = 0; at + g <= rows.size(); at += g) {
         const std::span<const std::int32_t> row(rows.data() + at, g);
-        if (testing_support::PassesPlainly(*conditions, row))
+        if (testing_support::PassesPlainly(typed, row))
             passing.insert(passing.end(), row.begin(), row.end());
     }
     const NarrowResult narrowed = NarrowRun(record, run.groupSize, run.foundCount, *conditions);
@@ -124,9 +127,9 @@ double LogChoose(double n, double k) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Six texts for the boxes, then six for the conditions, separated by 0xFF
-    // bytes; missing ones stay empty.
-    std::array<std::string, 12> all;
+    // Six texts for the boxes, then one for each kind of condition, separated
+    // by 0xFF bytes; missing ones stay empty.
+    std::vector<std::string> all(6 + ConditionKinds().size());
     std::size_t text = 0;
     for (std::size_t at = 0; at < size; ++at) {
         if (data[at] == 0xFF) {
@@ -137,7 +140,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::array<std::string, 6> texts;
     std::copy_n(all.begin(), texts.size(), texts.begin());
-    ConditionTexts conditions{all[6], all[7], {SplitGroupText(all[8])}, all[9], all[10], all[11]};
+    // A kind of two fields takes its text as the command line does, split at the first colon.
+    ConditionTexts conditions;
+    for (std::size_t k = 0; k < ConditionKinds().size(); ++k) {
+        const ConditionKind& kind = *ConditionKinds()[k];
+        const std::string& typed = all[6 + k];
+        if (kind.fields.size() == 2) {
+            auto [first, second] = SplitAtFirstColon(typed);
+            conditions.push_back({std::string(kind.key), {first, second}});
+        } else {
+            conditions.push_back({std::string(kind.key), {typed}});
+        }
+    }
     // Bound the work, not the input: skip runs of more than two million combinations.
     const double candidates = static_cast<double>(SplitText(texts[0]).Size());
     const double groupSize = GroupSizeOf(texts[1], texts[2]);

@@ -32,11 +32,11 @@ NarrowResult NarrowRun(const RunTexts& texts,
     }
     if (!conditions.Any()) return result;
 
-    // Excluded numbers leave the candidates: the rest keep their order.
+    // Forbidden numbers (杀号) leave the candidates: the rest keep their order.
+    const std::vector<std::int64_t> forbidden = conditions.Forbidden();
     std::vector<std::int32_t> kept;
     std::copy_if(values.begin(), values.end(), std::back_inserter(kept), [&](std::int32_t v) {
-        return !std::binary_search(conditions.exclude.begin(), conditions.exclude.end(),
-                                   std::int64_t{v});
+        return !std::binary_search(forbidden.begin(), forbidden.end(), std::int64_t{v});
     });
     if (kept.size() < static_cast<std::size_t>(groupSize)) {  // too few candidates are left
         funnel.conditions = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/conditions.h"
+#include "conditions/conditions.h"
 #include "engine/pruned_search.h"
 #include "filter/run_texts.h"
 

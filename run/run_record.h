@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/conditions.h"
+#include "conditions/conditions.h"
 #include "filter/run_texts.h"
 
 namespace xuanhao {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "tests/support/plain_conditions.h"
+
 namespace xuanhao {
 namespace {
 
@@ -20,9 +22,7 @@ TEST(SearchCombinations, EachStreamedBatchStandsAlone) {
     criteria.upperBound = 110;
     criteria.target = 25;
     const SearchSpace space(values, criteria);
-    Conditions some;
-    some.exclude = {7};
-    some.ac = {6, std::nullopt};
+    const Conditions some = testing_support::ConditionsOf({{"exclude", {"7"}}, {"ac", {"6:"}}});
     for (const Conditions* conditions :
          {static_cast<const Conditions*>(nullptr), static_cast<const Conditions*>(&some)}) {
         SCOPED_TRACE(conditions == nullptr ? "plain" : "with conditions");

@@ -9,6 +9,7 @@
 
 #include "history/hits.h"
 #include "history/number_stats.h"
+#include "tests/support/plain_conditions.h"
 
 namespace xuanhao {
 namespace {
@@ -46,9 +47,8 @@ std::vector<Draw> RandomDraws(std::mt19937& random, int count, int size, int lar
 
 TEST(BackTestDraws, CountsEachStageAloneAndInTheFunnelsOrderAsAPlainModelDoes) {
     std::mt19937 random(31);
-    Conditions conditions;
-    conditions.include = {5};
-    conditions.span = CountRange{10, 30};
+    const Conditions conditions =
+        testing_support::ConditionsOf({{"include", {"5"}}, {"span", {"10:30"}}});
     const RunRecord record = RecordOf(30, 3, 4, 90, 140, 31, conditions);
     const std::vector<Draw> draws = RandomDraws(random, 3000, 7, 35);
     const std::optional<BackTest> test = BackTestDraws(draws, record);

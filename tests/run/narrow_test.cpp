@@ -25,7 +25,7 @@ struct PlainCounts {
 // Every combination of the values (largest first) in the run's order, each
 // filter tested plainly.
 PlainCounts CountPlainly(const std::vector<std::int32_t>& values, const Criteria& criteria,
-                         const Conditions& conditions) {
+                         const ConditionTexts& conditions) {
     PlainCounts counts;
     const int n = static_cast<int>(values.size());
     const int g = criteria.groupSize;
@@ -98,13 +98,15 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         const RunResult run = RunFilter(window, state);
         if (run.end != RunEnd::kReported) continue;
 
-        Conditions conditions;
-        if (draw(0, 1)) conditions.exclude = {draw(-3, 25)};
-        if (draw(0, 2) == 0) conditions.include = {draw(-3, 25)};
-        if (draw(0, 1)) conditions.groups = {{{1, 3, 5, 7, 9, 11}, {draw(0, 2), std::nullopt}}};
-        if (draw(0, 2) == 0) conditions.span = {std::nullopt, draw(5, 25)};
-        if (draw(0, 2) == 0) conditions.longestRun = {std::nullopt, draw(1, 2)};
-        if (draw(0, 2) == 0) conditions.ac = {draw(0, 4), std::nullopt};
+        ConditionTexts typed;
+        const auto number = [&](int low, int high) { return std::to_string(draw(low, high)); };
+        if (draw(0, 1)) typed.push_back({"exclude", {number(-3, 25)}});
+        if (draw(0, 2) == 0) typed.push_back({"include", {number(-3, 25)}});
+        if (draw(0, 1)) typed.push_back({"group", {"1,3,5,7,9,11", number(0, 2) + ":"}});
+        if (draw(0, 2) == 0) typed.push_back({"span", {":" + number(5, 25)}});
+        if (draw(0, 2) == 0) typed.push_back({"run", {":" + number(1, 2)}});
+        if (draw(0, 2) == 0) typed.push_back({"ac", {number(0, 4) + ":"}});
+        const Conditions conditions = testing_support::ConditionsOf(typed);
 
         NarrowResult narrowed = NarrowRun(texts, run.groupSize, run.foundCount, conditions);
         ASSERT_TRUE(narrowed.opened);
@@ -112,7 +114,7 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         TextWindow again(texts);
         std::sort(values.rbegin(), values.rend());
         const PlainCounts plain =
-            CountPlainly(values, ReadCriteria(again, run.groupSize), conditions);
+            CountPlainly(values, ReadCriteria(again, run.groupSize), typed);
         const Funnel& funnel = narrowed.funnel;
         EXPECT_EQ(funnel.combinations, plain.all);
         ASSERT_TRUE(funnel.oddEven && funnel.sum) << "small cases are counted";

@@ -6,6 +6,7 @@
 
 #include "run/run.h"
 #include "tests/support/fake_window.h"
+#include "tests/support/plain_conditions.h"
 #include "tests/wheel/plain_wheel_check.h"
 #include "wheel/combinations.h"
 
@@ -151,8 +152,7 @@ TEST(WheelOver, CoversTheNarrowedSurvivorsOrEveryCombination) {
         if (std::ranges::find(row, 13) == row.end())
             narrowed.insert(narrowed.end(), row.begin(), row.end());
     }
-    Conditions noThirteen;
-    noThirteen.exclude = {13};
+    const Conditions noThirteen = testing_support::ConditionsOf({{"exclude", {"13"}}});
     RunRecord record = Record(14, 3, noThirteen);
     record.foundCount = narrowed.size() / 4;
     CoverOptions options;

@@ -1,4 +1,4 @@
-#include "engine/condition_texts.h"
+#include "conditions/condition_text_parts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -116,45 +116,13 @@ std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
     return Number(Normalized(text));
 }
 
-ConditionTexts::Group SplitGroupText(const std::string& text) {
+std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text) {
     const std::string plain = Normalized(text);
     const std::size_t colon = plain.find(':');
     if (colon == std::string::npos) return {plain, ""};
     return {plain.substr(0, colon), plain.substr(colon + 1)};
 }
 
-Result<Conditions> ParseConditions(const ConditionTexts& texts) {
-    Conditions conditions;
-    auto include = ParseNumberSet(texts.include, "胆码");
-    if (!include) return Failure{include.Message()};
-    conditions.include = std::move(*include);
-    auto exclude = ParseNumberSet(texts.exclude, "杀号");
-    if (!exclude) return Failure{exclude.Message()};
-    conditions.exclude = std::move(*exclude);
-    std::size_t numbered = 0;
-    for (const ConditionTexts::Group& text : texts.groups) {
-        ++numbered;
-        const std::string name = "号码组" + std::to_string(numbered);
-        auto numbers = ParseNumberSet(text.numbers, name);
-        if (!numbers) return Failure{numbers.Message()};
-        const auto members = ParseCountRange(text.members, name + " 的个数");
-        if (!members) return Failure{members.Message()};
-        if (numbers->empty() && !members->Open()) return Failure{name + "：有个数范围却没有号码"};
-        if (members->Open()) continue;  // restricts nothing: off
-        if (conditions.groups.size() == kMostNumberGroups)
-            return Failure{name + "：号码组最多 " + std::to_string(kMostNumberGroups) + " 个"};
-        conditions.groups.push_back({std::move(*numbers), *members});
-    }
-    const auto span = ParseCountRange(texts.span, "跨度");
-    if (!span) return Failure{span.Message()};
-    const auto longestRun = ParseCountRange(texts.longestRun, "连号");
-    if (!longestRun) return Failure{longestRun.Message()};
-    const auto ac = ParseCountRange(texts.ac, "AC 值");
-    if (!ac) return Failure{ac.Message()};
-    conditions.span = *span;
-    conditions.longestRun = *longestRun;
-    conditions.ac = *ac;
-    return conditions;
-}
+bool HasText(const std::string& text) { return text.find_first_not_of(" \t") != std::string::npos; }
 
 }  // namespace xuanhao

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "convert/result.h"
+#include "conditions/count_range.h"
+
+namespace xuanhao {
+
+// The parts a condition's text is made of. A set is numbers separated by
+// commas, a range is MIN:MAX with either bound left empty, or one number N for
+// N:N; an empty text is off. Full-width digits, commas, colons and minus signs
+// count as their half-width forms; spaces may stand around a number but not
+// inside one ("1 2" is no number, not 12). On a text that is none of these,
+// the failure is one line naming the condition (`name`) and the text.
+Result<std::vector<std::int64_t>> ParseNumberSet(const std::string& text, const std::string& name);
+Result<CountRange> ParseCountRange(const std::string& text, const std::string& name);
+
+// A text that is one whole number, in the same forms as the numbers of a set.
+std::optional<std::int64_t> ParseWholeNumber(const std::string& text);
+
+// Splits "A:B" at its first colon (full-width forms taken as half-width);
+// without a colon, B is empty.
+std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text);
+
+// Whether a text holds anything but spaces and tabs.
+bool HasText(const std::string& text);
+
+}  // namespace xuanhao

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the kinds of condition share: reading their usual texts, and a
+// tracker's state by depth.
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "conditions/condition.h"
+#include "conditions/condition_text_parts.h"
+
+namespace xuanhao {
+
+using ReadCondition = Result<std::shared_ptr<const Condition>>;
+
+// A condition on a range, off while the range is open.
+template <typename Make>
+ReadCondition ReadRangeCondition(const std::string& text, const std::string& name, Make make) {
+    const Result<CountRange> range = ParseCountRange(text, name);
+    if (!range) return Failure{range.Message()};
+    if (range->Open()) return std::shared_ptr<const Condition>();
+    return std::shared_ptr<const Condition>(make(*range));
+}
+
+// A condition on a set of numbers, off while the set is empty.
+template <typename Make>
+ReadCondition ReadSetCondition(const std::string& text, const std::string& name, Make make) {
+    Result<std::vector<std::int64_t>> numbers = ParseNumberSet(text, name);
+    if (!numbers) return Failure{numbers.Message()};
+    if (numbers->empty()) return std::shared_ptr<const Condition>();
+    return std::shared_ptr<const Condition>(make(std::move(*numbers)));
+}
+
+inline bool SetHolds(const std::vector<std::int64_t>& ascending, std::int64_t number) {
+    return std::binary_search(ascending.begin(), ascending.end(), number);
+}
+
+// How many members of a row hold a number of the set.
+inline std::int64_t MembersIn(std::span<const std::int32_t> row, const std::vector<std::int64_t>& ascending) {
+    return std::count_if(row.begin(), row.end(), [&](std::int32_t v) { return SetHolds(ascending, v); });
+}
+
+// A tracker's state after each depth of the path: At(d) after the member at
+// depth d - 1, At(0) before any member.
+template <typename State>
+class DepthStates {
+  public:
+    explicit DepthStates(std::int32_t groupSize)
+        : states_(static_cast<std::size_t>(std::max(groupSize, 0)) + 1) {}
+    State& At(std::size_t d) { return states_[d]; }
+    const State& At(std::size_t d) const { return states_[d]; }
+
+  private:
+    std::vector<State> states_;
+};
+
+}  // namespace xuanhao
