@@ -48,18 +48,18 @@ void HistoryPanel::Load(const QString& path) {
     // Read on the work's thread, within the limit of a history.
     LoadWith(
         [file = QFile::encodeName(path).toStdString()](
-            std::int32_t groupSize, const std::string& name, const ProgressCheck& progress) {
+            std::int32_t drawSize, const std::string& name, const ProgressCheck& progress) {
             std::istringstream noInput;
-            return ReadDrawHistoryFile(file, noInput, groupSize, name, progress);
+            return ReadDrawHistoryFile(file, noInput, drawSize, name, progress);
         },
         QFileInfo(path).fileName());
 }
 
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
     LoadWith(
-        [text = bytes.toStdString()](std::int32_t groupSize, const std::string& name,
+        [text = bytes.toStdString()](std::int32_t drawSize, const std::string& name,
                                      const ProgressCheck& progress) {
-            return ReadDrawHistory(text, groupSize, name, progress);
+            return ReadDrawHistory(text, drawSize, name, progress);
         },
         name);
 }
@@ -68,11 +68,12 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
     if (reading_->Busy() || !run_) return;
     auto read = std::make_shared<DrawHistory>();
     const std::string source = name.toStdString();
-    const std::int32_t groupSize = run_->groupSize;
+    // The draws are read as lines of the run: a draw of another size is no draw here.
+    const std::int32_t drawSize = run_->lineSize;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, groupSize](const ProgressCheck& progress) -> Result<void> {
-            Result<DrawHistory> history = readHistory(groupSize, source, progress);
+        [read, readHistory, source, drawSize](const ProgressCheck& progress) -> Result<void> {
+            Result<DrawHistory> history = readHistory(drawSize, source, progress);
             if (!history) return Failure{history.Message()};
             *read = std::move(*history);
             return {};
@@ -83,7 +84,7 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
             reading_->Say(QString());
             view_->SetHistory(
                 read,
-                RunCandidates(run_->texts, run_->groupSize).value_or(std::vector<std::int32_t>{}),
+                RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}),
                 name);
             ShowFigures();
             CountHits();
@@ -118,14 +119,14 @@ void HistoryPanel::ShowFigures() {
         conditions_->ShowRowNote(
             row, !alone          ? QStringLiteral("—")
                  : !alone->Any() ? QString()
-                                 : share(DrawsPassing(draws_->draws, run_->groupSize, *alone)));
+                                 : share(DrawsPassing(draws_->draws, run_->lineSize, *alone)));
     }
     const std::optional<std::vector<std::int32_t>> candidates =
-        RunCandidates(run_->texts, run_->groupSize);
+        RunCandidates(run_->texts, run_->lineSize);
     const QuickSets quick =
         QuickSetsOf(draws_->draws,
                     StatsOfNumbers(draws_->draws, candidates.value_or(std::vector<std::int32_t>{})),
-                    static_cast<std::size_t>(std::max(1, run_->groupSize)));
+                    static_cast<std::size_t>(std::max(1, run_->lineSize)));
     conditions_->SetQuickSets(quick.last, quick.hot, quick.cold);
 }
 
@@ -153,7 +154,7 @@ void HistoryPanel::CountHits() {
     hits_->Run(
         QStringLiteral("正在统计开奖历史命中"), QString(),
         [lines, draws, hits](const ProgressCheck& progress) -> Result<void> {
-            const auto counted = CountHitsOf(draws->draws, *lines, lines->groupSize, progress);
+            const auto counted = CountHitsOf(draws->draws, *lines, lines->lineSize, progress);
             if (counted) *hits = *counted;
             return {};
         },

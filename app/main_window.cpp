@@ -190,7 +190,7 @@ void MainWindow::StartRun() {
         if (resultsWindow_ != nullptr) resultsWindow_->close();
         return;
     }
-    record->groupSize = result.groupSize;
+    record->lineSize = result.groupSize;
     record->foundCount = result.foundCount;
     record->keptRows = std::move(result.keptRows).TakeElements();
     lastRun_ = std::move(record);

@@ -24,12 +24,12 @@ void NarrowingCount::Start(const std::shared_ptr<const RunRecord>& base, const C
             NarrowOptions options;
             options.progress = progress;
             NarrowResult result =
-                NarrowRun(base->texts, base->groupSize, base->foundCount, conditions, options);
+                NarrowRun(base->texts, base->lineSize, base->foundCount, conditions, options);
             outcome->funnel = result.funnel;
             if (conditions.Any() && result.funnel.conditions) {
                 auto shown = std::make_shared<RunRecord>();
                 shown->texts = base->texts;
-                shown->groupSize = base->groupSize;
+                shown->lineSize = base->lineSize;
                 shown->foundCount = *result.funnel.conditions;
                 shown->keptRows = std::move(result.keptRows);
                 shown->conditions = conditions;

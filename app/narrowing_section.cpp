@@ -58,11 +58,11 @@ NarrowingSection::NarrowingSection(QWidget* window)
                         : QString();
                 if (funnel.conditions && *funnel.conditions == 0) {
                     // Say why, where it is plain.
-                    const auto candidates = RunCandidates(run_->texts, run_->groupSize);
+                    const auto candidates = RunCandidates(run_->texts, run_->lineSize);
                     QStringList reasons;
                     for (const std::string& reason : WhyNoRowPasses(
                              countingConditions_, candidates.value_or(std::vector<std::int32_t>{}),
-                             run_->groupSize))
+                             run_->lineSize))
                         reasons << QString::fromStdString(reason);
                     if (!reasons.isEmpty())
                         status += QStringLiteral("（") + reasons.join(QStringLiteral("；")) +

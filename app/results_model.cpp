@@ -13,7 +13,7 @@ int ResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || !record_ ? 0 : record_->groupSize + 1;
+    return parent.isValid() || !record_ ? 0 : record_->lineSize + 1;
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
@@ -22,7 +22,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (index.column() == 0) return index.row() + 1;
     const auto at =
-        static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(record_->groupSize) +
+        static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(record_->lineSize) +
         static_cast<std::size_t>(index.column() - 1);
     return record_->keptRows[at];
 }

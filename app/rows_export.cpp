@@ -30,12 +30,12 @@ constexpr double kAskAboveBytes = 4e9;
 // The bytes a save of the rows would take, from the first rows shown.
 double EstimatedBytes(const RunRecord& record, RowFormat format) {
     constexpr std::size_t kSampleRows = 1000;
-    const auto g = static_cast<std::size_t>(std::max(record.groupSize, 1));
+    const auto g = static_cast<std::size_t>(std::max(record.lineSize, 1));
     const std::size_t sample = std::min(record.KeptCount(), kSampleRows);
     if (sample == 0) return 0;
     std::string text;
     StringSink sink(text);
-    RowWriter writer(format, record.groupSize, sink);
+    RowWriter writer(format, record.lineSize, sink);
     writer.Rows(std::span(record.keptRows).subspan(0, sample * g));
     writer.Flush();
     // CSV row numbers grow longer than the sample's: a digit more per row at most.
@@ -80,14 +80,14 @@ std::string RowsExport::RowsText(const RunRecord& record,
                                  const ProgressCheck& progress) {
     std::string text;
     StringSink sink(text);
-    RowWriter writer(RowFormat::kSpaced, record.groupSize, sink);
-    const auto groupSize = static_cast<std::size_t>(record.groupSize);
+    RowWriter writer(RowFormat::kSpaced, record.lineSize, sink);
+    const auto lineSize = static_cast<std::size_t>(record.lineSize);
     std::uint64_t total = 0, done = 0;
     for (const auto& [top, bottom] : ranges) total += static_cast<std::uint64_t>(bottom - top + 1);
     int next = 0;  // rows before it are written: overlapping ranges count once
     for (const auto& [top, bottom] : ranges) {
         for (int row = std::max(top, next); row <= bottom; ++row) {
-            writer.Row(record.keptRows.data() + static_cast<std::size_t>(row) * groupSize);
+            writer.Row(record.keptRows.data() + static_cast<std::size_t>(row) * lineSize);
             if (++done % 65536 == 0 && progress &&
                 !progress(static_cast<double>(done) / static_cast<double>(total), done))
                 return {};

@@ -44,7 +44,7 @@ int RowsTable::FitColumns() {
     }
     int tableWidth = numberWidth + kPadding;
     memberWidths_.clear();
-    for (int c = 1; c <= record->groupSize; ++c) {
+    for (int c = 1; c <= record->lineSize; ++c) {
         const int width =
             std::max(memberText, headerMetrics.horizontalAdvance(QStringLiteral("号码%1").arg(c))) +
             kPadding;

@@ -91,8 +91,8 @@ void WheelPanel::SetProgressInterval(int milliseconds) { strip_->SetProgressInte
 
 void WheelPanel::SetSurvivors(std::shared_ptr<const RunRecord> survivors) {
     if (Busy()) strip_->CancelWorkSaying(QStringLiteral("结果已改变，已停止计算"));
-    const std::int32_t groupSize = survivors ? survivors->groupSize : 1;
-    if (!survivors_ || survivors_->groupSize != groupSize) {
+    const std::int32_t groupSize = survivors ? survivors->lineSize : 1;
+    if (!survivors_ || survivors_->lineSize != groupSize) {
         guarantee_->setRange(1, std::max(1, groupSize));
         guarantee_->setValue(std::max(1, groupSize - 1));  // 中 k 保 k-1 at first
     }
@@ -148,10 +148,10 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
             return {};
         },
         [this, record, base, options, wheel, timer] {
-            const std::uint64_t lines = wheel->LineCount(record->groupSize);
+            const std::uint64_t lines = wheel->LineCount(record->lineSize);
             auto shown = std::make_shared<RunRecord>();
             shown->texts = record->texts;
-            shown->groupSize = record->groupSize;
+            shown->lineSize = record->lineSize;
             shown->foundCount = lines;
             shown->keptRows = wheel->lines;
             shownWheel_ = shown;
@@ -159,7 +159,7 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
             const QString note =
                 QStringLiteral("覆盖：%1 注（中 %2 保 %3），下界 %4，共 %5 组%6，用时 %7 秒")
                     .arg(Grouped(lines))
-                    .arg(record->groupSize)
+                    .arg(record->lineSize)
                     .arg(options.guarantee)
                     .arg(Grouped(wheel->lowerBound), Grouped(rows.value_or(0)),
                          base == WheelBase::kAllCombinations ? QStringLiteral("（全部组合）")
@@ -204,7 +204,7 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
     auto checked = std::make_shared<LinesChecked>();
     auto missed = std::make_shared<RunRecord>();
     missed->texts = record->texts;
-    missed->groupSize = record->groupSize;
+    missed->lineSize = record->lineSize;
     strip_->Run(
         QStringLiteral("正在检查"), QStringLiteral("已查 %1 组"),
         [record, base, t, read, source, checked, missed](const ProgressCheck& progress) -> Result<void> {
@@ -212,10 +212,10 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
             if (!text) return Failure{text.Message()};
             if (text->cancelled) return {};  // the job hears the cancel itself
             Result<std::vector<std::int32_t>> lines =
-                ParseLines(text->bytes, record->groupSize, source, [&progress] { return progress(0, 0); });
+                ParseLines(text->bytes, record->lineSize, source, [&progress] { return progress(0, 0); });
             if (lines && lines->empty()) return {};  // stopped: the job hears the cancel itself
             if (!lines) return Failure{lines.Message()};
-            const auto size = static_cast<std::size_t>(record->groupSize);
+            const auto size = static_cast<std::size_t>(record->lineSize);
             Result<LinesChecked> result = xuanhao::CheckLines(
                 *record, base, t, *lines, progress, [&](std::span<const std::int32_t> rows) {
                     const std::size_t room = kMostMissedShown * size - missed->keptRows.size();

@@ -85,7 +85,7 @@ void HistoryCases() {
     for (int d = 0; d < 10000; ++d) draws.push_back({std::to_string(2000000 + d), RandomLine(random)});
     RunRecord record;
     record.texts = TextsOf(Case{"b", Range(1, 35), "3", "4", "100", "150", "36", false, false});
-    record.groupSize = 7;
+    record.lineSize = 7;
     record.conditions = *ParseConditions({{"include", {"5"}},
                                           {"exclude", {"17"}},
                                           {"group", {"1,2,3,4,5,6,7,8,9,10", "1:4"}},

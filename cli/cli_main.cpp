@@ -326,7 +326,7 @@ class Session {
         narrowing.keptRowLimit = 0;
         narrowing.progress = GoOn;
         const NarrowResult narrowed =
-            NarrowRun(record_.texts, record_.groupSize, record_.foundCount, conditions_, narrowing);
+            NarrowRun(record_.texts, record_.lineSize, record_.foundCount, conditions_, narrowing);
         if (narrowed.cancelled || stopRequested) return Cancelled();
         const Funnel& funnel = narrowed.funnel;
         if (funnel.conditions) {
@@ -367,12 +367,12 @@ class Session {
         if (wheel->cancelled || stopRequested) return Cancelled();
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
-        const std::uint64_t lines = wheel->LineCount(record_.groupSize);
+        const std::uint64_t lines = wheel->LineCount(record_.lineSize);
         Status() << "覆盖：" << lines << " 注\n下界：" << wheel->lowerBound << " 注\n覆盖耗时："
                  << took.count() << " 毫秒\n"
                  << std::flush;
         // With --rows the lines of the wheel are written instead of the survivors.
-        record_ = RunRecord{record_.texts, record_.groupSize, lines, std::move(wheel->lines), {}};
+        record_ = RunRecord{record_.texts, record_.lineSize, lines, std::move(wheel->lines), {}};
         return std::nullopt;
     }
 
@@ -384,14 +384,14 @@ class Session {
         if (!text) return FileFailure(text.Message());
         if (text->cancelled) return Cancelled();
         Result<std::vector<std::int32_t>> lines = ParseLines(
-            text->bytes, record_.groupSize, path == "-" ? std::string(kStandardInputName) : path,
+            text->bytes, record_.lineSize, path == "-" ? std::string(kStandardInputName) : path,
             [] { return !stopRequested; });
         if (stopRequested) return Cancelled();
         if (!lines) return FileFailure(lines.Message());
         checkedLines_ = *lines;
         // With --rows the rows the lines miss go out as they are found.
         StreamSink sink(out_);
-        RowWriter writer(Format(), record_.groupSize, sink);
+        RowWriter writer(Format(), record_.lineSize, sink);
         if (RowsWanted()) writer.Header();
         const MissedRows missed = [&](std::span<const std::int32_t> rows) {
             writer.Rows(rows);

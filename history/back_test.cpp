@@ -19,27 +19,27 @@ void Count(StageDraws& stage, bool alone, bool cumulative) {
 
 }  // namespace
 
-std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t groupSize,
+std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
                            const Conditions& conditions) {
     return static_cast<std::uint64_t>(std::count_if(draws.begin(), draws.end(), [&](const Draw& draw) {
-        return draw.numbers.size() == static_cast<std::size_t>(groupSize) &&
+        return draw.numbers.size() == static_cast<std::size_t>(lineSize) &&
                PassesConditions(conditions, draw.numbers);
     }));
 }
 
 std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunRecord& record) {
-    std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.groupSize);
+    std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.lineSize);
     if (!candidates) return std::nullopt;
     std::sort(candidates->begin(), candidates->end());
     TextWindow window(record.texts);
-    const Criteria criteria = ReadCriteria(window, record.groupSize);
+    const Criteria criteria = ReadCriteria(window, record.lineSize);
     const bool withConditions = record.conditions.Any();
 
     BackTest test;
     test.draws = draws.size();
     if (withConditions) test.conditions.emplace();
     for (const Draw& draw : draws) {
-        if (draw.numbers.size() != static_cast<std::size_t>(record.groupSize)) continue;
+        if (draw.numbers.size() != static_cast<std::size_t>(record.lineSize)) continue;
         const bool among = IsCombinationOf(draw.numbers, *candidates);
         const auto odd = std::count_if(draw.numbers.begin(), draw.numbers.end(),
                                        [](std::int32_t v) { return IsOdd(v); });

@@ -27,9 +27,9 @@ struct BackTest {
     std::optional<StageDraws> conditions;  // 更多条件, when there are any
 };
 
-// How many of the draws of `groupSize` numbers pass the further conditions
+// How many of the draws of `lineSize` numbers pass the further conditions
 // (a draw of another size passes none).
-std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t groupSize,
+std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
                            const Conditions& conditions);
 
 // Every draw through every stage of the run over the record's texts (its

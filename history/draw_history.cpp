@@ -40,23 +40,23 @@ bool NumberBelow(const std::string& a, const std::string& b) {
 }
 
 // What a draw line looks like, for the message of a file that has none.
-std::string DrawLineExample(std::int32_t groupSize) {
+std::string DrawLineExample(std::int32_t drawSize) {
     std::string example = "2026001";
-    for (std::int32_t n = 0; n < std::min(groupSize, 12); ++n) {
+    for (std::int32_t n = 0; n < std::min(drawSize, 12); ++n) {
         const std::int32_t value = 1 + 4 * n;
         example += (value < 10 ? " 0" : " ") + std::to_string(value);
     }
-    return example + (groupSize > 12 ? " …" : "");
+    return example + (drawSize > 12 ? " …" : "");
 }
 
 }  // namespace
 
-Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t groupSize,
+Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress) {
-    if (groupSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
+    if (drawSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
     const std::optional<std::string> text = AsUtf8(bytes);
     if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
-    const auto g = static_cast<std::size_t>(groupSize);
+    const auto g = static_cast<std::size_t>(drawSize);
     DrawHistory history;
     const std::vector<std::string_view> lines = TextLines(*text);
     const auto skip = [&](std::size_t n, std::string reason) {
@@ -110,7 +110,7 @@ Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t groupSi
     if (history.draws.empty()) {
         return Failure{name + " 里没有开奖号码：每行一期，最后 " + std::to_string(g) +
                        " 个是号码，前面可有期号或日期，特别号用 + 或 | 隔开，如 “" +
-                       DrawLineExample(groupSize) + "”"};
+                       DrawLineExample(drawSize) + "”"};
     }
     // Newest first: every label a plain number, falling down the file.
     bool falling = true;

@@ -39,7 +39,7 @@ inline constexpr std::size_t kSkippedShown = 5;
 // line ending. A line is split into fields at white space (the ideographic
 // space too), commas, semicolons and 、; whatever follows "+" or "|" (a
 // special number) is left out. A field is a number when it is all digits,
-// ASCII or full-width (03 is 3). A line is a draw when its last `groupSize`
+// ASCII or full-width (03 is 3). A line is a draw when its last `drawSize`
 // fields are numbers and at most one more number comes right before them
 // (a 期号): the fields before the numbers are its label. A line with more
 // numbers than that is a draw of another size and is skipped, as is every
@@ -49,7 +49,7 @@ inline constexpr std::size_t kSkippedShown = 5;
 // no draw is a failure that says what a draw line must look like, and so
 // is one that is neither UTF-8 nor the Chinese code page. `progress` hears
 // the share read now and then; a stop gives a history marked cancelled.
-Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t groupSize,
+Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -6,13 +6,13 @@
 namespace xuanhao {
 
 Result<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
-                                        std::int32_t groupSize, const std::string& name,
+                                        std::int32_t drawSize, const std::string& name,
                                         const ProgressCheck& progress) {
     ReadBounds bounds;
     bounds.mostBytes = kMostHistoryBytes;
     bounds.lookAfter = kHistoryLookAfter;
     bounds.look = [&](std::string_view lines) -> Result<void> {
-        const Result<DrawHistory> first = ReadDrawHistory(lines, groupSize, name, progress);
+        const Result<DrawHistory> first = ReadDrawHistory(lines, drawSize, name, progress);
         if (!first) return Failure{first.Message()};
         return {};
     };
@@ -23,7 +23,7 @@ Result<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& i
         cancelled.cancelled = true;
         return cancelled;
     }
-    return ReadDrawHistory(read->bytes, groupSize, name, progress);
+    return ReadDrawHistory(read->bytes, drawSize, name, progress);
 }
 
 }  // namespace xuanhao

@@ -17,7 +17,7 @@ namespace xuanhao {
 // hears the reading and then the share of lines read; a stop gives a history
 // marked cancelled.
 Result<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
-                                        std::int32_t groupSize, const std::string& name,
+                                        std::int32_t drawSize, const std::string& name,
                                         const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -22,7 +22,7 @@ bool Stopped(std::size_t d, std::size_t draws, const ProgressCheck& progress) {
 template <std::size_t kWords>
 std::optional<HitDistribution> ByBits(const std::vector<std::vector<std::uint32_t>>& draws,
                                       const std::vector<std::vector<std::uint32_t>>& lines,
-                                      std::size_t groupSize, const ProgressCheck& progress) {
+                                      std::size_t lineSize, const ProgressCheck& progress) {
     using Bits = std::array<std::uint64_t, kWords>;
     const auto bitsOf = [](const std::vector<std::uint32_t>& ids) {
         Bits bits{};
@@ -33,7 +33,7 @@ std::optional<HitDistribution> ByBits(const std::vector<std::vector<std::uint32_
     lineBits.reserve(lines.size());
     for (const auto& line : lines) lineBits.push_back(bitsOf(line));
     HitDistribution hits;
-    hits.byMatch.assign(groupSize + 1, 0);
+    hits.byMatch.assign(lineSize + 1, 0);
     for (std::size_t d = 0; d < draws.size(); ++d) {
         if (Stopped(d, draws.size(), progress)) return std::nullopt;
         const Bits draw = bitsOf(draws[d]);
@@ -42,7 +42,7 @@ std::optional<HitDistribution> ByBits(const std::vector<std::vector<std::uint32_
             int shared = 0;
             for (std::size_t w = 0; w < kWords; ++w) shared += std::popcount(draw[w] & line[w]);
             best = std::max(best, shared);
-            if (static_cast<std::size_t>(best) == groupSize) break;
+            if (static_cast<std::size_t>(best) == lineSize) break;
         }
         ++hits.byMatch[static_cast<std::size_t>(best)];
     }
@@ -52,14 +52,14 @@ std::optional<HitDistribution> ByBits(const std::vector<std::vector<std::uint32_
 // Through the lines holding each member: counts of members shared, by line.
 std::optional<HitDistribution> ByMembers(const std::vector<std::vector<std::uint32_t>>& draws,
                                          const std::vector<std::vector<std::uint32_t>>& lines,
-                                         std::size_t members, std::size_t groupSize,
+                                         std::size_t members, std::size_t lineSize,
                                          const ProgressCheck& progress) {
     std::vector<std::vector<std::uint32_t>> linesWith(members);
     for (std::uint32_t l = 0; l < lines.size(); ++l)
         for (const std::uint32_t id : lines[l]) linesWith[id].push_back(l);
     std::vector<std::uint32_t> shared(lines.size(), 0), touched;
     HitDistribution hits;
-    hits.byMatch.assign(groupSize + 1, 0);
+    hits.byMatch.assign(lineSize + 1, 0);
     for (std::size_t d = 0; d < draws.size(); ++d) {
         if (Stopped(d, draws.size(), progress)) return std::nullopt;
         std::uint32_t best = 0;
@@ -80,8 +80,8 @@ std::optional<HitDistribution> ByMembers(const std::vector<std::vector<std::uint
 
 std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
-                                         std::int32_t groupSize, const ProgressCheck& progress) {
-    const auto g = static_cast<std::size_t>(std::max(groupSize, 0));
+                                         std::int32_t lineSize, const ProgressCheck& progress) {
+    const auto g = static_cast<std::size_t>(std::max(lineSize, 0));
     MemberIds members;
     std::vector<std::vector<std::uint32_t>> lineIds, drawIds;
     const auto idsOf = [&members, g](std::span<const std::int32_t> row) {
@@ -114,15 +114,15 @@ bool TooManyForHits(const RunRecord& lines) {
 }
 
 std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
-                                           std::int32_t groupSize, const ProgressCheck& progress) {
-    if (lines.KeptCount() == lines.foundCount) return CountHits(draws, lines.keptRows, groupSize, progress);
+                                           std::int32_t lineSize, const ProgressCheck& progress) {
+    if (lines.KeptCount() == lines.foundCount) return CountHits(draws, lines.keptRows, lineSize, progress);
     std::vector<std::int32_t> gathered;
     const auto firstHalf = [&progress](double share, std::uint64_t n) { return !progress || progress(share / 2, n); };
     if (!GatherSurvivors(lines, gathered, firstHalf)) return std::nullopt;
     const auto secondHalf = [&progress](double share, std::uint64_t n) {
         return !progress || progress(0.5 + share / 2, n);
     };
-    return CountHits(draws, gathered, groupSize, secondHalf);
+    return CountHits(draws, gathered, lineSize, secondHalf);
 }
 
 }  // namespace xuanhao

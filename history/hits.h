@@ -12,7 +12,7 @@ namespace xuanhao {
 
 // How many past draws shared each count of members at best with one line:
 // byMatch[j] draws had a line sharing j members and none sharing more, for j
-// from 0 to the group size.
+// from 0 to the line size.
 struct HitDistribution {
     std::vector<std::uint64_t> byMatch;
     std::uint64_t draws = 0;  // the draws of the lines' size
@@ -20,12 +20,12 @@ struct HitDistribution {
 };
 
 // For each past draw, the most members it shares with any one of the lines
-// (as multisets of values), counted by that number. Lines are `groupSize`
+// (as multisets of values), counted by that number. Lines are `lineSize`
 // values each; draws of another size are left out. `progress` hears the
 // share done now and then; a stop gives nothing.
 std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
-                                         std::int32_t groupSize,
+                                         std::int32_t lineSize,
                                          const ProgressCheck& progress = {});
 
 // Survivors beyond this many, not all kept, are too many to match every draw against.
@@ -38,7 +38,7 @@ bool TooManyForHits(const RunRecord& lines);
 // them all, every one gathered again (the first half of the progress).
 // Nothing when stopped.
 std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
-                                           std::int32_t groupSize,
+                                           std::int32_t lineSize,
                                            const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

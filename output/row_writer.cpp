@@ -11,17 +11,17 @@ constexpr std::size_t kMemberBytes = 12;     // "-2147483648" and a separator
 constexpr std::size_t kRowNumberBytes = 21;  // 20 digits and a separator
 }  // namespace
 
-RowWriter::RowWriter(RowFormat format, std::int32_t groupSize, BlockSink& sink)
+RowWriter::RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink)
     : format_(format),
-      groupSize_(groupSize),
+      lineSize_(lineSize),
       separator_(format == RowFormat::kSpaced ? ' ' : ','),
       sink_(sink),
-      rowRoom_(kRowNumberBytes + static_cast<std::size_t>(groupSize) * kMemberBytes +
+      rowRoom_(kRowNumberBytes + static_cast<std::size_t>(lineSize) * kMemberBytes +
                sizeof(MemberText)),
       buffer_(new char[std::max(kBufferBytes, 2 * rowRoom_)]),
       at_(buffer_.get()),
       end_(buffer_.get() + std::max(kBufferBytes, 2 * rowRoom_)) {
-    keptStorage_.resize(static_cast<std::size_t>(std::max(groupSize, 0)) + 2 * static_cast<std::size_t>(kPadding));
+    keptStorage_.resize(static_cast<std::size_t>(std::max(lineSize, 0)) + 2 * static_cast<std::size_t>(kPadding));
     kept_ = keptStorage_.data() + kPadding;
     rowNumber_.back() = separator_;
     rowNumberStart_ = rowNumber_.size() - 1;
@@ -31,7 +31,7 @@ RowWriter::RowWriter(RowFormat format, std::int32_t groupSize, BlockSink& sink)
 void RowWriter::Header() {
     if (format_ != RowFormat::kCsv) return;
     std::string header = "\xEF\xBB\xBF序号";
-    for (std::int32_t c = 1; c <= groupSize_; ++c) header += ",号码" + std::to_string(c);
+    for (std::int32_t c = 1; c <= lineSize_; ++c) header += ",号码" + std::to_string(c);
     header += '\n';
     if (static_cast<std::size_t>(end_ - at_) < header.size()) Flush();
     if (static_cast<std::size_t>(end_ - at_) < header.size()) {

@@ -19,41 +19,41 @@ namespace xuanhao {
 // stream per number. The bytes are those of the format, exactly.
 class RowWriter {
   public:
-    RowWriter(RowFormat format, std::int32_t groupSize, BlockSink& sink);
+    RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink);
 
     // The start of the output: for CSV a UTF-8 byte order mark, so that a
     // spreadsheet reads the Chinese header, then the header line.
     void Header();
 
-    // One combination of groupSize members. Rows come mostly in the search's
+    // One combination of lineSize members. Rows come mostly in the search's
     // order, where a row shares its first members with the one before: their
     // text is copied from that row's line at once.
     void Row(const std::int32_t* members) {
-        if (groupSize_ < 1) return;  // no run reports rows of no members
+        if (lineSize_ < 1) return;  // no run reports rows of no members
         std::int32_t shared = 0;
         if (previousStart_ != nullptr) {
-            while (shared < groupSize_ && members[shared] == kept_[shared].value) ++shared;
+            while (shared < lineSize_ && members[shared] == kept_[shared].value) ++shared;
         }
-        const std::int32_t from = std::min(shared, groupSize_ - 1);
+        const std::int32_t from = std::min(shared, lineSize_ - 1);
         RowFrom(from, members + from);
     }
 
-    // Rows one after another, groupSize values each.
+    // Rows one after another, lineSize values each.
     void Rows(std::span<const std::int32_t> values) {
-        const auto step = static_cast<std::size_t>(groupSize_);
+        const auto step = static_cast<std::size_t>(lineSize_);
         for (std::size_t r = 0; r + step <= values.size(); r += step) Row(values.data() + r);
     }
 
     // Rows told by what differs from the row before (see RowBatch): no
     // comparing, the shared members' text is copied from the line before.
     void ToldRows(std::span<const std::int32_t> told) {
-        if (groupSize_ < 1) return;
+        if (lineSize_ < 1) return;
         const std::int32_t* at = told.data();
         const std::int32_t* const end = at + told.size();
         while (at < end) {
-            const std::int32_t from = std::clamp(*at++, 0, groupSize_ - 1);
+            const std::int32_t from = std::clamp(*at++, 0, lineSize_ - 1);
             RowFrom(from, at);
-            at += groupSize_ - from;
+            at += lineSize_ - from;
         }
     }
 
@@ -64,11 +64,11 @@ class RowWriter {
     bool Ok() const { return !failed_; }
 
     std::uint64_t RowsWritten() const { return rowsWritten_; }
-    std::int32_t GroupSize() const { return groupSize_; }
+    std::int32_t LineSize() const { return lineSize_; }
 
   private:
     // A row whose members before depth `from` are those of the row before and
-    // whose members from there on are tail[0..groupSize - from).
+    // whose members from there on are tail[0..lineSize - from).
     void RowFrom(std::int32_t from, const std::int32_t* tail) {
         if (static_cast<std::size_t>(end_ - at_) < rowRoom_) Flush();
         if (format_ == RowFormat::kCsv) PutNumber();
@@ -85,7 +85,7 @@ class RowWriter {
             c = from;
         }
         for (; c < from; ++c) PutKept(c, kept_[c].value, membersStart);
-        for (; c < groupSize_; ++c) PutKept(c, tail[c - from], membersStart);
+        for (; c < lineSize_; ++c) PutKept(c, tail[c - from], membersStart);
         previousStart_ = membersStart;
         at_[-1] = '\n';  // the last member's separator ends the line
         ++rowsWritten_;
@@ -122,7 +122,7 @@ class RowWriter {
     void CountRowNumberUp();
 
     RowFormat format_;
-    std::int32_t groupSize_;
+    std::int32_t lineSize_;
     char separator_;
     BlockSink& sink_;
     bool failed_ = false;

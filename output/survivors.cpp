@@ -17,7 +17,7 @@ constexpr std::size_t kRowsBetweenChecks = 65536;
 
 bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress) {
-    RowWriter writer(format, record.groupSize, sink);
+    RowWriter writer(format, record.lineSize, sink);
     writer.Header();
     const double total = record.foundCount > 0 ? static_cast<double>(record.foundCount) : 1.0;
     // The rows found so far are the rows written: the share is of the exact total.
@@ -25,7 +25,7 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
         return !progress || progress(static_cast<double>(written) / total, written);
     };
     if (record.KeptCount() == record.foundCount) {
-        const auto step = static_cast<std::size_t>(record.groupSize) * kRowsBetweenChecks;
+        const auto step = static_cast<std::size_t>(record.lineSize) * kRowsBetweenChecks;
         const std::span<const std::int32_t> rows(record.keptRows);
         for (std::size_t at = 0; at < rows.size(); at += step) {
             writer.Rows(rows.subspan(at, std::min(step, rows.size() - at)));

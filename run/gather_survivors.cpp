@@ -18,13 +18,13 @@ bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
         options.progress = [&](double, std::uint64_t) { return goOn(); };
         options.onRows = counted;
         const NarrowResult narrowed =
-            NarrowRun(record.texts, record.groupSize, 0, record.conditions, options);
+            NarrowRun(record.texts, record.lineSize, 0, record.conditions, options);
         return narrowed.opened && !narrowed.cancelled && streamed == record.foundCount;
     }
     TextWindow window(record.texts);
     ProgramState state;
     state.pickIndex = NewPickIndex();
-    state.groupSize = record.groupSize;
+    state.groupSize = record.lineSize;  // the run forms lines of this many members
     RunOptions options;
     options.keptRowLimit = 0;
     options.progress = [&](double, std::uint64_t) { return goOn(); };
@@ -41,7 +41,7 @@ bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
     }
     rows.clear();
     rows.reserve(static_cast<std::size_t>(record.foundCount) *
-                 static_cast<std::size_t>(record.groupSize));
+                 static_cast<std::size_t>(record.lineSize));
     std::uint64_t streamed = 0;
     const double total = static_cast<double>(record.foundCount);
     return StreamSurvivors(

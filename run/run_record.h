@@ -16,13 +16,13 @@ namespace xuanhao {
 // with further conditions, the survivors that pass them.
 struct RunRecord {
     RunTexts texts;  // the six texts it read
-    std::int32_t groupSize = 0;
+    std::int32_t lineSize = 0;
     std::uint64_t foundCount = 0;        // every surviving combination
-    std::vector<std::int32_t> keptRows;  // groupSize values a row, smallest first
+    std::vector<std::int32_t> keptRows;  // lineSize values a row, smallest first
     Conditions conditions;               // further conditions the rows pass
 
     std::uint64_t KeptCount() const {
-        return groupSize > 0 ? keptRows.size() / static_cast<std::size_t>(groupSize) : 0;
+        return lineSize > 0 ? keptRows.size() / static_cast<std::size_t>(lineSize) : 0;
     }
 };
 

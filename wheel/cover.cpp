@@ -32,14 +32,14 @@ std::string GroupedCount(double n) {
     return n >= 1.8e19 ? std::string("超过 10^19") : GroupedNumberText(static_cast<std::uint64_t>(n));
 }
 
-// "保 1–2、保 6–7": the guarantees of 1..groupSize that `fits` accepts, as ranges.
-std::string FittingGuarantees(std::int32_t groupSize,
+// "保 1–2、保 6–7": the guarantees of 1..lineSize that `fits` accepts, as ranges.
+std::string FittingGuarantees(std::int32_t lineSize,
                               const std::function<bool(std::int32_t)>& fits) {
     std::string text;
-    for (std::int32_t t = 1; t <= groupSize; ++t) {
+    for (std::int32_t t = 1; t <= lineSize; ++t) {
         if (!fits(t)) continue;
         std::int32_t last = t;
-        while (last + 1 <= groupSize && fits(last + 1)) ++last;
+        while (last + 1 <= lineSize && fits(last + 1)) ++last;
         if (!text.empty()) text += "、";
         text += "保 " + std::to_string(t) + (last > t ? "–" + std::to_string(last) : "");
         t = last;
@@ -47,10 +47,10 @@ std::string FittingGuarantees(std::int32_t groupSize,
     return text;
 }
 
-bool IndexFits(double rows, std::int32_t groupSize, std::int32_t t) {
-    if (t == groupSize) return rows <= static_cast<double>(kMostRows);
+bool IndexFits(double rows, std::int32_t lineSize, std::int32_t t) {
+    if (t == lineSize) return rows <= static_cast<double>(kMostRows);
     return rows <= static_cast<double>(kMostRows) &&
-           PartIndex::Entries(rows, static_cast<std::uint32_t>(groupSize), 0, 0,
+           PartIndex::Entries(rows, static_cast<std::uint32_t>(lineSize), 0, 0,
                               static_cast<std::uint32_t>(t)) <= kMostIndexEntries;
 }
 
@@ -60,8 +60,8 @@ Wheel Cancelled() {
     return wheel;
 }
 
-Failure OutOfRange(std::int32_t groupSize) {
-    return Failure{"保号数须在 1 到 " + std::to_string(groupSize) + " 之间"};
+Failure OutOfRange(std::int32_t lineSize) {
+    return Failure{"保号数须在 1 到 " + std::to_string(lineSize) + " 之间"};
 }
 
 // The lines, as values, of the chosen rows in the order of the rows.
@@ -233,11 +233,11 @@ bool CompleteWheel(std::span<const std::int32_t> values, std::uint32_t size, std
     return CheckAndRepair(values, size, t, rows, lines, meter);
 }
 
-Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t,
+Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int32_t t,
                             double numbers, std::uint64_t machineBytes) {
-    if (groupSize < 1 || t < 1 || t > groupSize) return OutOfRange(groupSize);
+    if (lineSize < 1 || t < 1 || t > lineSize) return OutOfRange(lineSize);
     const auto count = static_cast<double>(rows);
-    const auto k = static_cast<std::uint32_t>(groupSize);
+    const auto k = static_cast<std::uint32_t>(lineSize);
     const auto bytes = [&](double n, std::int32_t g) {
         return WheelSearchBytes(n, numbers, k, static_cast<std::uint32_t>(g));
     };
@@ -245,18 +245,18 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int
         return machineBytes == 0 || bytes(n, g) <= static_cast<double>(machineBytes);
     };
     const auto fits = [&](double n, std::int32_t g) {
-        return IndexFits(n, groupSize, g) && inMemory(n, g);
+        return IndexFits(n, lineSize, g) && inMemory(n, g);
     };
     if (fits(count, t)) return {};
     std::string text = "共 " + GroupedCount(rows) + " 组";
     const std::string others =
-        FittingGuarantees(groupSize, [&](std::int32_t g) { return fits(count, g); });
+        FittingGuarantees(lineSize, [&](std::int32_t g) { return fits(count, g); });
     const std::string orOthers = others.empty() ? "" : "，或改为" + others;
-    if (!IndexFits(count, groupSize, t) && t == groupSize) {
+    if (!IndexFits(count, lineSize, t) && t == lineSize) {
         return Failure{text + "，太多，无法都列为注；请用更多条件把结果缩小到 " +
                        GroupedCount(kMostRows) + " 组以下"};
     }
-    if (!IndexFits(count, groupSize, t)) {
+    if (!IndexFits(count, lineSize, t)) {
         const double entries = PartIndex::Entries(count, k, 0, 0, static_cast<std::uint32_t>(t));
         const double fitting =
             std::min(static_cast<double>(kMostRows), count * kMostIndexEntries / entries);
@@ -272,14 +272,14 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int
                    "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
 }
 
-Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t groupSize,
+Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineSize,
                         const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
     const std::size_t count =
-        groupSize > 0 ? values.size() / static_cast<std::size_t>(groupSize) : 0;
-    if (Result<void> fits = CheckCoverable(count, groupSize, t); !fits)
+        lineSize > 0 ? values.size() / static_cast<std::size_t>(lineSize) : 0;
+    if (Result<void> fits = CheckCoverable(count, lineSize, t); !fits)
         return Failure{fits.Message()};
-    const auto g = static_cast<std::uint32_t>(groupSize);
+    const auto g = static_cast<std::uint32_t>(lineSize);
     const auto guarantee = static_cast<std::uint32_t>(t);
     WorkMeter meter(options.progress);
     Wheel wheel;
@@ -313,15 +313,15 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t group
     return wheel;
 }
 
-Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t groupSize,
+Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t lineSize,
                                            std::int32_t t, std::uint64_t machineBytes) {
-    if (groupSize < 1 || t < 1 || t > groupSize) return OutOfRange(groupSize);
+    if (lineSize < 1 || t < 1 || t > lineSize) return OutOfRange(lineSize);
     const auto v = static_cast<double>(candidates);
-    const auto k = static_cast<std::uint32_t>(groupSize);
+    const auto k = static_cast<std::uint32_t>(lineSize);
     // Where every combination is searched, the memory that takes.
     const auto inMemory = [&](double numbers, std::int32_t guarantee) {
         const double all = Choose(numbers, k);
-        const bool searched = guarantee > 1 && IndexFits(all, groupSize, guarantee);
+        const bool searched = guarantee > 1 && IndexFits(all, lineSize, guarantee);
         return machineBytes == 0 || !searched ||
                WheelSearchBytes(all, numbers, k, static_cast<std::uint32_t>(guarantee)) <=
                    static_cast<double>(machineBytes);
@@ -332,7 +332,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
         const bool split = (k - 1) / static_cast<std::uint32_t>(guarantee - 1) >= 2;
         const bool checkable =
             all * Choose(k, static_cast<std::uint32_t>(guarantee)) <= kMostPartsCheckingEveryCombination;
-        return checkable && (split || IndexFits(all, groupSize, guarantee));
+        return checkable && (split || IndexFits(all, lineSize, guarantee));
     };
     const auto fits = [&](double numbers, std::int32_t guarantee) {
         return computable(numbers, guarantee) && inMemory(numbers, guarantee);
@@ -351,21 +351,21 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     }
     text += "；可以减少号码到 " + std::to_string(fewer) + " 个以下";
     const std::string others =
-        FittingGuarantees(groupSize, [&](std::int32_t guarantee) { return fits(v, guarantee); });
+        FittingGuarantees(lineSize, [&](std::int32_t guarantee) { return fits(v, guarantee); });
     if (!others.empty()) text += "，或改为" + others;
     return Failure{text};
 }
 
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t groupSize,
+Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t lineSize,
                                    const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
-    if (Result<void> fits = CheckAllCombinationsCoverable(typed.size(), groupSize, t); !fits)
+    if (Result<void> fits = CheckAllCombinationsCoverable(typed.size(), lineSize, t); !fits)
         return Failure{fits.Message()};
     // The numbers ascending, so that the order they come in does not change the wheel.
     std::vector<std::int32_t> candidates(typed.begin(), typed.end());
     std::sort(candidates.begin(), candidates.end());
     const auto v = static_cast<std::uint32_t>(candidates.size());
-    const auto k = static_cast<std::uint32_t>(groupSize);
+    const auto k = static_cast<std::uint32_t>(lineSize);
     const auto guarantee = static_cast<std::uint32_t>(t);
     WorkMeter meter(options.progress);
     Wheel wheel;
@@ -388,7 +388,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
         for (std::uint32_t from = 0; from <= v - k; from += k)
             for (std::uint32_t i = 0; i < k; ++i) positions.push_back(from + i);
     }
-    const bool searchable = guarantee > 1 && IndexFits(all, groupSize, t);
+    const bool searchable = guarantee > 1 && IndexFits(all, lineSize, t);
     if (guarantee > 1) {
         const double splitShare = searchable ? 0.3 : 0.9;
         // Each part's design takes half of the share still left to the split.

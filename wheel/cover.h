@@ -19,19 +19,19 @@ inline constexpr std::int32_t kDefaultEffort = 3;
 inline constexpr std::int32_t kMostEffort = 9;
 
 struct CoverOptions {
-    std::int32_t guarantee = 1;            // t, 1..group size
+    std::int32_t guarantee = 1;            // t, 1..line size
     std::int32_t effort = kDefaultEffort;  // 1..9: each level searches twice as long
     std::uint64_t steps = 0;               // the search's steps; 0: those of the effort
     std::uint64_t seed = 0x5eed2026;  // the search's random numbers: the same seed, the same lines
     ProgressCheck progress;           // asked now and then with the share done; false stops
-    // Lines to go on from (继续优化), group size values each; those that are no
+    // Lines to go on from (继续优化), line size values each; those that are no
     // row to cover are left out.
     std::vector<std::int32_t> start;
 };
 
 struct Wheel {
     bool cancelled = false;           // the progress check said stop; nothing else is set
-    std::vector<std::int32_t> lines;  // group size values a line, each ascending
+    std::vector<std::int32_t> lines;  // line size values a line, each ascending
     std::uint64_t rows = 0;           // the distinct rows covered
     std::uint64_t lowerBound = 0;     // no wheel over these rows has fewer lines
     std::uint64_t greedyLines = 0;    // lines of the first, greedy cover; 0 when none was made
@@ -41,8 +41,8 @@ struct Wheel {
     std::uint64_t steps = 0;
     bool pairsListed = false;
     double pairs = 0;
-    std::uint64_t LineCount(std::int32_t groupSize) const {
-        return groupSize > 0 ? lines.size() / static_cast<std::size_t>(groupSize) : 0;
+    std::uint64_t LineCount(std::int32_t lineSize) const {
+        return lineSize > 0 ? lines.size() / static_cast<std::size_t>(lineSize) : 0;
     }
 };
 
@@ -56,34 +56,34 @@ std::uint64_t EffortSteps(std::int32_t effort);
 bool CompleteWheel(std::span<const std::int32_t> values, std::uint32_t size, std::uint32_t t,
                    std::vector<std::size_t>& lines, const ProgressCheck& progress = {});
 
-// Whether a wheel over that many rows of groupSize members with guarantee t
+// Whether a wheel over that many rows of lineSize members with guarantee t
 // can be computed, told before any row is gathered: a failure says why not
 // and what would make it possible.
 // The rows' members are drawn from `numbers` numbers (unknown: a huge count);
 // where `machineBytes` is known (not 0), a wheel whose memory would pass it
 // is refused with the estimate.
-Result<void> CheckCoverable(std::uint64_t rows, std::int32_t groupSize, std::int32_t t,
+Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int32_t t,
                             double numbers = 1e18, std::uint64_t machineBytes = 0);
 
-// A wheel over the rows (groupSize values a row, rows one after another) whose
+// A wheel over the rows (lineSize values a row, rows one after another) whose
 // lines are among the rows: the greedy cover, then the search at the effort,
 // then an exact check that every row shares t members with a line, which
 // makes any row it finds uncovered a line of its own. The same rows, options
 // and start give the same lines on any machine.
-Result<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t groupSize,
+Result<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t lineSize,
                         const CoverOptions& options);
 
 // The same, told up front, for every combination of `candidates` numbers.
-Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t groupSize,
+Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t lineSize,
                                            std::int32_t t, std::uint64_t machineBytes = 0);
 
 // A wheel over every combination of the candidates (values by position)
-// taken groupSize at a time: the smaller of the search over all combinations
+// taken lineSize at a time: the smaller of the search over all combinations
 // (where they are few enough to list) and wheels built by splitting the
 // numbers into parts that each draw meets in t numbers, each part covered on
 // its own; then the same exact check over every combination. The same
 // numbers in any order give the same lines.
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t groupSize,
+Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t lineSize,
                                    const CoverOptions& options);
 
 }  // namespace xuanhao

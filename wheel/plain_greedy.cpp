@@ -20,9 +20,9 @@ std::int32_t SharedMembers(std::span<const std::int32_t> a, std::span<const std:
     return shared;
 }
 
-std::size_t PlainGreedyCover(std::span<const std::int32_t> rows, std::int32_t groupSize,
+std::size_t PlainGreedyCover(std::span<const std::int32_t> rows, std::int32_t lineSize,
                              std::int32_t guarantee) {
-    const auto g = static_cast<std::size_t>(groupSize);
+    const auto g = static_cast<std::size_t>(lineSize);
     const std::size_t n = rows.size() / g;
     std::vector<std::int32_t> sorted(rows.begin(), rows.end());
     for (std::size_t r = 0; r < n; ++r)

@@ -27,30 +27,30 @@ ProgressCheck Scaled(const ProgressCheck& progress, double from, double to) {
 
 std::optional<std::uint64_t> BaseRows(const RunRecord& record, WheelBase base) {
     if (base == WheelBase::kSurvivors) return record.foundCount;
-    const auto candidates = RunCandidates(record.texts, record.groupSize);
+    const auto candidates = RunCandidates(record.texts, record.lineSize);
     if (!candidates) return std::nullopt;
-    const double all = Choose(static_cast<double>(candidates->size()), record.groupSize);
+    const double all = Choose(static_cast<double>(candidates->size()), record.lineSize);
     if (all >= 1.8e19) return std::nullopt;
     return static_cast<std::uint64_t>(all);
 }
 
 Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
                         std::uint64_t machineBytes) {
-    const auto candidates = RunCandidates(record.texts, record.groupSize);
+    const auto candidates = RunCandidates(record.texts, record.lineSize);
     if (base == WheelBase::kSurvivors) {
         const double numbers = candidates ? static_cast<double>(candidates->size()) : 1e18;
-        return CheckCoverable(record.foundCount, record.groupSize, t, numbers, machineBytes);
+        return CheckCoverable(record.foundCount, record.lineSize, t, numbers, machineBytes);
     }
     if (!candidates) return Failure{"这组文字开始不了一次筛选"};
-    return CheckAllCombinationsCoverable(candidates->size(), record.groupSize, t, machineBytes);
+    return CheckAllCombinationsCoverable(candidates->size(), record.lineSize, t, machineBytes);
 }
 
 Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options) {
     if (Result<void> fits = CheckWheel(record, base, options.guarantee); !fits)
         return Failure{fits.Message()};
     if (base == WheelBase::kAllCombinations) {
-        const auto candidates = RunCandidates(record.texts, record.groupSize);
-        return CoverAllCombinations(*candidates, record.groupSize, options);
+        const auto candidates = RunCandidates(record.texts, record.lineSize);
+        return CoverAllCombinations(*candidates, record.lineSize, options);
     }
     std::vector<std::int32_t> rows;
     if (!GatherSurvivors(record, rows, Scaled(options.progress, 0, 0.1))) {
@@ -60,10 +60,10 @@ Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpti
     }
     CoverOptions rest = options;
     rest.progress = Scaled(options.progress, 0.1, 1);
-    return CoverRows(rows, record.groupSize, rest);
+    return CoverRows(rows, record.lineSize, rest);
 }
 
-Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t groupSize,
+Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
                                              const std::string& name,
                                              const std::function<bool()>& goOn) {
     std::vector<std::int32_t> lines;
@@ -73,9 +73,9 @@ Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t
         const std::vector<std::string_view> fields = SplitFields(rows[n]);
         if (fields.empty()) continue;
         const std::string where = name + " 第 " + std::to_string(n + 1) + " 行：";
-        if (fields.size() != static_cast<std::size_t>(groupSize)) {
+        if (fields.size() != static_cast<std::size_t>(lineSize)) {
             return Failure{where + "有 " + std::to_string(fields.size()) + " 个号码，每注应为 " +
-                           std::to_string(groupSize) + " 个"};
+                           std::to_string(lineSize) + " 个"};
         }
         for (const std::string_view field : fields) {
             const std::optional<std::int32_t> number = FieldNumber(field, true);
@@ -88,7 +88,7 @@ Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t
 }
 
 Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_t t) {
-    const std::int32_t g = record.groupSize;
+    const std::int32_t g = record.lineSize;
     if (g < 1 || t < 1 || t > g) return Failure{"保号数须在 1 到 " + std::to_string(g) + " 之间"};
     const std::optional<std::uint64_t> rows = BaseRows(record, base);
     if (!rows) return Failure{"要检查的组合太多"};
@@ -103,7 +103,7 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
                                 std::span<const std::int32_t> lines, const ProgressCheck& progress,
                                 const MissedRows& missed) {
     if (Result<void> fits = CheckCheckable(record, base, t); !fits) return Failure{fits.Message()};
-    const std::int32_t g = record.groupSize;
+    const std::int32_t g = record.lineSize;
     const auto size = static_cast<std::size_t>(g);
     LinesChecked checked;
     checked.lines = lines.size() / size;
@@ -146,7 +146,7 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
 
     bool complete = true;
     if (base == WheelBase::kAllCombinations) {
-        const auto candidates = RunCandidates(record.texts, record.groupSize);
+        const auto candidates = RunCandidates(record.texts, record.lineSize);
         std::vector<std::int32_t> row(size);
         complete = ForEachCombination(static_cast<std::uint32_t>(candidates->size()),
                                       static_cast<std::uint32_t>(g),

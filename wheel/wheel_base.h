@@ -38,7 +38,7 @@ Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpti
 // separated by commas or white space; blank lines are skipped. A line of
 // another size, or a field that is no number, is a failure naming `name`
 // and the line. `goOn` is asked now and then; a stop gives no lines.
-Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t groupSize,
+Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
                                              const std::string& name,
                                              const std::function<bool()>& goOn = {});
 

@@ -178,7 +178,7 @@ TEST_F(ResultsTest, CopySaysWhatItCopiedAndCtrlCCopiesRows) {
 TEST(ResultsWindow, ACopyOfTheFirstRowsSaysSo) {
     ResultsWindow results(nullptr);
     auto record = std::make_shared<RunRecord>();
-    record->groupSize = 2;
+    record->lineSize = 2;
     record->foundCount = 5000;
     record->keptRows = {1, 2, 3, 4};
     results.Show(record);
@@ -190,7 +190,7 @@ TEST(ResultsWindow, ACopyOfTheFirstRowsSaysSo) {
 TEST(ResultsWindow, ColumnsFitNineDigitRowNumbersAndTheWindowFitsTheScreen) {
     ResultsWindow results(nullptr);
     auto record = std::make_shared<RunRecord>();
-    record->groupSize = 15;
+    record->lineSize = 15;
     record->foundCount = 123456789;
     for (int v = 1; v <= 15; ++v) record->keptRows.push_back(v * 7);
     results.Show(record);
@@ -744,7 +744,7 @@ TEST(ResultsWindow, ASaveOfManyGigabytesAsksFirst) {
     boxes.answer = false;
     ResultsWindow results(nullptr);
     auto record = std::make_shared<RunRecord>();
-    record->groupSize = 7;
+    record->lineSize = 7;
     record->foundCount = 500000000;  // half a billion rows of 7 two-digit numbers
     record->keptRows = {11, 12, 14, 22, 24, 26, 88};
     results.Show(record);
@@ -764,7 +764,7 @@ TEST(ChineseDialogs, TheStandardDialogsSpeakChinese) {
 TEST(ResultsWindow, SaysWhenItShowsOnlyTheFirstRows) {
     ResultsWindow results(nullptr);
     auto record = std::make_shared<RunRecord>();
-    record->groupSize = 2;
+    record->lineSize = 2;
     record->foundCount = 5;
     record->keptRows = {1, 2, 3, 4};
     results.Show(record);

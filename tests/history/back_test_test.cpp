@@ -26,7 +26,7 @@ RunRecord RecordOf(int last, int odd, int even, int lower, int upper, int target
                     std::to_string(lower),
                     std::to_string(upper),
                     std::to_string(target)};
-    record.groupSize = odd + even;
+    record.lineSize = odd + even;
     record.conditions = std::move(conditions);
     return record;
 }
