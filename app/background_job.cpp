@@ -44,8 +44,8 @@ BackgroundJob* BackgroundJob::Start(QObject* owner, Work work, int progressInter
         };
         KeptMessage kept;
         const ThreadMessageBoxPort speaking(&kept);
-        Result<void> result = work(progress);
-        if (result.Ok() && kept.Text()) result = Failure{*kept.Text()};
+        Outcome<void> result = work(progress);
+        if (result.Done() && kept.Text()) result = Failure{*kept.Text()};
         state->result = std::move(result);
         state->done.store(true, std::memory_order_release);
     });
@@ -70,9 +70,9 @@ void BackgroundJob::PassOnProgressAndEnd() {
     if (!state_->done.load(std::memory_order_acquire)) return;
     timer_->stop();
     thread_.join();
-    if (state_->cancel.load()) {
+    if (state_->cancel.load() || state_->result.WasCancelled()) {
         emit Cancelled();
-    } else if (state_->result.Ok()) {
+    } else if (state_->result.Done()) {
         emit Succeeded();
     } else {
         emit Failed(QString::fromStdString(state_->result.Message()));

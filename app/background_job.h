@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "convert/progress_check.h"
-#include "convert/result.h"
+#include "convert/outcome.h"
 
 class QTimer;
 
@@ -28,7 +28,7 @@ namespace xuanhao {
 class BackgroundJob : public QObject {
     Q_OBJECT
   public:
-    using Work = std::function<Result<void>(const ProgressCheck& progress)>;
+    using Work = std::function<Outcome<void>(const ProgressCheck& progress)>;
 
     // Starts the work at once; progress reaches the window at most once an interval.
     static BackgroundJob* Start(QObject* owner, Work work, int progressIntervalMs = kIntervalMs);
@@ -55,7 +55,7 @@ class BackgroundJob : public QObject {
         std::atomic<std::uint64_t> reports{0};  // progress reports so far
         std::atomic<double> share{0};
         std::atomic<std::uint64_t> count{0};
-        Result<void> result;
+        Outcome<void> result;
     };
 
     BackgroundJob(QObject* owner, int progressIntervalMs);

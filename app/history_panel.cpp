@@ -72,14 +72,14 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
     const std::int32_t drawSize = run_->lineSize;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, drawSize](const ProgressCheck& progress) -> Result<void> {
-            Result<DrawHistory> history = readHistory(drawSize, source, progress);
+        [read, readHistory, source, drawSize](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<DrawHistory> history = readHistory(drawSize, source, progress);
+            if (history.WasCancelled()) return Cancelled{};
             if (!history) return Failure{history.Message()};
             *read = std::move(*history);
             return {};
         },
         [this, read, name] {
-            if (read->cancelled) return;
             draws_ = read;
             reading_->Say(QString());
             view_->SetHistory(
@@ -153,9 +153,10 @@ void HistoryPanel::CountHits() {
     hits_->show();
     hits_->Run(
         QStringLiteral("正在统计开奖历史命中"), QString(),
-        [lines, draws, hits](const ProgressCheck& progress) -> Result<void> {
-            const auto counted = CountHitsOf(draws->draws, *lines, lines->lineSize, progress);
-            if (counted) *hits = *counted;
+        [lines, draws, hits](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<HitDistribution> counted = CountHitsOf(draws->draws, *lines, lines->lineSize, progress);
+            if (counted.WasCancelled()) return Cancelled{};
+            *hits = std::move(*counted);
             return {};
         },
         [this, hits, wheel] {

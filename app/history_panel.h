@@ -49,7 +49,7 @@ class HistoryPanel : public QObject {
     JobStrip* ReadingStrip() const { return reading_; }
 
   private:
-    using Reader = std::function<Result<DrawHistory>(
+    using Reader = std::function<Outcome<DrawHistory>(
         std::int32_t groupSize, const std::string& name, const ProgressCheck& progress)>;
     void LoadWith(const Reader& read, const QString& name);
 

@@ -17,15 +17,17 @@ void NarrowingCount::Cancel() {
 
 void NarrowingCount::Start(const std::shared_ptr<const RunRecord>& base, const Conditions& conditions) {
     Cancel();
-    auto outcome = std::make_shared<Outcome>();
+    auto counted = std::make_shared<Counted>();
     job_ = BackgroundJob::Start(
         this,
-        [base, conditions, outcome](const ProgressCheck& progress) -> Result<void> {
+        [base, conditions, counted](const ProgressCheck& progress) -> Outcome<void> {
             NarrowOptions options;
             options.progress = progress;
-            NarrowResult result =
+            Outcome<NarrowResult> narrowed =
                 NarrowRun(base->texts, base->lineSize, base->foundCount, conditions, options);
-            outcome->funnel = result.funnel;
+            if (narrowed.WasCancelled()) return Cancelled{};
+            NarrowResult& result = *narrowed;
+            counted->funnel = result.funnel;
             if (conditions.Any() && result.funnel.conditions) {
                 auto shown = std::make_shared<RunRecord>();
                 shown->texts = base->texts;
@@ -33,9 +35,9 @@ void NarrowingCount::Start(const std::shared_ptr<const RunRecord>& base, const C
                 shown->foundCount = *result.funnel.conditions;
                 shown->keptRows = std::move(result.keptRows);
                 shown->conditions = conditions;
-                outcome->shown = std::move(shown);
+                counted->shown = std::move(shown);
             } else {
-                outcome->shown = base;
+                counted->shown = base;
             }
             return {};
         },
@@ -43,9 +45,9 @@ void NarrowingCount::Start(const std::shared_ptr<const RunRecord>& base, const C
     ++jobsAlive_;
     connect(job_, &QObject::destroyed, this, [this] { --jobsAlive_; });
     connect(job_, &BackgroundJob::Progress, this, [this](double share, quint64) { emit Progress(share); });
-    connect(job_, &BackgroundJob::Succeeded, this, [this, outcome] {
+    connect(job_, &BackgroundJob::Succeeded, this, [this, counted] {
         job_ = nullptr;
-        emit Finished(*outcome);
+        emit Finished(*counted);
     });
     connect(job_, &BackgroundJob::Cancelled, this, [this] { job_ = nullptr; });
     connect(job_, &BackgroundJob::Failed, this, [this] { job_ = nullptr; });

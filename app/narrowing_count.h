@@ -17,7 +17,7 @@ class BackgroundJob;
 class NarrowingCount : public QObject {
     Q_OBJECT
   public:
-    struct Outcome {
+    struct Counted {
         std::shared_ptr<const RunRecord> shown;  // the rows that pass, or the run's own
         Funnel funnel;
     };
@@ -35,7 +35,7 @@ class NarrowingCount : public QObject {
 
   signals:
     void Progress(double share);
-    void Finished(const xuanhao::NarrowingCount::Outcome& outcome);
+    void Finished(const xuanhao::NarrowingCount::Counted& counted);
 
   private:
     BackgroundJob* job_ = nullptr;

@@ -36,9 +36,9 @@ NarrowingSection::NarrowingSection(QWidget* window)
         panel_->ShowCancel(true);
     });
     connect(count_, &NarrowingCount::Finished, this,
-            [this](const NarrowingCount::Outcome& outcome) {
+            [this](const NarrowingCount::Counted& counted) {
                 panel_->ShowCancel(false);
-                const xuanhao::Funnel& funnel = outcome.funnel;
+                const xuanhao::Funnel& funnel = counted.funnel;
                 const auto stage = [](const QString& name, std::optional<std::uint64_t> count) {
                     return name + " " + (count ? Grouped(*count) : QStringLiteral("未计数"));
                 };
@@ -71,7 +71,7 @@ NarrowingSection::NarrowingSection(QWidget* window)
                 panel_->ShowStatus(status, funnel.conditions && *funnel.conditions == 0);
                 appliedTexts_ = countingTexts_;
                 stale_ = false;
-                emit Narrowed(outcome.shown);
+                emit Narrowed(counted.shown);
             });
 }
 

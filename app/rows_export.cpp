@@ -135,7 +135,7 @@ void RowsExport::CopyToClipboard() {
     auto text = std::make_shared<std::string>();
     strip_->Run(
         QStringLiteral("正在复制"), QStringLiteral("已复制 %1 ") + unit,
-        [record, ranges, text](const ProgressCheck& progress) -> Result<void> {
+        [record, ranges, text](const ProgressCheck& progress) -> Outcome<void> {
             *text = RowsText(*record, ranges, progress);
             return {};
         },
@@ -173,10 +173,8 @@ bool RowsExport::SaveTo(const QString& path) {
     const std::string target = path.toStdString();
     strip_->Run(
         QStringLiteral("正在保存 %1").arg(name), QStringLiteral("已写出 %1 ") + unit,
-        [record, target, format](const ProgressCheck& progress) -> Result<void> {
-            const Result<Written> saved = SaveSurvivors(target, format, *record, progress);
-            if (!saved) return Failure{saved.Message()};
-            return {};
+        [record, target, format](const ProgressCheck& progress) {
+            return SaveSurvivors(target, format, *record, progress);
         },
         [this, record, path, unit] {
             strip_->Say(

@@ -139,10 +139,11 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
     timer->start();
     strip_->Run(
         QStringLiteral("正在计算旋转矩阵"), QStringLiteral("目前 %1 注"),
-        [record, base, options, wheel](const ProgressCheck& progress) -> Result<void> {
+        [record, base, options, wheel](const ProgressCheck& progress) -> Outcome<void> {
             CoverOptions withProgress = options;
             withProgress.progress = progress;
-            Result<Wheel> computed = WheelOver(*record, base, withProgress);
+            Outcome<Wheel> computed = WheelOver(*record, base, withProgress);
+            if (computed.WasCancelled()) return Cancelled{};
             if (!computed) return Failure{computed.Message()};
             *wheel = std::move(*computed);
             return {};
@@ -190,11 +191,10 @@ void WheelPanel::AskForLinesFile() {
 }
 
 void WheelPanel::CheckLines(const QString& text, const QString& name) {
-    CheckLinesFrom([bytes = text.toStdString()](const ProgressCheck&) { return Result<BytesRead>(BytesRead{false, bytes}); },
-                   name);
+    CheckLinesFrom([bytes = text.toStdString()](const ProgressCheck&) { return Outcome<std::string>(bytes); }, name);
 }
 
-void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const ProgressCheck&)>& read,
+void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const ProgressCheck&)>& read,
                                 const QString& name) {
     if (Busy() || !survivors_) return;
     const auto record = survivors_;
@@ -207,16 +207,16 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
     missed->lineSize = record->lineSize;
     strip_->Run(
         QStringLiteral("正在检查"), QStringLiteral("已查 %1 组"),
-        [record, base, t, read, source, checked, missed](const ProgressCheck& progress) -> Result<void> {
-            const Result<BytesRead> text = read(progress);
+        [record, base, t, read, source, checked, missed](const ProgressCheck& progress) -> Outcome<void> {
+            const Outcome<std::string> text = read(progress);
+            if (text.WasCancelled()) return Cancelled{};
             if (!text) return Failure{text.Message()};
-            if (text->cancelled) return {};  // the job hears the cancel itself
-            Result<std::vector<std::int32_t>> lines =
-                ParseLines(text->bytes, record->lineSize, source, [&progress] { return progress(0, 0); });
-            if (lines && lines->empty()) return {};  // stopped: the job hears the cancel itself
+            Outcome<std::vector<std::int32_t>> lines =
+                ParseLines(*text, record->lineSize, source, [&progress] { return progress(0, 0); });
+            if (lines.WasCancelled()) return Cancelled{};
             if (!lines) return Failure{lines.Message()};
             const auto size = static_cast<std::size_t>(record->lineSize);
-            Result<LinesChecked> result = xuanhao::CheckLines(
+            Outcome<LinesChecked> result = xuanhao::CheckLines(
                 *record, base, t, *lines, progress, [&](std::span<const std::int32_t> rows) {
                     const std::size_t room = kMostMissedShown * size - missed->keptRows.size();
                     missed->keptRows.insert(missed->keptRows.end(), rows.begin(),
@@ -224,6 +224,7 @@ void WheelPanel::CheckLinesFrom(const std::function<Result<BytesRead>(const Prog
                                                                std::min(room, rows.size())));
                     return true;
                 });
+            if (result.WasCancelled()) return Cancelled{};
             if (!result) return Failure{result.Message()};
             *checked = *result;
             return {};

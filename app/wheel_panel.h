@@ -69,7 +69,7 @@ class WheelPanel : public QGroupBox {
     void StartWheel(std::vector<std::int32_t> start);
     void AskForLinesFile();
     // Checks the lines that `read` gives, read on the work's thread.
-    void CheckLinesFrom(const std::function<Result<BytesRead>(const ProgressCheck&)>& read, const QString& name);
+    void CheckLinesFrom(const std::function<Outcome<std::string>(const ProgressCheck&)>& read, const QString& name);
     void SetBusy(bool busy);
 
     std::shared_ptr<const RunRecord> survivors_;

@@ -176,7 +176,7 @@ void ConditionsCase(int repeats) {
             NarrowOptions options;
             options.keptRowLimit = 0;
             passing = NarrowRun(texts, run.groupSize, run.foundCount, conditions, options)
-                          .funnel.conditions.value_or(0);
+                          ->funnel.conditions.value_or(0);
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count());

@@ -67,7 +67,7 @@ Measured Ours(const WheelCase& c, std::int32_t effort) {
         options.guarantee = c.guarantee;
         options.effort = effort;
         const auto start = std::chrono::steady_clock::now();
-        const Result<Wheel> wheel = c.v > 0 ? CoverAllCombinations(Numbers(c.v), c.k, options)
+        const Outcome<Wheel> wheel = c.v > 0 ? CoverAllCombinations(Numbers(c.v), c.k, options)
                                             : CoverRows(rows, groupSize, options);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

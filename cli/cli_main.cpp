@@ -172,10 +172,10 @@ class Session {
         };
         for (const auto& [given, control] : texts) {
             if (!given) continue;
-            const Result<BytesRead> text = ResolveText(*given, in_, GoOn);
+            const Outcome<std::string> text = ResolveText(*given, in_, GoOn);
+            if (text.WasCancelled()) return Cancelled();
             if (!text) return UsageError(text.Message());
-            if (text->cancelled) return Cancelled();
-            window_.SetControlText(control, text->bytes);
+            window_.SetControlText(control, *text);
         }
         groupSize_ = GroupSizeOf(window_.GetControlText(controls::奇数编辑框),
                                  window_.GetControlText(controls::偶数编辑框));
@@ -224,9 +224,10 @@ class Session {
         }
         const std::string& path = *request_.history;
         const std::string name = path == "-" ? std::string(kStandardInputName) : path;
-        Result<DrawHistory> history = ReadDrawHistoryFile(path, in_, groupSize_, name, GoOn);
+        // The draws are read as lines of the run: a draw of another size is skipped.
+        Outcome<DrawHistory> history = ReadDrawHistoryFile(path, in_, groupSize_, name, GoOn);
+        if (history.WasCancelled()) return Cancelled();
         if (!history) return FileFailure(history.Message());
-        if (history->cancelled) return Cancelled();
         history_ = std::move(*history);
         if (history_->skipped > 0) err_ << "历史：跳过 " << history_->skipped << " 行\n";
         return std::nullopt;
@@ -325,10 +326,10 @@ class Session {
         NarrowOptions narrowing;
         narrowing.keptRowLimit = 0;
         narrowing.progress = GoOn;
-        const NarrowResult narrowed =
+        const Outcome<NarrowResult> narrowed =
             NarrowRun(record_.texts, record_.lineSize, record_.foundCount, conditions_, narrowing);
-        if (narrowed.cancelled || stopRequested) return Cancelled();
-        const Funnel& funnel = narrowed.funnel;
+        if (narrowed.WasCancelled() || stopRequested) return Cancelled();
+        const Funnel& funnel = narrowed->funnel;
         if (funnel.conditions) {
             record_.foundCount = *funnel.conditions;
             Status() << "更多条件：" << *funnel.conditions << " 组\n";
@@ -355,16 +356,16 @@ class Session {
         CoverOptions options;
         options.guarantee = guarantee_;
         options.effort = effort_;
-        Result<Wheel> wheel = [&] {
+        Outcome<Wheel> wheel = [&] {
             TerminalProgress progress(err_, errIsTerminal_);
             options.progress = Shown(progress, "正在计算旋转矩阵");
             return WheelOver(record_, Base(), options);
         }();
+        if (wheel.WasCancelled() || stopRequested) return Cancelled();
         if (!wheel) {
             Status() << wheel.Message() << "\n";
             return kExitMessage;
         }
-        if (wheel->cancelled || stopRequested) return Cancelled();
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
         const std::uint64_t lines = wheel->LineCount(record_.lineSize);
@@ -380,13 +381,13 @@ class Session {
         const std::string& path = *request_.check;
         ReadBounds bounds;
         bounds.mostBytes = kMostLinesBytes;
-        Result<BytesRead> text = ReadBounded(path, in_, bounds, GoOn);
+        Outcome<std::string> text = ReadBounded(path, in_, bounds, GoOn);
+        if (text.WasCancelled()) return Cancelled();
         if (!text) return FileFailure(text.Message());
-        if (text->cancelled) return Cancelled();
-        Result<std::vector<std::int32_t>> lines = ParseLines(
-            text->bytes, record_.lineSize, path == "-" ? std::string(kStandardInputName) : path,
+        Outcome<std::vector<std::int32_t>> lines = ParseLines(
+            *text, record_.lineSize, path == "-" ? std::string(kStandardInputName) : path,
             [] { return !stopRequested; });
-        if (stopRequested) return Cancelled();
+        if (lines.WasCancelled() || stopRequested) return Cancelled();
         if (!lines) return FileFailure(lines.Message());
         checkedLines_ = *lines;
         // With --rows the rows the lines miss go out as they are found.
@@ -397,18 +398,19 @@ class Session {
             writer.Rows(rows);
             return writer.Flush();
         };
-        Result<LinesChecked> checked = [&] {
+        Outcome<LinesChecked> checked = [&] {
             TerminalProgress progress(err_, errIsTerminal_);
             return CheckLines(record_, Base(), guarantee_, *lines, Shown(progress, "正在检查"),
                               RowsWanted() ? missed : MissedRows{});
         }();
+        if (checked.WasCancelled() || stopRequested) return Cancelled();
+        // The rows it missed could not be written: the check failed in writing.
+        if ((checked.Failed() && sink.Error() != 0) || !writer.Flush() || !Flushed(out_))
+            return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
         if (!checked) {
             Status() << checked.Message() << "\n";
             return kExitMessage;
         }
-        if (stopRequested) return Cancelled();
-        if (checked->cancelled || !writer.Flush() || !Flushed(out_))
-            return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
         Status() << "检查：" << checked->lines << " 注，覆盖 " << checked->covered << " / "
                  << checked->rows << " 组，漏 " << checked->rows - checked->covered << " 组\n";
         checked_ = true;
@@ -419,15 +421,15 @@ class Session {
         if (!RowsWanted() || checked_) return kExitReported;  // a check wrote the rows it missed
         TerminalProgress progress(err_, errIsTerminal_);
         StreamSink sink(out_);
-        const bool complete =
-            WriteSurvivors(sink, Format(), record_, [&](double, std::uint64_t written) {
-                progress.Show(written, record_.foundCount);
+        const Outcome<void> written =
+            WriteSurvivors(sink, Format(), record_, [&](double, std::uint64_t rows) {
+                progress.Show(rows, record_.foundCount);
                 return !stopRequested;
             });
         progress.Erase();
         const bool flushed = Flushed(out_);
         if (stopRequested) return Cancelled();
-        if (!complete || !flushed)
+        if (!written || !flushed)
             return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
         return kExitReported;
     }

@@ -14,7 +14,7 @@ namespace xuanhao {
 // UTF-8 byte order mark at the start and line breaks at the end are dropped,
 // as an edit box would not hold them. A failure names the file and says why
 // it cannot be read; `progress` may stop the read.
-Result<BytesRead> ResolveText(const std::string& text, std::istream& in,
-                              const ProgressCheck& progress = {});
+Outcome<std::string> ResolveText(const std::string& text, std::istream& in,
+                                 const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

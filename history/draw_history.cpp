@@ -51,7 +51,7 @@ std::string DrawLineExample(std::int32_t drawSize) {
 
 }  // namespace
 
-Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
+Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress) {
     if (drawSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
     const std::optional<std::string> text = AsUtf8(bytes);
@@ -72,9 +72,7 @@ Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSiz
         if (check && progress &&
             !progress(static_cast<double>(n) / static_cast<double>(lines.size()),
                       history.draws.size())) {
-            DrawHistory cancelled;
-            cancelled.cancelled = true;
-            return cancelled;
+            return Cancelled{};
         }
         if (lines[n].size() > kLongestLine) {
             skip(n, "太长，不是开奖号码");

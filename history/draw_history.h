@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/result.h"
+#include "convert/outcome.h"
 #include "convert/progress_check.h"
 
 namespace xuanhao {
@@ -25,7 +25,6 @@ struct SkippedLine {
 
 // The draws of a history file (开奖历史), oldest first.
 struct DrawHistory {
-    bool cancelled = false;                  // the progress check said stop; nothing else is set
     std::vector<Draw> draws;
     std::size_t skipped = 0;                 // lines that are neither blank nor a draw
     std::vector<SkippedLine> firstSkipped;   // the first few of them, with the reason
@@ -48,8 +47,8 @@ inline constexpr std::size_t kSkippedShown = 5;
 // which is then reversed. `name` names the file in messages; a file with
 // no draw is a failure that says what a draw line must look like, and so
 // is one that is neither UTF-8 nor the Chinese code page. `progress` hears
-// the share read now and then; a stop gives a history marked cancelled.
-Result<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
+// the share read now and then, and may cancel.
+Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/progress_check.h"
-#include "convert/result.h"
+#include "convert/outcome.h"
 #include "history/draw_history.h"
 
 namespace xuanhao {
@@ -14,9 +14,8 @@ namespace xuanhao {
 // does, a chunk at a time: `name` names it in messages. A file over the
 // history's size limit is refused naming the limit, and one whose first
 // megabytes hold no draw is refused there, not read to its end. `progress`
-// hears the reading and then the share of lines read; a stop gives a history
-// marked cancelled.
-Result<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
+// hears the reading and then the share of lines read, and may cancel.
+Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
                                         std::int32_t drawSize, const std::string& name,
                                         const ProgressCheck& progress = {});
 

@@ -78,7 +78,7 @@ std::optional<HitDistribution> ByMembers(const std::vector<std::vector<std::uint
 
 }  // namespace
 
-std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
+Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t lineSize, const ProgressCheck& progress) {
     const auto g = static_cast<std::size_t>(std::max(lineSize, 0));
@@ -102,27 +102,26 @@ std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
     } else {
         hits = ByMembers(drawIds, lineIds, members.Count(), g, progress);
     }
-    if (hits) {
-        hits->draws = drawIds.size();
-        hits->lines = lineIds.size();
-    }
-    return hits;
+    if (!hits) return Cancelled{};
+    hits->draws = drawIds.size();
+    hits->lines = lineIds.size();
+    return std::move(*hits);
 }
 
 bool TooManyForHits(const RunRecord& lines) {
     return lines.KeptCount() < lines.foundCount && lines.foundCount > kMostHitRows;
 }
 
-std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+Outcome<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
                                            std::int32_t lineSize, const ProgressCheck& progress) {
     if (lines.KeptCount() == lines.foundCount) return CountHits(draws, lines.keptRows, lineSize, progress);
-    std::vector<std::int32_t> gathered;
     const auto firstHalf = [&progress](double share, std::uint64_t n) { return !progress || progress(share / 2, n); };
-    if (!GatherSurvivors(lines, gathered, firstHalf)) return std::nullopt;
+    const Outcome<std::vector<std::int32_t>> gathered = GatherSurvivors(lines, firstHalf);
+    if (!gathered) return Cancelled{};
     const auto secondHalf = [&progress](double share, std::uint64_t n) {
         return !progress || progress(0.5 + share / 2, n);
     };
-    return CountHits(draws, gathered, lineSize, secondHalf);
+    return CountHits(draws, *gathered, lineSize, secondHalf);
 }
 
 }  // namespace xuanhao

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "convert/outcome.h"
 #include "history/draw_history.h"
 #include "run/gather_survivors.h"
 
@@ -22,8 +23,8 @@ struct HitDistribution {
 // For each past draw, the most members it shares with any one of the lines
 // (as multisets of values), counted by that number. Lines are `lineSize`
 // values each; draws of another size are left out. `progress` hears the
-// share done now and then; a stop gives nothing.
-std::optional<HitDistribution> CountHits(const std::vector<Draw>& draws,
+// share done now and then, and may cancel.
+Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t lineSize,
                                          const ProgressCheck& progress = {});
@@ -36,8 +37,7 @@ bool TooManyForHits(const RunRecord& lines);
 
 // CountHits over a record's rows: those it kept, or where it did not keep
 // them all, every one gathered again (the first half of the progress).
-// Nothing when stopped.
-std::optional<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+Outcome<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
                                            std::int32_t lineSize,
                                            const ProgressCheck& progress = {});
 

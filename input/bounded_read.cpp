@@ -21,33 +21,33 @@ constexpr std::size_t kChunk = 1 << 20;
 // failure (EINTR: a signal cut a wait short).
 using ReadChunk = std::function<long(char* into, std::size_t size)>;
 
-Result<BytesRead> ReadChunks(const std::string& name, const ReadChunk& read,
+Outcome<std::string> ReadChunks(const std::string& name, const ReadChunk& read,
                              const ReadBounds& bounds, const ProgressCheck& progress) {
-    BytesRead result;
+    std::string result;
     std::vector<char> chunk(kChunk);
     bool looked = false;
-    const auto stopped = [&] { return progress && !progress(0, result.bytes.size()); };
+    const auto stopped = [&] { return progress && !progress(0, result.size()); };
     while (true) {
-        if (stopped()) return BytesRead{true, {}};
+        if (stopped()) return Cancelled{};
         const long got = read(chunk.data(), chunk.size());
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;  // the check above hears a stop that came with the signal
             return Failure{"无法读取 " + name + "：" + ErrorText(errno)};
         }
-        if (result.bytes.size() + static_cast<std::size_t>(got) > bounds.mostBytes)
+        if (result.size() + static_cast<std::size_t>(got) > bounds.mostBytes)
             return Failure{"读不了 " + name + "：超过 " + SizeText(bounds.mostBytes) + " 的上限"};
-        result.bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        result.append(chunk.data(), static_cast<std::size_t>(got));
         if (!looked && bounds.look && bounds.lookAfter > 0 &&
-            result.bytes.size() >= bounds.lookAfter) {
+            result.size() >= bounds.lookAfter) {
             looked = true;
-            const std::size_t lineEnd = result.bytes.find_last_of("\r\n");
-            const std::string_view lines(result.bytes.data(),
+            const std::size_t lineEnd = result.find_last_of("\r\n");
+            const std::string_view lines(result.data(),
                                          lineEnd == std::string::npos ? 0 : lineEnd + 1);
             if (Result<void> seen = bounds.look(lines); !seen) return Failure{seen.Message()};
         }
     }
-    if (stopped()) return BytesRead{true, {}};
+    if (stopped()) return Cancelled{};
     return result;
 }
 
@@ -70,7 +70,7 @@ ReadChunk FromDescriptor(int descriptor) {
 
 }  // namespace
 
-Result<BytesRead> ReadBounded(const std::string& path, std::istream& in, const ReadBounds& bounds,
+Outcome<std::string> ReadBounded(const std::string& path, std::istream& in, const ReadBounds& bounds,
                               const ProgressCheck& progress) {
     if (path == "-") {
         const std::string name(kStandardInputName);
@@ -93,7 +93,7 @@ Result<BytesRead> ReadBounded(const std::string& path, std::istream& in, const R
     int file = -1;
     // Opening a pipe waits for its writer; a signal cuts the wait short.
     while ((file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
-        if (progress && !progress(0, 0)) return BytesRead{true, {}};
+        if (progress && !progress(0, 0)) return Cancelled{};
     }
     if (file < 0) return Failure{"无法读取 " + path + "：" + ErrorText(errno)};
     struct stat info {};
@@ -101,7 +101,7 @@ Result<BytesRead> ReadBounded(const std::string& path, std::istream& in, const R
         ::close(file);
         return Failure{"无法读取 " + path + "：" + ErrorText(EISDIR)};
     }
-    Result<BytesRead> read = ReadChunks(path, FromDescriptor(file), bounds, progress);
+    Outcome<std::string> read = ReadChunks(path, FromDescriptor(file), bounds, progress);
     ::close(file);
     return read;
 }

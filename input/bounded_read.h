@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "convert/progress_check.h"
+#include "convert/outcome.h"
 #include "convert/result.h"
 
 namespace xuanhao {
@@ -21,12 +22,6 @@ struct ReadBounds {
     std::function<Result<void>(std::string_view linesSoFar)> look;
 };
 
-// What a read gives: every byte, or a stop.
-struct BytesRead {
-    bool cancelled = false;  // the progress check said stop; no bytes
-    std::string bytes;
-};
-
 // Standard input's name in messages.
 inline constexpr std::string_view kStandardInputName = "标准输入";
 
@@ -35,7 +30,7 @@ inline constexpr std::string_view kStandardInputName = "标准输入";
 // awaited (a pipe, a terminal), so that a stop is answered at once. A failure names the file
 // (standard input as 标准输入) and says why: it cannot be opened or read, it
 // is larger than the limit, or the early look refused it.
-Result<BytesRead> ReadBounded(const std::string& path, std::istream& in, const ReadBounds& bounds,
+Outcome<std::string> ReadBounded(const std::string& path, std::istream& in, const ReadBounds& bounds,
                               const ProgressCheck& progress = {});
 
 // A size in bytes as a player reads it: "64 MB", "512 KB", "100 字节".

@@ -42,7 +42,7 @@ Failure SaveFailure(const std::string& path, int error) {
 
 }  // namespace
 
-Result<Written> WriteFileAtomically(const std::string& path,
+Outcome<void> WriteFileAtomically(const std::string& path,
                                     const std::function<bool(BlockSink&)>& write) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return SaveFailure(path, EISDIR);
@@ -58,14 +58,14 @@ Result<Written> WriteFileAtomically(const std::string& path,
     if (!complete || error != 0) {
         std::remove(temporary.c_str());
         if (error != 0) return SaveFailure(path, error);
-        return Written::kCancelled;
+        return Cancelled{};
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
         std::remove(temporary.c_str());
         return SaveFailure(path, error);
     }
-    return Written::kComplete;
+    return {};
 }
 
 }  // namespace xuanhao

@@ -3,20 +3,17 @@
 #include <functional>
 #include <string>
 
-#include "convert/result.h"
+#include "convert/outcome.h"
 #include "output/block_sink.h"
 
 namespace xuanhao {
-
-// How a write that did not fail ended.
-enum class Written { kComplete, kCancelled };
 
 // Writes a file through a temporary file in the same folder, renamed over the
 // target once complete and on disk, so that a failure or a cancel never leaves
 // a half-written file and leaves an existing target as it was. `write` returns
 // false to stop: a cancel, unless the file failed (a full disk, a size limit),
 // which is a failure whose reason names the target (never the temporary file).
-Result<Written> WriteFileAtomically(const std::string& path,
+Outcome<void> WriteFileAtomically(const std::string& path,
                                     const std::function<bool(BlockSink&)>& write);
 
 }  // namespace xuanhao

@@ -15,8 +15,9 @@ constexpr std::size_t kRowsBetweenChecks = 65536;
 
 }  // namespace
 
-bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
-                    const ProgressCheck& progress) {
+namespace {
+
+bool Write(BlockSink& sink, RowFormat format, const RunRecord& record, const ProgressCheck& progress) {
     RowWriter writer(format, record.lineSize, sink);
     writer.Header();
     const double total = record.foundCount > 0 ? static_cast<double>(record.foundCount) : 1.0;
@@ -43,10 +44,28 @@ bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
     return written && writer.Flush() && all;
 }
 
-Result<Written> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
-                              const ProgressCheck& progress) {
-    return WriteFileAtomically(
-        path, [&](BlockSink& sink) { return WriteSurvivors(sink, format, record, progress); });
+}  // namespace
+
+Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
+                             const ProgressCheck& progress) {
+    // Remembers whether the destination refused a block, to tell a failure from a cancel.
+    class WatchedSink final : public BlockSink {
+      public:
+        explicit WatchedSink(BlockSink& to) : to_(to) {}
+        bool Write(std::string_view block) override { return to_.Write(block) || (refused = true, false); }
+        bool refused = false;
+
+      private:
+        BlockSink& to_;
+    } watched(sink);
+    if (Write(watched, format, record, progress)) return {};
+    if (watched.refused) return Failure{"写入失败"};
+    return Cancelled{};
+}
+
+Outcome<void> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
+                            const ProgressCheck& progress) {
+    return WriteFileAtomically(path, [&](BlockSink& sink) { return Write(sink, format, record, progress); });
 }
 
 }  // namespace xuanhao

@@ -18,14 +18,13 @@ namespace xuanhao {
 // conditions) run again over the record's texts and the rows are streamed as
 // they are found.
 // `progress` hears the share of the found rows written and their number, now
-// and then; false from it cancels. Returns false when cancelled or when the
-// sink failed.
-bool WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
+// and then, and may cancel. A sink that fails is a failure.
+Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
                     const ProgressCheck& progress = {});
 
 // WriteSurvivors into a file, atomically: complete, or cancelled, or a
 // failure whose reason names the file.
-Result<Written> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
+Outcome<void> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
                               const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -17,9 +17,9 @@ bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
         options.keptRowLimit = 0;
         options.progress = [&](double, std::uint64_t) { return goOn(); };
         options.onRows = counted;
-        const NarrowResult narrowed =
+        const Outcome<NarrowResult> narrowed =
             NarrowRun(record.texts, record.lineSize, 0, record.conditions, options);
-        return narrowed.opened && !narrowed.cancelled && streamed == record.foundCount;
+        return narrowed && narrowed->opened && streamed == record.foundCount;
     }
     TextWindow window(record.texts);
     ProgramState state;
@@ -33,18 +33,15 @@ bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
     return run.end == RunEnd::kReported && streamed == record.foundCount;
 }
 
-bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
-                     const ProgressCheck& progress) {
-    if (record.KeptCount() == record.foundCount) {
-        rows = record.keptRows;
-        return true;
-    }
-    rows.clear();
+Outcome<std::vector<std::int32_t>> GatherSurvivors(const RunRecord& record,
+                                                   const ProgressCheck& progress) {
+    if (record.KeptCount() == record.foundCount) return record.keptRows;
+    std::vector<std::int32_t> rows;
     rows.reserve(static_cast<std::size_t>(record.foundCount) *
                  static_cast<std::size_t>(record.lineSize));
     std::uint64_t streamed = 0;
     const double total = static_cast<double>(record.foundCount);
-    return StreamSurvivors(
+    const bool all = StreamSurvivors(
         record,
         [&](RowBatch& batch) {
             AppendRows(batch, rows);
@@ -52,6 +49,8 @@ bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
         },
         [&] { return !progress || progress(static_cast<double>(streamed) / total, streamed); },
         streamed);
+    if (!all) return Cancelled{};
+    return rows;
 }
 
 }  // namespace xuanhao

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "convert/outcome.h"
 #include "convert/progress_check.h"
 #include "engine/pruned_search.h"
 #include "run/run_record.h"
@@ -18,9 +19,8 @@ bool StreamSurvivors(const RunRecord& record, const RowStream& onRows,
                      const std::function<bool()>& goOn, std::uint64_t& streamed);
 
 // Every surviving combination in memory, in the run's order: from the record
-// where it kept them all, otherwise by running its filters again. False when
-// cancelled.
-bool GatherSurvivors(const RunRecord& record, std::vector<std::int32_t>& rows,
-                     const ProgressCheck& progress = {});
+// where it kept them all, otherwise by running its filters again.
+Outcome<std::vector<std::int32_t>> GatherSurvivors(const RunRecord& record,
+                                                   const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

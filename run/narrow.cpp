@@ -10,7 +10,7 @@
 
 namespace xuanhao {
 
-NarrowResult NarrowRun(const RunTexts& texts,
+Outcome<NarrowResult> NarrowRun(const RunTexts& texts,
                        std::int32_t groupSize, std::uint64_t survivors,
                        const Conditions& conditions, const NarrowOptions& options) {
     NarrowResult result;
@@ -55,8 +55,8 @@ NarrowResult NarrowRun(const RunTexts& texts,
     search.onRows = options.onRows;
     search.conditions = &conditions;
     SearchResult found = SearchCombinations(narrowed, search);
-    result.cancelled = found.cancelled;
-    if (!funnel.conditions && !found.cancelled) funnel.conditions = found.found;
+    if (found.cancelled) return Cancelled{};
+    if (!funnel.conditions) funnel.conditions = found.found;
     result.keptRows = std::move(found.rows);
     return result;
 }

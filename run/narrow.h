@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "conditions/conditions.h"
+#include "convert/outcome.h"
 #include "engine/pruned_search.h"
 #include "filter/run_texts.h"
 
@@ -29,7 +30,6 @@ struct NarrowOptions {
 
 struct NarrowResult {
     bool opened = false;  // false: the texts do not open a run (its message was shown)
-    bool cancelled = false;
     Funnel funnel;
     std::vector<std::int32_t> keptRows;  // the first passing rows, in the run's order
 };
@@ -37,8 +37,9 @@ struct NarrowResult {
 // The survivors of a run over `texts` that also pass `conditions`, counted
 // exactly, with the funnel of the run's stages. `survivors` is the run's own
 // count. Counts by sums where the values allow it (exclusion included), and
-// otherwise by the pruned search with the conditions. Touches no window.
-NarrowResult NarrowRun(const RunTexts& texts, std::int32_t groupSize, std::uint64_t survivors,
+// otherwise by the pruned search with the conditions; the progress check may
+// cancel. Touches no window.
+Outcome<NarrowResult> NarrowRun(const RunTexts& texts, std::int32_t groupSize, std::uint64_t survivors,
                        const Conditions& conditions, const NarrowOptions& options = {});
 
 }  // namespace xuanhao

@@ -54,12 +54,6 @@ bool IndexFits(double rows, std::int32_t lineSize, std::int32_t t) {
                               static_cast<std::uint32_t>(t)) <= kMostIndexEntries;
 }
 
-Wheel Cancelled() {
-    Wheel wheel;
-    wheel.cancelled = true;
-    return wheel;
-}
-
 Failure OutOfRange(std::int32_t lineSize) {
     return Failure{"保号数须在 1 到 " + std::to_string(lineSize) + " 之间"};
 }
@@ -272,7 +266,7 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int3
                    "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
 }
 
-Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineSize,
+Outcome<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineSize,
                         const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
     const std::size_t count =
@@ -286,7 +280,7 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineS
 
     meter.Phase(0, 0.05, values.size() * 2 + 1);
     const std::optional<DistinctMemberRows> distinct = ToDistinctMemberRows(values, g, meter);
-    if (!distinct) return Cancelled();
+    if (!distinct) return Cancelled{};
     const MemberRows& rows = distinct->rows;
     wheel.rows = rows.Count();
     std::vector<std::size_t> chosen;  // value rows chosen as lines
@@ -299,7 +293,7 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineS
         RowsByValues(values, *distinct).AppendRowsOf(options.start, start);
         auto searched =
             SearchLines(rows, nullptr, guarantee, start, BudgetOf(options), 0, 0.05, 0.95, meter);
-        if (!searched) return Cancelled();
+        if (!searched) return Cancelled{};
         wheel.lowerBound = searched->lowerBound;
         wheel.greedyLines = searched->greedyLines;
         wheel.pairsListed = searched->pairsListed;
@@ -307,7 +301,7 @@ Result<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineS
         for (const std::uint32_t r : searched->rows) chosen.push_back(distinct->first[r]);
     }
     meter.Phase(0.95, 1, rows.Count() * (static_cast<std::uint64_t>(Choose(g, guarantee)) + 1) + 1);
-    if (!CheckAndRepair(values, g, guarantee, distinct->first, chosen, meter)) return Cancelled();
+    if (!CheckAndRepair(values, g, guarantee, distinct->first, chosen, meter)) return Cancelled{};
     wheel.lines = LinesOf(values, g, std::move(chosen));
     wheel.steps = meter.Done();
     return wheel;
@@ -356,7 +350,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     return Failure{text};
 }
 
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t lineSize,
+Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t lineSize,
                                    const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
     if (Result<void> fits = CheckAllCombinationsCoverable(typed.size(), lineSize, t); !fits)
@@ -403,7 +397,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
             return lines;
         };
         if (auto split = SplitWheel(v, k, guarantee, design, meter)) positions = std::move(*split);
-        if (meter.Stopped()) return Cancelled();
+        if (meter.Stopped()) return Cancelled{};
         if (positions.empty() && !searchable)
             return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
                            " 的旋转矩阵太大，算不出来；请减少号码或改用别的保号数"};
@@ -419,7 +413,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
         });
         meter.Phase(0.3, 0.35, values.size() * 2 + 1);
         distinct = ToDistinctMemberRows(values, k, meter);
-        if (!distinct) return Cancelled();
+        if (!distinct) return Cancelled{};
         // The built wheel is where the search starts when it is smaller than the greedy's.
         std::vector<std::uint32_t> start;
         const RowsByValues byValues(values, *distinct);
@@ -429,7 +423,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
         start.erase(std::unique(start.begin(), start.end()), start.end());
         auto searched = SearchLines(distinct->rows, nullptr, guarantee, start, BudgetOf(options),
                                     distinctValues ? bound : 0, 0.35, 0.95, meter);
-        if (!searched) return Cancelled();
+        if (!searched) return Cancelled{};
         bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;
         wheel.pairsListed = searched->pairsListed;
@@ -444,7 +438,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
     meter.Phase(0.95, 1, static_cast<std::uint64_t>(all) * stepsPerRow + 1);
     if (distinct) {
         if (!CheckAndRepair(values, k, guarantee, distinct->first, chosen, meter))
-            return Cancelled();
+            return Cancelled{};
         wheel.lines = LinesOf(values, k, std::move(chosen));
         wheel.steps = meter.Done();
         return wheel;
@@ -467,7 +461,7 @@ Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int
         if (BecameALine(parts, draw)) built.insert(built.end(), draw.begin(), draw.end());
         return meter.Add(stepsPerRow);
     });
-    if (!finished) return Cancelled();
+    if (!finished) return Cancelled{};
     wheel.rows = distinctDraws;
     for (std::size_t at = 0; at < built.size(); at += k)
         std::sort(built.begin() + static_cast<std::ptrdiff_t>(at),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/progress_check.h"
+#include "convert/outcome.h"
 #include "convert/result.h"
 
 namespace xuanhao {
@@ -30,7 +31,6 @@ struct CoverOptions {
 };
 
 struct Wheel {
-    bool cancelled = false;           // the progress check said stop; nothing else is set
     std::vector<std::int32_t> lines;  // line size values a line, each ascending
     std::uint64_t rows = 0;           // the distinct rows covered
     std::uint64_t lowerBound = 0;     // no wheel over these rows has fewer lines
@@ -70,7 +70,7 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int3
 // then an exact check that every row shares t members with a line, which
 // makes any row it finds uncovered a line of its own. The same rows, options
 // and start give the same lines on any machine.
-Result<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t lineSize,
+Outcome<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t lineSize,
                         const CoverOptions& options);
 
 // The same, told up front, for every combination of `candidates` numbers.
@@ -83,7 +83,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
 // numbers into parts that each draw meets in t numbers, each part covered on
 // its own; then the same exact check over every combination. The same
 // numbers in any order give the same lines.
-Result<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t lineSize,
+Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t lineSize,
                                    const CoverOptions& options);
 
 }  // namespace xuanhao

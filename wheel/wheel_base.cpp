@@ -45,31 +45,28 @@ Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
     return CheckAllCombinationsCoverable(candidates->size(), record.lineSize, t, machineBytes);
 }
 
-Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options) {
+Outcome<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options) {
     if (Result<void> fits = CheckWheel(record, base, options.guarantee); !fits)
         return Failure{fits.Message()};
     if (base == WheelBase::kAllCombinations) {
         const auto candidates = RunCandidates(record.texts, record.lineSize);
         return CoverAllCombinations(*candidates, record.lineSize, options);
     }
-    std::vector<std::int32_t> rows;
-    if (!GatherSurvivors(record, rows, Scaled(options.progress, 0, 0.1))) {
-        Wheel cancelled;
-        cancelled.cancelled = true;
-        return cancelled;
-    }
+    const Outcome<std::vector<std::int32_t>> rows =
+        GatherSurvivors(record, Scaled(options.progress, 0, 0.1));
+    if (!rows) return Cancelled{};
     CoverOptions rest = options;
     rest.progress = Scaled(options.progress, 0.1, 1);
-    return CoverRows(rows, record.lineSize, rest);
+    return CoverRows(*rows, record.lineSize, rest);
 }
 
-Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
+Outcome<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
                                              const std::string& name,
                                              const std::function<bool()>& goOn) {
     std::vector<std::int32_t> lines;
     const std::vector<std::string_view> rows = TextLines(text);
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        if ((n & 0xFFFF) == 0xFFFF && goOn && !goOn()) return std::vector<std::int32_t>{};
+        if ((n & 0xFFFF) == 0xFFFF && goOn && !goOn()) return Cancelled{};
         const std::vector<std::string_view> fields = SplitFields(rows[n]);
         if (fields.empty()) continue;
         const std::string where = name + " 第 " + std::to_string(n + 1) + " 行：";
@@ -99,7 +96,7 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_
                    " 种取法）；请用更多条件进一步缩小结果，或改用别的保号数"};
 }
 
-Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
+Outcome<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
                                 std::span<const std::int32_t> lines, const ProgressCheck& progress,
                                 const MissedRows& missed) {
     if (Result<void> fits = CheckCheckable(record, base, t); !fits) return Failure{fits.Message()};
@@ -112,16 +109,12 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
     LineParts parts({}, static_cast<std::uint32_t>(g), static_cast<std::uint32_t>(t));
     for (std::size_t at = 0; at + size <= lines.size(); at += size) {
         parts.Add(lines.subspan(at, size));
-        if (((at / size) & 0xFFFF) == 0xFFFF && progress && !progress(0, 0)) {
-            LinesChecked cancelled;
-            cancelled.cancelled = true;
-            return cancelled;
-        }
+        if (((at / size) & 0xFFFF) == 0xFFFF && progress && !progress(0, 0)) return Cancelled{};
     }
     std::vector<std::int32_t> pending;  // missed rows not yet handed over
-    bool stopped = false;
+    bool stopped = false, refused = false;  // by the progress check, by the receiver of missed rows
     const auto handOver = [&] {
-        if (missed && !pending.empty() && !missed(pending)) stopped = true;
+        if (missed && !pending.empty() && !missed(pending)) stopped = refused = true;
         pending.clear();
         return !stopped;
     };
@@ -173,11 +166,8 @@ Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::in
             [&] { return !stopped; }, streamed);
     }
     if (complete && !stopped) handOver();
-    if (stopped || !complete) {
-        LinesChecked cancelled;
-        cancelled.cancelled = true;
-        return cancelled;
-    }
+    if (refused) return Failure{"漏掉的组没能写出"};
+    if (stopped || !complete) return Cancelled{};
     return checked;
 }
 

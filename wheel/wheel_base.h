@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/outcome.h"
 #include "convert/result.h"
 #include "run/gather_survivors.h"
 #include "wheel/cover.h"
@@ -31,19 +32,18 @@ Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
                         std::uint64_t machineBytes = MachineMemoryBytes());
 
 // The wheel over the base. Gathering the survivors is the first tenth of the
-// progress. A cancel gives a wheel marked cancelled.
-Result<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options);
+// progress; a stop cancels.
+Outcome<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options);
 
 // A player's lines as a text holds them: one line per row, its numbers
 // separated by commas or white space; blank lines are skipped. A line of
 // another size, or a field that is no number, is a failure naming `name`
-// and the line. `goOn` is asked now and then; a stop gives no lines.
-Result<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
-                                             const std::string& name,
-                                             const std::function<bool()>& goOn = {});
+// and the line. `goOn` is asked now and then, and may cancel.
+Outcome<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
+                                              const std::string& name,
+                                              const std::function<bool()>& goOn = {});
 
 struct LinesChecked {
-    bool cancelled = false;
     std::uint64_t lines = 0;    // the lines checked
     std::uint64_t rows = 0;     // the rows of the base
     std::uint64_t covered = 0;  // those that share t members with a line
@@ -56,8 +56,9 @@ using MissedRows = std::function<bool(std::span<const std::int32_t> rows)>;
 Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_t t);
 
 // Checks the lines against every row of the base: how many rows share t
-// members with one of them, and (to `missed`, when set) which do not.
-Result<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
+// members with one of them, and (to `missed`, when set) which do not. A
+// receiver of missed rows that stops is a failure; the progress check cancels.
+Outcome<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::int32_t t,
                                 std::span<const std::int32_t> lines, const ProgressCheck& progress,
                                 const MissedRows& missed);
 

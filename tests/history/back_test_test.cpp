@@ -106,8 +106,8 @@ TEST(CountHits, TheBestMatchOfEachDrawAsAPlainCountFindsIt) {
         const std::vector<Draw> draws = RandomDraws(random, 400, 5, largest);
         std::vector<std::int32_t> lines;
         for (int i = 0; i < 200 * 5; ++i) lines.push_back(std::uniform_int_distribution<int>(1, largest)(random));
-        const std::optional<HitDistribution> hits = CountHits(draws, lines, 5);
-        ASSERT_TRUE(hits.has_value());
+        const Outcome<HitDistribution> hits = CountHits(draws, lines, 5);
+        ASSERT_TRUE(hits.Done());
         std::vector<std::uint64_t> plain(6, 0);
         for (const Draw& draw : draws) {
             if (draw.numbers.size() != 5) continue;
@@ -126,9 +126,9 @@ TEST(CountHits, TheBestMatchOfEachDrawAsAPlainCountFindsIt) {
         EXPECT_EQ(hits->lines, 200U);
     }
     const std::vector<std::int32_t> one = {1, 2, 3, 4, 5};
-    EXPECT_FALSE(CountHits(RandomDraws(random, 400, 5, 30), one, 5,
+    EXPECT_TRUE(CountHits(RandomDraws(random, 400, 5, 30), one, 5,
                            [](double, std::uint64_t) { return false; })
-                     .has_value());
+                     .WasCancelled());
 }
 
 TEST(StatsOfNumbers, CountsAppearancesAndMisses) {

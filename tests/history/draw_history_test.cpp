@@ -61,8 +61,8 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<DrawHistory> history = ReadDrawHistory(c.bytes, 3, "开奖.txt");
-        ASSERT_TRUE(history.Ok()) << history.Message();
+        const Outcome<DrawHistory> history = ReadDrawHistory(c.bytes, 3, "开奖.txt");
+        ASSERT_TRUE(history.Done()) << history.Message();
         std::vector<std::string> labels;
         std::vector<std::vector<std::int32_t>> numbers;
         for (const Draw& draw : history->draws) {
@@ -77,11 +77,11 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
 }
 
 TEST(ReadDrawHistory, SaysWhyTheLinesItSkippedAreNoDraws) {
-    const Result<DrawHistory> history =
+    const Outcome<DrawHistory> history =
         ReadDrawHistory("期号 号码\n1 2\n1 2 3 4 5 6\n2026001 1 2 3\n" + std::string(3000, '#') +
                             "\nx\ny\nz\n",
                         3, "开奖.txt");
-    ASSERT_TRUE(history.Ok());
+    ASSERT_TRUE(history.Done());
     EXPECT_EQ(history->skipped, 7U);
     ASSERT_EQ(history->firstSkipped.size(), kSkippedShown);
     EXPECT_EQ(history->firstSkipped[0].line, 1U);
@@ -113,15 +113,14 @@ TEST(ReadDrawHistory, AFileWithNoDrawSaysWhatADrawLineLooksLike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<DrawHistory> history = ReadDrawHistory(c.bytes, 3, "开奖.txt");
-        ASSERT_FALSE(history.Ok());
+        const Outcome<DrawHistory> history = ReadDrawHistory(c.bytes, 3, "开奖.txt");
+        ASSERT_FALSE(history.Done());
         EXPECT_NE(history.Message().find(c.says), std::string::npos) << history.Message();
         EXPECT_EQ(history.Message().find('\n'), std::string::npos) << "one line";
     }
-    const Result<DrawHistory> stopped =
+    const Outcome<DrawHistory> stopped =
         ReadDrawHistory(lines, 3, "开奖.txt", [](double, std::uint64_t) { return false; });
-    ASSERT_TRUE(stopped.Ok());
-    EXPECT_TRUE(stopped->cancelled);
+    EXPECT_TRUE(stopped.WasCancelled());
 }
 
 }  // namespace

@@ -42,18 +42,17 @@ ReadBounds Limit(std::size_t bytes) {
 
 TEST(ReadBounded, ReadsASourceWhole) {
     std::istringstream in("1 2 3\n4 5 6\n");
-    const Result<BytesRead> read = ReadBounded("-", in, Limit(12));
-    ASSERT_TRUE(read.Ok()) << read.Message();
-    EXPECT_FALSE(read->cancelled);
-    EXPECT_EQ(read->bytes, "1 2 3\n4 5 6\n");
+    const Outcome<std::string> read = ReadBounded("-", in, Limit(12));
+    ASSERT_TRUE(read.Done()) << read.Message();
+    EXPECT_EQ(*read, "1 2 3\n4 5 6\n");
 
     const std::string path = testing::TempDir() + "bounded_read_3mb.txt";
     const std::string large(3 << 20, 'x');  // over a chunk
     std::ofstream(path, std::ios::binary) << large;
     std::istringstream unused;
-    const Result<BytesRead> file = ReadBounded(path, unused, Limit(3 << 20));
-    ASSERT_TRUE(file.Ok()) << file.Message();
-    EXPECT_EQ(file->bytes, large);
+    const Outcome<std::string> file = ReadBounded(path, unused, Limit(3 << 20));
+    ASSERT_TRUE(file.Done()) << file.Message();
+    EXPECT_EQ(*file, large);
     std::remove(path.c_str());
 }
 
@@ -75,16 +74,16 @@ TEST(ReadBounded, RefusesWhatCannotBeReadNamingIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::istringstream unused;
-        const Result<BytesRead> read = ReadBounded(c.path, unused, Limit(c.limit));
-        ASSERT_FALSE(read.Ok());
+        const Outcome<std::string> read = ReadBounded(c.path, unused, Limit(c.limit));
+        ASSERT_FALSE(read.Done());
         const std::string says =
             c.says != nullptr ? c.says : "无法读取 " + missing + "：没有这个文件或文件夹";
         EXPECT_NE(read.Message().find(says), std::string::npos) << read.Message();
     }
     Endless endless("no end ");
     std::istream in(&endless);
-    const Result<BytesRead> read = ReadBounded("-", in, Limit(2 << 20));
-    ASSERT_FALSE(read.Ok());
+    const Outcome<std::string> read = ReadBounded("-", in, Limit(2 << 20));
+    ASSERT_FALSE(read.Done());
     EXPECT_EQ(read.Message(), "读不了 标准输入：超过 2 MB 的上限");
     EXPECT_LT(endless.taken, std::size_t{4} << 20) << "read no further than the limit and a chunk";
 }
@@ -101,8 +100,8 @@ TEST(ReadBounded, LooksOnceAtTheFirstLinesAndStopsWhenAsked) {
         EXPECT_EQ(lines.back(), '\n') << "whole lines";
         return Failure{"不是开奖历史"};
     };
-    const Result<BytesRead> refused = ReadBounded("-", in, bounds);
-    ASSERT_FALSE(refused.Ok());
+    const Outcome<std::string> refused = ReadBounded("-", in, bounds);
+    ASSERT_FALSE(refused.Done());
     EXPECT_EQ(refused.Message(), "不是开奖历史");
     EXPECT_EQ(looks, 1);
     EXPECT_LT(endless.taken, std::size_t{3} << 20);
@@ -110,32 +109,30 @@ TEST(ReadBounded, LooksOnceAtTheFirstLinesAndStopsWhenAsked) {
     Endless again("1 2 3\n");
     std::istream more(&again);
     int asked = 0;
-    const Result<BytesRead> stopped = ReadBounded(
+    const Outcome<std::string> stopped = ReadBounded(
         "-", more, Limit(64 << 20), [&asked](double, std::uint64_t) { return ++asked < 3; });
-    ASSERT_TRUE(stopped.Ok());
-    EXPECT_TRUE(stopped->cancelled);
-    EXPECT_TRUE(stopped->bytes.empty());
+    EXPECT_TRUE(stopped.WasCancelled());
 }
 
 // A history is refused at its limit, and junk after the first megabytes of it.
 TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
     Endless junk("这一行没有号码\n");
     std::istream in(&junk);
-    const Result<DrawHistory> refused = ReadDrawHistoryFile("-", in, 3, "标准输入");
-    ASSERT_FALSE(refused.Ok());
+    const Outcome<DrawHistory> refused = ReadDrawHistoryFile("-", in, 3, "标准输入");
+    ASSERT_FALSE(refused.Done());
     EXPECT_NE(refused.Message().find("标准输入 里没有开奖号码"), std::string::npos)
         << refused.Message();
     EXPECT_LT(junk.taken, kHistoryLookAfter + (std::size_t{2} << 20));
 
     Endless draws("2026001 01 02 03\n");
     std::istream endless(&draws);
-    const Result<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, 3, "标准输入");
-    ASSERT_FALSE(tooLarge.Ok());
+    const Outcome<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, 3, "标准输入");
+    ASSERT_FALSE(tooLarge.Done());
     EXPECT_EQ(tooLarge.Message(), "读不了 标准输入：超过 64 MB 的上限");
 
     std::istringstream plain("2026001 01 02 03\n2026002 04 05 06\n");
-    const Result<DrawHistory> read = ReadDrawHistoryFile("-", plain, 3, "标准输入");
-    ASSERT_TRUE(read.Ok()) << read.Message();
+    const Outcome<DrawHistory> read = ReadDrawHistoryFile("-", plain, 3, "标准输入");
+    ASSERT_TRUE(read.Done()) << read.Message();
     EXPECT_EQ(read->draws.size(), 2U);
 }
 

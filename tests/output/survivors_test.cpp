@@ -55,13 +55,20 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
               "\xEF\xBB\xBF序号,号码1,号码2,号码3\n1,1,2,30");
 }
 
-// A destination that fails while the rows stream: the writing stops and says so.
-TEST(WriteSurvivors, AFailingDestinationStopsTheStream) {
+// A destination that fails while the rows stream: the writing stops and
+// says it failed; a stop asked for is a cancel, not a failure.
+TEST(WriteSurvivors, AFailingDestinationStopsTheStreamAsAFailure) {
     const RunRecord many = RecordKeeping(5, 50, "3", "2", "1000");
     ASSERT_GT(many.foundCount * 12, 1U << 20) << "more than one block of text";
     testing_support::FailingSink sink;
-    EXPECT_FALSE(WriteSurvivors(sink, RowFormat::kComma, many));
+    EXPECT_TRUE(WriteSurvivors(sink, RowFormat::kComma, many).Failed());
     EXPECT_EQ(sink.writes, 1) << "nothing is handed on after the failure";
+
+    std::string text;
+    StringSink fine(text);
+    EXPECT_TRUE(
+        WriteSurvivors(fine, RowFormat::kComma, many, [](double, std::uint64_t) { return false; })
+            .WasCancelled());
 }
 
 TEST(SaveSurvivors, TheFileHoldsEveryRowAndNoPartLeftOver) {
@@ -74,9 +81,8 @@ TEST(SaveSurvivors, TheFileHoldsEveryRowAndNoPartLeftOver) {
         shares.push_back(share);
         return true;
     };
-    const Result<Written> saved = SaveSurvivors(path, RowFormat::kSpaced, some, progress);
-    ASSERT_TRUE(saved.Ok()) << saved.Message();
-    EXPECT_EQ(*saved, Written::kComplete);
+    const Outcome<void> saved = SaveSurvivors(path, RowFormat::kSpaced, some, progress);
+    ASSERT_TRUE(saved.Done()) << (saved.Failed() ? saved.Message() : "cancelled");
     std::ifstream in(path);
     std::uint64_t lines = 0;
     for (std::string line; std::getline(in, line);) ++lines;
@@ -107,24 +113,23 @@ TEST(SaveSurvivors, ACancelOrAFailureLeavesTheOldFileAsItWasAndNoPart) {
         // Keeping 5 of many rows, saving re-runs the filters and streams well over one batch.
         RunRecord record = kept == 5 ? RecordKeeping(5, 40, "2", "2", "1000") : RecordKeeping(kept);
         ASSERT_GT(record.foundCount, 0U);
-        const Result<Written> cancelled = SaveSurvivors(path, RowFormat::kCsv, record,
-                                                        [](double, std::uint64_t) { return false; });
-        ASSERT_TRUE(cancelled.Ok()) << cancelled.Message();
-        EXPECT_EQ(*cancelled, Written::kCancelled);
+        const Outcome<void> cancelled = SaveSurvivors(path, RowFormat::kCsv, record,
+                                                      [](double, std::uint64_t) { return false; });
+        EXPECT_TRUE(cancelled.WasCancelled());
         oldFileAndNothingElse();
     }
 
     // The target's folder is a plain file: the reason names the target, not the temporary file.
     const std::string below = path + "/x.txt";
-    const Result<Written> failed = SaveSurvivors(below, RowFormat::kSpaced, RecordKeeping(5));
-    ASSERT_FALSE(failed.Ok());
+    const Outcome<void> failed = SaveSurvivors(below, RowFormat::kSpaced, RecordKeeping(5));
+    ASSERT_TRUE(failed.Failed());
     EXPECT_EQ(failed.Message().rfind("无法保存 " + below + "：", 0), 0U) << failed.Message();
     EXPECT_EQ(failed.Message().find(".part"), std::string::npos) << failed.Message();
     oldFileAndNothingElse();
 
     // A folder as the target is refused and left alone.
-    const Result<Written> folderTarget = SaveSurvivors(folder, RowFormat::kSpaced, RecordKeeping(5));
-    ASSERT_FALSE(folderTarget.Ok());
+    const Outcome<void> folderTarget = SaveSurvivors(folder, RowFormat::kSpaced, RecordKeeping(5));
+    ASSERT_TRUE(folderTarget.Failed());
     EXPECT_NE(folderTarget.Message().find(folder), std::string::npos);
     oldFileAndNothingElse();
     std::filesystem::remove_all(folder);
@@ -143,9 +148,9 @@ TEST(SaveSurvivors, AWriteThatFailsPartwayIsAFailureNotACancel) {
         limit.rlim_cur = limit.rlim_max = 1 << 16;  // 64 KB; the rows take megabytes
         ::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const Result<Written> saved = SaveSurvivors(path, RowFormat::kSpaced, many);
-        std::fprintf(stderr, "%s\n", saved.Ok() ? "not a failure" : saved.Message().c_str());
-        std::exit(saved.Ok() ? 0 : 3);
+        const Outcome<void> saved = SaveSurvivors(path, RowFormat::kSpaced, many);
+        std::fprintf(stderr, "%s\n", !saved.Failed() ? "not a failure" : saved.Message().c_str());
+        std::exit(!saved.Failed() ? 0 : 3);
     };
     EXPECT_EXIT(saveUnderALimit(),
         testing::ExitedWithCode(3), "无法保存 .*survivors.txt：文件太大");

@@ -108,7 +108,9 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
         if (draw(0, 2) == 0) typed.push_back({"ac", {number(0, 4) + ":"}});
         const Conditions conditions = testing_support::ConditionsOf(typed);
 
-        NarrowResult narrowed = NarrowRun(texts, run.groupSize, run.foundCount, conditions);
+        Outcome<NarrowResult> outcome = NarrowRun(texts, run.groupSize, run.foundCount, conditions);
+        ASSERT_TRUE(outcome.Done());
+        NarrowResult& narrowed = *outcome;
         ASSERT_TRUE(narrowed.opened);
         // The run's sorted candidates and criteria, as the engine sees them.
         TextWindow again(texts);

@@ -44,8 +44,8 @@ TEST(CoverAllCombinations, EveryDrawSharesTheGuaranteeWithALine) {
             CoverOptions options;
             options.guarantee = t;
             options.steps = 200000;
-            const Result<Wheel> wheel = CoverAllCombinations(c.candidates, c.k, options);
-            ASSERT_TRUE(wheel.Ok()) << wheel.Message();
+            const Outcome<Wheel> wheel = CoverAllCombinations(c.candidates, c.k, options);
+            ASSERT_TRUE(wheel.Done()) << wheel.Message();
             const std::vector<std::int32_t> draws = Draws(c.candidates, static_cast<std::uint32_t>(c.k));
             EXPECT_TRUE(MissedPlainly(draws, wheel->lines, static_cast<std::size_t>(c.k), t).empty());
             EXPECT_LE(wheel->lowerBound, wheel->LineCount(c.k));
@@ -65,11 +65,11 @@ TEST(CoverAllCombinations, TheOrderTheNumbersComeInDoesNotChangeTheWheel) {
         CoverOptions options;
         options.guarantee = t;
         options.steps = 200000;
-        const Result<Wheel> expected = CoverAllCombinations(ascending, 5, options);
-        ASSERT_TRUE(expected.Ok());
+        const Outcome<Wheel> expected = CoverAllCombinations(ascending, 5, options);
+        ASSERT_TRUE(expected.Done());
         for (const auto& order : orders) {
-            const Result<Wheel> wheel = CoverAllCombinations(order, 5, options);
-            ASSERT_TRUE(wheel.Ok());
+            const Outcome<Wheel> wheel = CoverAllCombinations(order, 5, options);
+            ASSERT_TRUE(wheel.Done());
             EXPECT_EQ(wheel->lines, expected->lines) << "guarantee " << t << ", first " << order.front();
         }
     }
@@ -83,8 +83,8 @@ TEST(CoverAllCombinations, GuaranteeOneTakesTheFewestLinesThereAre) {
         std::iota(candidates.begin(), candidates.end(), 1);
         CoverOptions options;
         options.guarantee = 1;
-        const Result<Wheel> wheel = CoverAllCombinations(candidates, 5, options);
-        ASSERT_TRUE(wheel.Ok());
+        const Outcome<Wheel> wheel = CoverAllCombinations(candidates, 5, options);
+        ASSERT_TRUE(wheel.Done());
         EXPECT_EQ(wheel->LineCount(5), (v - 5 + 1 + 4) / 5);
         EXPECT_EQ(wheel->lowerBound, wheel->LineCount(5));
     }

@@ -51,9 +51,8 @@ TEST(CoverRows, EveryRowSharesTheGuaranteeWithALineAndTheLinesAreRows) {
         CoverOptions options;
         options.guarantee = t;
         options.steps = 200000;
-        const Result<Wheel> wheel = CoverRows(rows, g, options);
-        ASSERT_TRUE(wheel.Ok()) << wheel.Message();
-        ASSERT_FALSE(wheel->cancelled);
+        const Outcome<Wheel> wheel = CoverRows(rows, g, options);
+        ASSERT_TRUE(wheel.Done()) << wheel.Message();
         const auto size = static_cast<std::size_t>(g);
         EXPECT_TRUE(MissedPlainly(rows, wheel->lines, size, t).empty());
         // Each line is one of the rows, and none twice.
@@ -85,20 +84,20 @@ TEST(CoverRows, TheSameRowsAndBudgetGiveTheSameLinesAndGoingOnNeverAddsLines) {
     CoverOptions options;
     options.guarantee = 3;
     options.steps = 3000000;
-    const Result<Wheel> first = CoverRows(rows, 5, options);
-    const Result<Wheel> second = CoverRows(rows, 5, options);
-    ASSERT_TRUE(first.Ok() && second.Ok());
+    const Outcome<Wheel> first = CoverRows(rows, 5, options);
+    const Outcome<Wheel> second = CoverRows(rows, 5, options);
+    ASSERT_TRUE(first.Done() && second.Done());
     EXPECT_EQ(first->lines, second->lines);
     // The case reaches the search's random choices: another seed, other lines.
     CoverOptions reseeded = options;
     reseeded.seed = options.seed + 1000;
-    const Result<Wheel> other = CoverRows(rows, 5, reseeded);
-    ASSERT_TRUE(other.Ok());
+    const Outcome<Wheel> other = CoverRows(rows, 5, reseeded);
+    ASSERT_TRUE(other.Done());
     EXPECT_NE(other->lines, first->lines);
 
     options.start = first->lines;
-    const Result<Wheel> onward = CoverRows(rows, 5, options);
-    ASSERT_TRUE(onward.Ok());
+    const Outcome<Wheel> onward = CoverRows(rows, 5, options);
+    ASSERT_TRUE(onward.Done());
     EXPECT_LE(onward->LineCount(5), first->LineCount(5));
     EXPECT_TRUE(MissedPlainly(rows, onward->lines, 5, 3).empty());
 }
@@ -126,10 +125,8 @@ TEST(CoverRows, StopsInEveryPhase) {
             ++asked;
             return share < phase.at;
         };
-        const Result<Wheel> wheel = CoverRows(rows, 6, options);
-        ASSERT_TRUE(wheel.Ok());
-        EXPECT_TRUE(wheel->cancelled) << "asked " << asked << " times, last at " << last;
-        EXPECT_TRUE(wheel->lines.empty());
+        const Outcome<Wheel> wheel = CoverRows(rows, 6, options);
+        EXPECT_TRUE(wheel.WasCancelled()) << "asked " << asked << " times, last at " << last;
     }
 }
 

@@ -59,12 +59,12 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result<std::vector<std::int32_t>> lines = ParseLines(c.text, 3, "我的注.txt");
+        const Outcome<std::vector<std::int32_t>> lines = ParseLines(c.text, 3, "我的注.txt");
         if (std::string(c.failure).empty()) {
-            ASSERT_TRUE(lines.Ok()) << lines.Message();
+            ASSERT_TRUE(lines.Done()) << lines.Message();
             EXPECT_EQ(*lines, c.lines);
         } else {
-            ASSERT_FALSE(lines.Ok());
+            ASSERT_FALSE(lines.Done());
             EXPECT_EQ(lines.Message().rfind(c.failure, 0), 0U) << lines.Message();
         }
     }
@@ -76,8 +76,9 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
     for (const std::int64_t kept :
          {std::int64_t{1000000}, std::int64_t{3}}) {  // kept, streamed again
         const RunRecord record = Record(14, kept);
-        std::vector<std::int32_t> survivors;
-        ASSERT_TRUE(GatherSurvivors(record, survivors));
+        const Outcome<std::vector<std::int32_t>> gathered = GatherSurvivors(record);
+        ASSERT_TRUE(gathered.Done());
+        const std::vector<std::int32_t>& survivors = *gathered;
         std::vector<std::int32_t> combos;
         ForEachCombination(14, 4, [&](const std::vector<std::uint32_t>& pick) {
             for (const std::uint32_t p : pick) combos.push_back(static_cast<std::int32_t>(14 - p));
@@ -89,15 +90,15 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
             for (int l = 0; l < 6; ++l)
                 for (int c = 0; c < 4; ++c)
                     lines.push_back(std::uniform_int_distribution<int>(1, 14)(random));
-            for (const auto& [base, rows] : {std::pair{WheelBase::kSurvivors, &survivors},
-                                             std::pair{WheelBase::kAllCombinations, &combos}}) {
+            for (const auto& [base, rows] : {std::pair<WheelBase, const std::vector<std::int32_t>*>{WheelBase::kSurvivors, &survivors},
+                                             std::pair<WheelBase, const std::vector<std::int32_t>*>{WheelBase::kAllCombinations, &combos}}) {
                 std::vector<std::int32_t> missed;
-                const Result<LinesChecked> checked = CheckLines(
+                const Outcome<LinesChecked> checked = CheckLines(
                     record, base, t, lines, {}, [&](std::span<const std::int32_t> batch) {
                         missed.insert(missed.end(), batch.begin(), batch.end());
                         return true;
                     });
-                ASSERT_TRUE(checked.Ok()) << checked.Message();
+                ASSERT_TRUE(checked.Done()) << checked.Message();
                 const std::vector<std::size_t> plain = MissedPlainly(*rows, lines, 4, t);
                 EXPECT_EQ(checked->lines, 6U);
                 EXPECT_EQ(checked->rows, rows->size() / 4);
@@ -123,28 +124,27 @@ TEST(CheckLines, AStopIsHeardAmongManyLines) {
         lines.insert(lines.end(), {1, 2, 3, 4});
     }
     int asked = 0;
-    const Result<std::vector<std::int32_t>> parsed =
+    const Outcome<std::vector<std::int32_t>> parsed =
         ParseLines(text, 4, "我的注.txt", [&asked] { return ++asked < 2; });
-    ASSERT_TRUE(parsed.Ok()) << parsed.Message();
-    EXPECT_TRUE(parsed->empty());
+    EXPECT_TRUE(parsed.WasCancelled());
     EXPECT_EQ(asked, 2);
 
     const RunRecord record = Record(14, 1000000);
     std::uint64_t rowsAsked = 0;
-    const Result<LinesChecked> checked = CheckLines(record, WheelBase::kSurvivors, 3, lines,
+    const Outcome<LinesChecked> checked = CheckLines(record, WheelBase::kSurvivors, 3, lines,
                                                     [&rowsAsked](double, std::uint64_t rows) {
                                                         rowsAsked = std::max(rowsAsked, rows);
                                                         return false;
                                                     },
                                                     {});
-    ASSERT_TRUE(checked.Ok()) << checked.Message();
-    EXPECT_TRUE(checked->cancelled);
+    EXPECT_TRUE(checked.WasCancelled());
     EXPECT_EQ(rowsAsked, 0U) << "stopped while the lines' parts were listed";
 }
 
 TEST(WheelOver, CoversTheNarrowedSurvivorsOrEveryCombination) {
-    std::vector<std::int32_t> survivors;
-    ASSERT_TRUE(GatherSurvivors(Record(14, 1000000), survivors));
+    const Outcome<std::vector<std::int32_t>> gathered = GatherSurvivors(Record(14, 1000000));
+    ASSERT_TRUE(gathered.Done());
+    const std::vector<std::int32_t>& survivors = *gathered;
     // The survivors without 13, as further conditions leave them.
     std::vector<std::int32_t> narrowed;
     for (std::size_t at = 0; at < survivors.size(); at += 4) {
@@ -158,13 +158,13 @@ TEST(WheelOver, CoversTheNarrowedSurvivorsOrEveryCombination) {
     CoverOptions options;
     options.guarantee = 3;
     options.steps = 100000;
-    const Result<Wheel> wheel = WheelOver(record, WheelBase::kSurvivors, options);
-    ASSERT_TRUE(wheel.Ok()) << wheel.Message();
+    const Outcome<Wheel> wheel = WheelOver(record, WheelBase::kSurvivors, options);
+    ASSERT_TRUE(wheel.Done()) << wheel.Message();
     EXPECT_TRUE(MissedPlainly(narrowed, wheel->lines, 4, 3).empty());
     for (std::size_t at = 0; at < wheel->lines.size(); ++at) EXPECT_NE(wheel->lines[at], 13);
 
-    const Result<Wheel> all = WheelOver(record, WheelBase::kAllCombinations, options);
-    ASSERT_TRUE(all.Ok()) << all.Message();
+    const Outcome<Wheel> all = WheelOver(record, WheelBase::kAllCombinations, options);
+    ASSERT_TRUE(all.Done()) << all.Message();
     std::vector<std::int32_t> combos;
     ForEachCombination(14, 4, [&](const std::vector<std::uint32_t>& pick) {
         for (const std::uint32_t p : pick) combos.push_back(static_cast<std::int32_t>(p + 1));
