@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "conditions/condition_kinds.h"
 
@@ -23,11 +24,6 @@ void MoveNumbers(QLineEdit* from, QLineEdit* to) {
     to->setText(already.isEmpty() ? numbers : already + "," + numbers);
     from->clear();
 }
-
-// The grid's columns: the row's name, its fields (one field spans them), the
-// buttons that move a set, the history note.
-constexpr int kFieldColumns = 4;
-constexpr int kNoteColumn = 5;
 
 }  // namespace
 
@@ -47,27 +43,51 @@ QLineEdit* ConditionsPanel::AddField(const ConditionField& field, const QString&
     return edit;
 }
 
-void ConditionsPanel::AddRow(QGridLayout* grid, const ConditionKind& kind, std::size_t number) {
-    Row row{&kind, QString::fromStdString(RowName(kind, number)), {}};
-    const int at = grid->rowCount();
-    grid->addWidget(new QLabel(row.name, this), at, 0);
-    for (const ConditionField& field : kind.fields) row.fields.push_back(AddField(field, row.name, number));
-    if (row.fields.size() == 1 && !kind.setsMoveToIncludeExclude) {
-        grid->addWidget(row.fields[0], at, 1, 1, kFieldColumns);
-    } else {
-        for (std::size_t f = 0; f < row.fields.size(); ++f)
-            grid->addWidget(row.fields[f], at, 1 + static_cast<int>(f));
+void ConditionsPanel::AddRow(int at, const ConditionKind& kind, std::size_t number) {
+    Row row{&kind, QString::fromStdString(RowName(kind, number)), {}, new QWidget(this)};
+    auto* line = new QHBoxLayout(row.line);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(row.name, row.line);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 8);
+    line->addWidget(label);
+    for (std::size_t f = 0; f < kind.fields.size(); ++f) {
+        row.fields.push_back(AddField(kind.fields[f], row.name, number));
+        row.fields.back()->setParent(row.line);
+        line->addWidget(row.fields.back(), f == 0 ? 2 : 1);
     }
-    if (kind.setsMoveToIncludeExclude) AddMoveButtons(grid, at, row);
-    AddNote(grid, row.name, at);
-    rows_.push_back(std::move(row));
+    if (kind.setsMoveToIncludeExclude) AddMoveButtons(line, row);
+    AddNote(line, row.name);
+    rowsLayout_->insertWidget(at, row.line);
+    // Among the rows (and in the focus order), after the last of its kind.
+    const auto last = std::find_if(rows_.rbegin(), rows_.rend(), [&](const Row& r) { return r.kind == &kind; });
+    if (last == rows_.rend()) {
+        rows_.push_back(std::move(row));
+        return;
+    }
+    QWidget* before = last->fields.back();
+    for (QLineEdit* field : row.fields) {
+        setTabOrder(before, field);
+        before = field;
+    }
+    rows_.insert(last.base(), std::move(row));
 }
 
-void ConditionsPanel::AddMoveButtons(QGridLayout* grid, int at, const Row& row) {
-    auto* toInclude = new QPushButton(QStringLiteral("胆"), this);
+void ConditionsPanel::AddRepeatedRow(const ConditionKind& kind) {
+    std::size_t count = 0;
+    int at = 0;
+    for (const Row& row : rows_) {
+        if (row.kind != &kind) continue;
+        ++count;
+        at = rowsLayout_->indexOf(row.line) + 1;
+    }
+    AddRow(at, kind, count + 1);
+}
+
+void ConditionsPanel::AddMoveButtons(QBoxLayout* line, const Row& row) {
+    auto* toInclude = new QPushButton(QStringLiteral("胆"), row.line);
     toInclude->setObjectName(row.name + QStringLiteral("设为胆码"));
     toInclude->setToolTip(QStringLiteral("这组号码都要出现（胆码）"));
-    auto* toExclude = new QPushButton(QStringLiteral("杀"), this);
+    auto* toExclude = new QPushButton(QStringLiteral("杀"), row.line);
     toExclude->setObjectName(row.name + QStringLiteral("设为杀号"));
     toExclude->setToolTip(QStringLiteral("这组号码都不出现（杀号）"));
     const std::vector<QLineEdit*> fields = row.fields;
@@ -77,30 +97,68 @@ void ConditionsPanel::AddMoveButtons(QGridLayout* grid, int at, const Row& row) 
             MoveNumbers(fields[0], FieldOf(key));
             for (std::size_t f = 1; f < fields.size(); ++f) fields[f]->clear();
         });
+        line->addWidget(button);
     }
-    grid->addWidget(toInclude, at, 3);
-    grid->addWidget(toExclude, at, 4);
 }
 
 ConditionsPanel::ConditionsPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("更多条件"), parent),
+      lastDraw_(new QLineEdit(this)),
+      lastDrawNote_(new QLabel(this)),
       status_(new QLabel(this)),
       cancel_(new QPushButton(QStringLiteral("取消"), this)) {
     setObjectName(QStringLiteral("更多条件"));
-    auto* grid = new QGridLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("条件滚动区"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rowsArea = new QWidget(scroll);
+    rowsLayout_ = new QVBoxLayout(rowsArea);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(4);
     for (const ConditionKind* kind : ConditionKinds()) {
-        const std::size_t rows = kind->repeated ? std::max<std::size_t>(kind->mostInUse, 1) : 1;
-        for (std::size_t number = 1; number <= rows; ++number) AddRow(grid, *kind, number);
+        const std::size_t rows = kind->repeated ? 4 : 1;
+        for (std::size_t number = 1; number <= rows; ++number) AddRow(rowsLayout_->count(), *kind, number);
+        if (kind->repeated) {
+            auto* more = new QPushButton(QStringLiteral("＋ ") + Q(kind->label), rowsArea);
+            more->setObjectName(Q(kind->label) + QStringLiteral("添加按钮"));
+            more->setToolTip(QStringLiteral("再加一行") + Q(kind->label));
+            connect(more, &QPushButton::clicked, this, [this, kind] { AddRepeatedRow(*kind); });
+            auto* moreLine = new QHBoxLayout;
+            moreLine->addStretch(1);
+            moreLine->addWidget(more);
+            rowsLayout_->addLayout(moreLine);
+        }
     }
+    // The last draw that 重号 and 邻号 compare with.
+    auto* lastLine = new QHBoxLayout;
+    auto* lastLabel = new QLabel(QStringLiteral("上期开奖"), rowsArea);
+    lastLabel->setFixedWidth(lastLabel->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 8);
+    lastDraw_->setParent(rowsArea);
+    lastDraw_->setObjectName(QStringLiteral("上期开奖编辑框"));
+    lastDraw_->setAccessibleName(QStringLiteral("上期开奖"));
+    lastDraw_->setPlaceholderText(QStringLiteral("空着用开奖历史的最新一期"));
+    lastDraw_->setToolTip(QStringLiteral("重号、邻号与这一期比较。例：3,8,15,22,31"));
+    lastDraw_->setClearButtonEnabled(true);
+    connect(lastDraw_, &QLineEdit::textChanged, this, &ConditionsPanel::Changed);
+    lastDrawNote_->setParent(rowsArea);
+    lastDrawNote_->setObjectName(QStringLiteral("上期开奖说明"));
+    lastDrawNote_->setStyleSheet(QStringLiteral("color: #666;"));
+    lastLine->addWidget(lastLabel);
+    lastLine->addWidget(lastDraw_, 1);
+    rowsLayout_->addLayout(lastLine);
+    rowsLayout_->addWidget(lastDrawNote_);
     // Quick sets from the draw history, into the set field last in focus.
     auto* quickLine = new QHBoxLayout;
-    quickLine->addWidget(new QLabel(QStringLiteral("历史"), this));
+    quickLine->addWidget(new QLabel(QStringLiteral("历史"), rowsArea));
     const QString names[3] = {QStringLiteral("上期号码"), QStringLiteral("热号"), QStringLiteral("冷号")};
     const QString tips[3] = {QStringLiteral("填入上一期开出的号码"),
                              QStringLiteral("填入开得最多的号码"),
                              QStringLiteral("填入遗漏最久的号码")};
     for (std::size_t k = 0; k < quick_.size(); ++k) {
-        quick_[k] = new QPushButton(names[k], this);
+        quick_[k] = new QPushButton(names[k], rowsArea);
         quick_[k]->setObjectName(names[k] + QStringLiteral("按钮"));
         quick_[k]->setToolTip(tips[k] + QStringLiteral("（到最后点过的 胆码、杀号 或 号码组 框）"));
         quick_[k]->setEnabled(false);
@@ -111,7 +169,10 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
         });
         quickLine->addWidget(quick_[k]);
     }
-    grid->addLayout(quickLine, grid->rowCount(), 0, 1, kNoteColumn + 1);
+    rowsLayout_->addLayout(quickLine);
+    rowsLayout_->addStretch(1);
+    scroll->setWidget(rowsArea);
+    outer->addWidget(scroll, 1);
     // At first the quick sets fill the first repeated set (号码组1).
     for (const Row& row : rows_) {
         if (quickTarget_ == nullptr && row.kind->repeated && row.kind->fields[0].isSet)
@@ -126,20 +187,22 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     auto* statusLine = new QHBoxLayout;
     statusLine->addWidget(status_, 1);
     statusLine->addWidget(cancel_);
-    grid->addLayout(statusLine, grid->rowCount(), 0, 1, kNoteColumn + 1);
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(2, 1);
+    outer->addLayout(statusLine);
 }
 
-void ConditionsPanel::AddNote(QGridLayout* grid, const QString& row, int at) {
-    auto* note = new QLabel(this);
+QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
+    auto* note = new QLabel(line->parentWidget());
     note->setObjectName(row + QStringLiteral("历史"));
     note->setStyleSheet(QStringLiteral("color: #666;"));
     note->setToolTip(QStringLiteral("只用这一个条件时，开奖历史里有几期会留下"));
-    grid->addWidget(note, at, kNoteColumn);
+    note->setFixedWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("0000/0000")));
+    line->addWidget(note);
     notes_[row] = note;
+    return note;
 }
+
+QString ConditionsPanel::LastDrawText() const { return lastDraw_->text(); }
+void ConditionsPanel::ShowLastDrawNote(const QString& note) { lastDrawNote_->setText(note); }
 
 QLineEdit* ConditionsPanel::FieldOf(std::string_view key) const {
     for (const Row& row : rows_)

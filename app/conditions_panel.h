@@ -7,16 +7,19 @@
 
 #include "conditions/conditions.h"
 
-class QGridLayout;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace xuanhao {
 
 // The panel 更多条件: a row for each condition (a repeated kind's rows
-// numbered), its fields made from the condition's description; quick sets
-// from the draw history; and a line that tells the count.
+// numbered, with a button for one more), its fields made from the
+// condition's description; the last draw the conditions on it compare with;
+// quick sets from the draw history; and a line that tells the count. The
+// rows scroll when they are more than the panel's height.
 class ConditionsPanel : public QGroupBox {
     Q_OBJECT
   public:
@@ -33,7 +36,7 @@ class ConditionsPanel : public QGroupBox {
     void ShowCancel(bool shown);
 
     // Each condition's texts on their own, by the name of its row (胆码, 杀号,
-    // 号码组1.., 跨度, 最长连号, AC 值), for back-testing one at a time.
+    // 号码组1.., 跨度, 最长连号, AC 值, …), for back-testing one at a time.
     std::vector<std::pair<QString, ConditionTexts>> SingleConditions() const;
     // A note beside a row (how many past draws it keeps); empty clears it.
     void ShowRowNote(const QString& row, const QString& note);
@@ -41,6 +44,14 @@ class ConditionsPanel : public QGroupBox {
     // first): the last draw's numbers, the most frequent, the longest missing.
     void SetQuickSets(const std::vector<std::int32_t>& last, const std::vector<std::int32_t>& hot,
                       const std::vector<std::int32_t>& cold);
+
+    // The last draw as typed (上期开奖); empty: the history's latest.
+    QString LastDrawText() const;
+    // Beside it: which draw the conditions on the last draw compare with.
+    void ShowLastDrawNote(const QString& note);
+
+    // Adds a row of a repeated kind (号码组5 after 号码组4).
+    void AddRepeatedRow(const ConditionKind& kind);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,17 +66,21 @@ class ConditionsPanel : public QGroupBox {
         const ConditionKind* kind;
         QString name;
         std::vector<QLineEdit*> fields;
+        QWidget* line;
     };
 
-    void AddRow(QGridLayout* grid, const ConditionKind& kind, std::size_t number);
+    void AddRow(int at, const ConditionKind& kind, std::size_t number);
     QLineEdit* AddField(const ConditionField& field, const QString& name, std::size_t number);
-    void AddMoveButtons(QGridLayout* grid, int at, const Row& row);
-    void AddNote(QGridLayout* grid, const QString& row, int at);
+    void AddMoveButtons(QBoxLayout* line, const Row& row);
+    QLabel* AddNote(QBoxLayout* line, const QString& row);
     // The first field of the row of a kind, by its option.
     QLineEdit* FieldOf(std::string_view key) const;
     ConditionText TextOf(const Row& row) const;
 
+    QVBoxLayout* rowsLayout_;
     std::vector<Row> rows_;
+    QLineEdit* lastDraw_;
+    QLabel* lastDrawNote_;
     QLabel* status_;
     QPushButton* cancel_;
     std::map<QString, QLabel*> notes_;     // by row name

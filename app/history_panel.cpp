@@ -20,10 +20,12 @@
 
 namespace xuanhao {
 
-HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions)
+HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions,
+                           std::function<Result<ConditionSetting>()> setting)
     : QObject(window),
       window_(window),
       conditions_(conditions),
+      setting_(std::move(setting)),
       view_(new HistoryView(window)),
       funnel_(new QLabel(window)),
       hits_(new JobStrip(QStringLiteral("历史命中"), window)),
@@ -86,6 +88,7 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
                 read,
                 RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}),
                 name);
+            emit Loaded();  // before the figures: the latest draw is the conditions' last draw
             ShowFigures();
             CountHits();
         },
@@ -98,7 +101,10 @@ void HistoryPanel::ShowFigures() {
     const auto share = [total](std::uint64_t n) {
         return QStringLiteral("%1/%2").arg(Grouped(n), Grouped(total));
     };
-    const Result<xuanhao::Conditions> conditions = ParseConditions(conditions_->Texts());
+    const Result<ConditionSetting> setting = setting_();
+    const ConditionSetting given = setting ? *setting : ConditionSetting{};
+    const Result<xuanhao::Conditions> conditions =
+        setting ? ParseConditions(conditions_->Texts(), given) : Result<xuanhao::Conditions>(Failure{setting.Message()});
     RunRecord texts = *run_;
     texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
     if (const std::optional<BackTest> test = BackTestDraws(draws_->draws, texts)) {
@@ -115,7 +121,7 @@ void HistoryPanel::ShowFigures() {
     }
     // Each condition on its own.
     for (const auto& [row, single] : conditions_->SingleConditions()) {
-        const Result<xuanhao::Conditions> alone = ParseConditions(single);
+        const Result<xuanhao::Conditions> alone = ParseConditions(single, given);
         conditions_->ShowRowNote(
             row, !alone          ? QStringLiteral("—")
                  : !alone->Any() ? QString()

@@ -26,7 +26,9 @@ class JobStrip;
 class HistoryPanel : public QObject {
     Q_OBJECT
   public:
-    HistoryPanel(QWidget* window, ConditionsPanel* conditions);
+    // `setting` tells what the conditions read beside their texts.
+    HistoryPanel(QWidget* window, ConditionsPanel* conditions,
+                 std::function<Result<ConditionSetting>()> setting);
 
     // Asks for a file and reads it.
     void AskForFile();
@@ -43,10 +45,17 @@ class HistoryPanel : public QObject {
     // How the lines would have matched the draws, counted anew.
     void CountHits();
 
+    // The draws read last; none before a history is read.
+    std::shared_ptr<const DrawHistory> Draws() const { return draws_; }
+
     HistoryView* View() const { return view_; }
     QLabel* Funnel() const { return funnel_; }
     JobStrip* HitsStrip() const { return hits_; }
     JobStrip* ReadingStrip() const { return reading_; }
+
+  signals:
+    // A history was read.
+    void Loaded();
 
   private:
     using Reader = std::function<Outcome<DrawHistory>(
@@ -55,6 +64,7 @@ class HistoryPanel : public QObject {
 
     QWidget* window_;
     ConditionsPanel* conditions_;
+    std::function<Result<ConditionSetting>()> setting_;
     HistoryView* view_;
     QLabel* funnel_;
     JobStrip* hits_;

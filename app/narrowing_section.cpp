@@ -10,6 +10,7 @@
 #include "conditions/conditions.h"
 #include "convert/message_box.h"
 #include "run/candidates.h"
+#include "run/condition_setting.h"
 
 namespace xuanhao {
 
@@ -83,6 +84,18 @@ void NarrowingSection::SetRun(std::shared_ptr<const RunRecord> run) {
     Recount();
 }
 
+void NarrowingSection::SetLatestDraw(std::optional<Draw> latest) {
+    latest_ = std::move(latest);
+    Recount();
+}
+
+Result<ConditionSetting> NarrowingSection::Setting() const {
+    if (!run_) return ConditionSetting{};
+    std::optional<std::span<const std::int32_t>> latest;
+    if (latest_) latest = std::span<const std::int32_t>(latest_->numbers);
+    return SettingOf(run_->texts, run_->lineSize, panel_->LastDrawText().toStdString(), latest);
+}
+
 bool NarrowingSection::GoOnDespiteStale(const char* doing) const {
     if (!stale_) return true;
     return AskToGoOn(
@@ -99,7 +112,13 @@ bool NarrowingSection::CountsIdle() const { return count_->Idle(); }
 void NarrowingSection::Recount() {
     if (!run_) return;
     const ConditionTexts texts = panel_->Texts();
-    const Result<xuanhao::Conditions> conditions = ParseConditions(texts);
+    const Result<ConditionSetting> setting = Setting();
+    panel_->ShowLastDrawNote(!panel_->LastDrawText().trimmed().isEmpty() ? QString()
+                             : latest_ ? QStringLiteral("空着：用开奖历史最新一期 %1")
+                                             .arg(QString::fromStdString(latest_->label.empty() ? "（无期号）" : latest_->label))
+                                       : QStringLiteral("空着：载入开奖历史后用其最新一期"));
+    const Result<xuanhao::Conditions> conditions =
+        setting ? ParseConditions(texts, *setting) : Result<xuanhao::Conditions>(Failure{setting.Message()});
     if (!conditions) {
         // Nothing runs on a condition that is not a set or a range; the table
         // says it still holds the rows of the conditions before.

@@ -6,6 +6,7 @@
 
 #include "conditions/condition_text_parts.h"
 #include "conditions/conditions.h"
+#include "history/draw_history.h"
 #include "run/run_record.h"
 
 class QLabel;
@@ -29,6 +30,11 @@ class NarrowingSection : public QObject {
 
     // A new run: its survivors are counted under the conditions as typed.
     void SetRun(std::shared_ptr<const RunRecord> run);
+    // The draw history's latest draw, the last draw of the conditions on it
+    // unless one is typed; none without a history.
+    void SetLatestDraw(std::optional<Draw> latest);
+    // What the conditions read beside their texts, as things are now.
+    Result<ConditionSetting> Setting() const;
 
     ConditionsPanel* Panel() const { return panel_; }
     QLabel* Funnel() const { return funnel_; }
@@ -61,6 +67,7 @@ class NarrowingSection : public QObject {
     NarrowingCount* count_;
     QTimer* recountSoon_;
     std::shared_ptr<const RunRecord> run_;
+    std::optional<Draw> latest_;
     bool stale_ = false;
     ConditionTexts appliedTexts_;   // those the table follows
     ConditionTexts countingTexts_;  // those of the count under way

@@ -38,7 +38,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       panel_(narrowing_->Panel()),
       wheel_(new WheelPanel(this)),
       pages_(new QTabWidget(this)),
-      history_(new HistoryPanel(this, panel_)),
+      history_(new HistoryPanel(this, panel_, [this] { return narrowing_->Setting(); })),
       warning_(new QLabel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
     export_->SetGoOnCheck(
@@ -52,6 +52,10 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->ShowFigures();
                 history_->CountHits();
             });
+    connect(history_, &HistoryPanel::Loaded, this, [this] {
+        const auto& draws = history_->Draws()->draws;
+        narrowing_->SetLatestDraw(draws.empty() ? std::nullopt : std::optional<Draw>(draws.back()));
+    });
     connect(narrowing_, &NarrowingSection::Invalid, this, [this] {
         ShowWarnings();
         history_->ShowFigures();

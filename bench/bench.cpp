@@ -126,7 +126,7 @@ void ExportCase(int repeats) {
         const RunResult counted = RunOnce(c, RunEngine::kPrunedSearch);
         RunRecord record{TextsOf(c), counted.groupSize, counted.foundCount, {}, {}};
         NullSink sink;
-        WriteSurvivors(sink, RowFormat::kComma, record);
+        if (!WriteSurvivors(sink, RowFormat::kComma, record)) std::abort();
         std::fclose(sink.out);
         return std::array<double, 8>{static_cast<double>(counted.foundCount),
                                      static_cast<double>(sink.bytes)};

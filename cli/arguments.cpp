@@ -45,21 +45,49 @@ void AddConditionText(ConditionTexts& texts, const ConditionKind& kind, const st
     }
 }
 
+// The kind and field whose own option is --key (--big-from).
+std::pair<const ConditionKind*, std::size_t> FindFieldOption(std::string_view key) {
+    for (const ConditionKind* kind : ConditionKinds())
+        for (std::size_t f = 0; f < kind->fields.size(); ++f)
+            if (!kind->fields[f].option.empty() && kind->fields[f].option == key) return {kind, f};
+    return {nullptr, 0};
+}
+
+// A field's own option sets that field of the kind's condition; the last holds.
+void SetFieldText(ConditionTexts& texts, const ConditionKind& kind, std::size_t field, const std::string& text) {
+    auto given = std::find_if(texts.begin(), texts.end(), [&](const ConditionText& t) { return t.key == kind.key; });
+    if (given == texts.end()) {
+        texts.push_back({std::string(kind.key), std::vector<std::string>(kind.fields.size())});
+        given = texts.end() - 1;
+    }
+    given->fields.resize(kind.fields.size());
+    given->fields[field] = text;
+}
+
+// One option's --help line(s): the option and its value, then the help at
+// its column, on the next line where the option is long.
+std::string OptionHelp(std::string_view option, std::string_view syntax, std::string_view help) {
+    constexpr std::size_t kHelpColumn = 21;
+    std::string line = "  --" + std::string(option) + " " + std::string(syntax);
+    line += line.size() + 2 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
+                                          : std::string(kHelpColumn - line.size(), ' ');
+    for (const char c : help) {
+        line += c;
+        if (c == '\n') line += std::string(kHelpColumn, ' ');
+    }
+    return line + "\n";
+}
+
 // --help's lines for the conditions, from their descriptions.
 std::string ConditionsHelp() {
-    constexpr std::size_t kHelpColumn = 21;
     std::string help;
     for (const ConditionKind* kind : ConditionKinds()) {
-        std::string line = "  --" + std::string(kind->key) + " " + std::string(kind->syntax);
-        line += line.size() + 2 > kHelpColumn ? "\n" + std::string(kHelpColumn, ' ')
-                                              : std::string(kHelpColumn - line.size(), ' ');
-        for (const char c : kind->help) {
-            line += c;
-            if (c == '\n') line += std::string(kHelpColumn, ' ');
-        }
-        help += line + "\n";
+        help += OptionHelp(kind->key, kind->syntax, kind->help);
+        for (const ConditionField& field : kind->fields)
+            if (!field.option.empty()) help += OptionHelp(field.option, "N", field.help);
     }
-    return help;
+    return help + OptionHelp("last-draw", "SET",
+                             "the last draw, for --repeat and --neighbours (default:\nthe latest draw of --history)");
 }
 
 }  // namespace
@@ -108,6 +136,18 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             const auto text = value();
             if (!text) return usage();
             AddConditionText(request.conditions, *kind, *text);
+            continue;
+        }
+        if (const auto [kind, field] = isOption ? FindFieldOption(name.substr(2)) : std::pair{nullptr, 0};
+            kind != nullptr) {
+            const auto text = value();
+            if (!text) return usage();
+            SetFieldText(request.conditions, *kind, field, *text);
+            continue;
+        }
+        if (name == "--last-draw") {
+            request.lastDraw = value();
+            if (!request.lastDraw) return usage();
             continue;
         }
         std::optional<std::string> CliRequest::*wheelText = name == "--cover"    ? &CliRequest::cover
@@ -183,7 +223,10 @@ Options:
 
 Further conditions on the survivors (each off unless given; SET is numbers
 separated by commas, MIN:MAX a range with either bound left empty, or one
-number N for N:N; spaces may stand around a number but not inside one):
+number N for N:N; PATTERNS are counts joined by ':' in the order named,
+several separated by commas, and a row passes if it matches one of them;
+spaces may stand around a number but not inside one; members count as often
+as they appear):
 )" + ConditionsHelp() + R"(With any of them, a third line 更多条件：M 组 follows the report, and --rows
 writes the M rows that pass them.
   --cover T          cover the survivors (after any conditions) with the fewest

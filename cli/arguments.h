@@ -14,6 +14,7 @@ namespace xuanhao {
 struct CliRequest {
     std::optional<std::string> candidates, odd, even, lower, upper, target;
     ConditionTexts conditions;  // further conditions, checked later
+    std::optional<std::string> lastDraw;  // the draw 重号 and 邻号 compare with, checked later
     bool funnel = false;
     std::optional<std::string> cover;   // the guarantee of a wheel, checked later
     bool coverAll = false;              // the wheel covers every combination of the candidates

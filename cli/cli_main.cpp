@@ -13,6 +13,7 @@
 #include "convert/split_text.h"
 #include "conditions/condition_text_parts.h"
 #include "conditions/conditions.h"
+#include "run/condition_setting.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/run_start.h"
@@ -102,6 +103,7 @@ class Session {
         if (auto end = SetTexts()) return *end;
         if (auto end = CheckWheelOptions()) return *end;
         if (auto end = ReadHistory()) return *end;
+        if (auto end = ReadConditions()) return *end;
         if (auto end = Run()) {
             // A run that ended with a message still tells what the draws did.
             return *end == kExitMessage && history_ ? TellHistory(*end) : *end;
@@ -158,7 +160,28 @@ class Session {
             if (!Flushed(out_)) return WriteFailed(writeError_, request_.help ? "帮助" : "版本");
             return kExitReported;
         }
-        Result<Conditions> conditions = ParseConditions(request_.conditions);
+        // The texts are checked at once; what some conditions read beside
+        // them (the candidates, the last draw) is known once the texts and
+        // the history are read, and they are read again then.
+        ConditionSetting probe;
+        probe.largest = 1;
+        probe.lastDraw.emplace();
+        if (Result<Conditions> checked = ParseConditions(request_.conditions, probe); !checked)
+            return UsageError(checked.Message());
+        if (request_.lastDraw) {
+            if (Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.lastDraw, "--last-draw"); !typed)
+                return UsageError(typed.Message());
+        }
+        return std::nullopt;
+    }
+
+    ExitOrGoOn ReadConditions() {
+        std::optional<std::span<const std::int32_t>> latest;
+        if (history_ && !history_->draws.empty()) latest = std::span<const std::int32_t>(history_->draws.back().numbers);
+        const Result<ConditionSetting> setting =
+            SettingOf(ReadRunTexts(window_), groupSize_, request_.lastDraw.value_or(""), latest);
+        if (!setting) return UsageError(setting.Message());
+        Result<Conditions> conditions = ParseConditions(request_.conditions, *setting);
         if (!conditions) return UsageError(conditions.Message());
         conditions_ = std::move(*conditions);
         return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +61,8 @@ class PathTracker {
 // with the counts that pass.
 struct SumsTerms {
     struct Tally {
-        std::vector<std::int64_t> numbers;   // ascending, each once
-        std::vector<std::uint8_t> accepted;  // by count of members, 0 to the group size
+        std::function<bool(std::int64_t)> counts;  // whether a member of this value is tallied
+        std::vector<std::uint8_t> accepted;        // by count of members, 0 to the group size
     };
     std::vector<std::int64_t> required;
     std::vector<std::int64_t> forbidden;
@@ -78,6 +80,15 @@ struct NoRowQuestion {
     std::vector<Forbidding> forbidding;  // the conditions that forbid numbers
 };
 
+// What conditions read beside their own texts.
+struct ConditionSetting {
+    // The largest number a member can be: the game's pool, or else the
+    // largest candidate. Splits (大号起点) and zones (区间) are cut from it.
+    std::optional<std::int64_t> largest;
+    // The draw before (上期): typed, or the latest of the history loaded.
+    std::optional<std::vector<std::int64_t>> lastDraw;
+};
+
 // One further condition in use, as read from its texts. It looks at the
 // members' values as 64-bit integers, with no wrap-around; a value that
 // appears twice among the members counts twice.
@@ -87,6 +98,13 @@ class Condition {
 
     // Whether a complete row passes: the plain test, member by member.
     virtual bool Passes(std::span<const std::int32_t> row) const = 0;
+
+    // Whether a past draw passes, tested against the draw before it (none
+    // for the first draw): a condition on the last draw takes that one.
+    virtual bool PassesAfter(std::span<const std::int32_t> draw,
+                             std::optional<std::span<const std::int32_t>> /*before*/) const {
+        return Passes(draw);
+    }
 
     // A tracker for the pruned search; none when the condition can only test
     // whole rows (they are then tested with Passes).
@@ -105,11 +123,19 @@ class Condition {
 
 // A field a condition is typed into.
 struct ConditionField {
+    constexpr ConditionField(std::string_view objectName, std::string_view part, std::string_view placeholder,
+                             std::string_view tooltip, bool isSet = false, std::string_view option = {},
+                             std::string_view help = {})
+        : objectName(objectName), part(part), placeholder(placeholder), tooltip(tooltip), isSet(isSet),
+          option(option), help(help) {}
+
     std::string_view objectName;   // its control's name; %1 stands for a repeated condition's number
     std::string_view part;         // what it holds, after the condition's name ("" when it is the only field)
     std::string_view placeholder;  // the hint in the empty field
     std::string_view tooltip;
     bool isSet = false;  // a set of numbers: the quick sets of the draw history fill it
+    std::string_view option;  // an option of its own (--big-from), beside the kind's
+    std::string_view help;    // that option's --help line
 };
 
 // What a kind of condition is, described once: the window's panel, the
@@ -131,7 +157,8 @@ struct ConditionKind {
     // The condition its field texts ask for: none when they restrict nothing;
     // a failure naming `name` and the text when a text cannot be read.
     Result<std::shared_ptr<const Condition>> (*read)(std::span<const std::string> texts,
-                                                       const std::string& name) = nullptr;
+                                                       const std::string& name,
+                                                       const ConditionSetting& setting) = nullptr;
 };
 
 }  // namespace xuanhao

@@ -116,6 +116,44 @@ std::optional<std::int64_t> ParseWholeNumber(const std::string& text) {
     return Number(Normalized(text));
 }
 
+Result<std::vector<std::vector<std::int64_t>>> ParsePatterns(const std::string& text, const std::string& name,
+                                                             std::size_t parts) {
+    const std::string plain = Normalized(text);
+    std::vector<std::vector<std::int64_t>> patterns;
+    if (Trimmed(plain).empty()) return patterns;
+    const auto example = [parts] {
+        return parts == 3 ? std::string("如 2:2:1,1:2:2") : parts == 2 ? std::string("如 3:2,2:3") : std::string("如 2:2:1");
+    };
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = plain.find(',', start);
+        const std::string_view item = std::string_view(plain).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::vector<std::int64_t> counts;
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t colon = item.find(':', from);
+            const auto count = Number(item.substr(from, colon == std::string_view::npos ? std::string_view::npos : colon - from));
+            if (!count || *count < 0) {
+                return Failure{name + "：" + QuotedField(text) + " 不是以冒号连接的个数（" + example() + "）"};
+            }
+            counts.push_back(*count);
+            if (colon == std::string_view::npos) break;
+            from = colon + 1;
+        }
+        const std::size_t wanted = parts != 0 ? parts : patterns.empty() ? std::max<std::size_t>(counts.size(), 2) : patterns[0].size();
+        if (counts.size() == 1 && parts != 0) counts.assign(wanted, counts[0]);
+        if (counts.size() != wanted) {
+            return Failure{name + "：" + QuotedField(std::string(Trimmed(item))) + " 要有 " + std::to_string(wanted) +
+                           " 个以冒号连接的个数（" + example() + "）"};
+        }
+        patterns.push_back(std::move(counts));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return patterns;
+}
+
 std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text) {
     const std::string plain = Normalized(text);
     const std::size_t colon = plain.find(':');

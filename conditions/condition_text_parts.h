@@ -23,6 +23,14 @@ Result<CountRange> ParseCountRange(const std::string& text, const std::string& n
 // A text that is one whole number, in the same forms as the numbers of a set.
 std::optional<std::int64_t> ParseWholeNumber(const std::string& text);
 
+// Ratios as players write them: counts joined by colons, several patterns
+// separated by commas ("3:2,2:3"). Each pattern has `parts` counts; one
+// number N stands for N at every part. With `parts` 0 the first pattern sets
+// the number of parts (at least 2) and the others must have as many. Empty
+// is no pattern (off).
+Result<std::vector<std::vector<std::int64_t>>> ParsePatterns(const std::string& text, const std::string& name,
+                                                             std::size_t parts);
+
 // Splits "A:B" at its first colon (full-width forms taken as half-width);
 // without a colon, B is empty.
 std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text);

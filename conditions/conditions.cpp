@@ -15,7 +15,7 @@ std::vector<std::size_t> NumberedByKind(const ConditionTexts& texts) {
     return numbers;
 }
 
-Result<Conditions> ParseConditions(const ConditionTexts& texts) {
+Result<Conditions> ParseConditions(const ConditionTexts& texts, const ConditionSetting& setting) {
     Conditions conditions;
     const std::vector<std::size_t> numbers = NumberedByKind(texts);
     std::map<const ConditionKind*, std::size_t> inUseOfKind;
@@ -25,7 +25,7 @@ Result<Conditions> ParseConditions(const ConditionTexts& texts) {
         std::vector<std::string> fields = texts[t].fields;
         fields.resize(kind->fields.size());
         const std::string name = MessageName(*kind, numbers[t]);
-        Result<std::shared_ptr<const Condition>> read = kind->read(fields, name);
+        Result<std::shared_ptr<const Condition>> read = kind->read(fields, name, setting);
         if (!read) return Failure{read.Message()};
         if (!*read) continue;  // restricts nothing: off
         if (kind->mostInUse != 0 && inUseOfKind[kind]++ == kind->mostInUse) {
@@ -62,6 +62,13 @@ std::optional<SumsTerms> Conditions::ForSums(std::int32_t groupSize) const {
 bool PassesConditions(const Conditions& conditions, std::span<const std::int32_t> row) {
     return std::all_of(conditions.inUse.begin(), conditions.inUse.end(),
                        [row](const ConditionInUse& condition) { return condition.test->Passes(row); });
+}
+
+bool DrawPassesConditions(const Conditions& conditions, std::span<const std::int32_t> draw,
+                          std::optional<std::span<const std::int32_t>> before) {
+    return std::all_of(conditions.inUse.begin(), conditions.inUse.end(), [&](const ConditionInUse& condition) {
+        return condition.test->PassesAfter(draw, before);
+    });
 }
 
 std::vector<std::string> WhyNoRowPasses(const Conditions& conditions,

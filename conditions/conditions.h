@@ -45,10 +45,16 @@ struct Conditions {
 
 // Reads every text. On a text that cannot be read, the failure is one line
 // naming the condition and the text.
-Result<Conditions> ParseConditions(const ConditionTexts& texts);
+// `setting` gives what some conditions read beside their texts.
+Result<Conditions> ParseConditions(const ConditionTexts& texts, const ConditionSetting& setting = {});
 
 // Whether a complete row passes every condition: the plain test.
 bool PassesConditions(const Conditions& conditions, std::span<const std::int32_t> row);
+
+// Whether a past draw passes, each condition on the last draw tested against
+// the draw before it (none for the first draw: those pass).
+bool DrawPassesConditions(const Conditions& conditions, std::span<const std::int32_t> draw,
+                          std::optional<std::span<const std::int32_t>> before);
 
 // Plain reasons why no row of `groupSize` members from the candidates can
 // pass the conditions: a 胆码 that is no candidate, a number both 胆码 and

@@ -11,6 +11,7 @@
 
 #include "conditions/condition.h"
 #include "conditions/condition_text_parts.h"
+#include "convert/number_fields.h"
 
 namespace xuanhao {
 
@@ -41,6 +42,32 @@ inline bool SetHolds(const std::vector<std::int64_t>& ascending, std::int64_t nu
 // How many members of a row hold a number of the set.
 inline std::int64_t MembersIn(std::span<const std::int32_t> row, const std::vector<std::int64_t>& ascending) {
     return std::count_if(row.begin(), row.end(), [&](std::int32_t v) { return SetHolds(ascending, v); });
+}
+
+// A condition on a measure of the whole row, in a range; `Measure` is a
+// function of the row.
+template <std::int64_t (*Measure)(std::span<const std::int32_t>)>
+class MeasureInRange : public Condition {
+  public:
+    explicit MeasureInRange(CountRange range) : range_(range) {}
+    bool Passes(std::span<const std::int32_t> row) const override { return range_.Contains(Measure(row)); }
+
+  private:
+    CountRange range_;
+};
+
+// The last digit of a number, of its absolute value.
+inline std::int64_t LastDigit(std::int64_t v) { return (v < 0 ? -v : v) % 10; }
+
+// The zone (区间) of a value among `zones` runs of equal length that cut
+// 1..largest, the first runs one longer where it does not divide; -1 for a
+// value outside them.
+inline int ZoneOf(std::int64_t v, std::int64_t largest, std::int64_t zones) {
+    if (v < 1 || v > largest || zones < 1) return -1;
+    const std::int64_t base = largest / zones, longer = largest % zones;
+    const std::int64_t inLonger = longer * (base + 1);
+    if (v <= inLonger) return static_cast<int>((v - 1) / (base + 1));
+    return static_cast<int>(longer + (v - 1 - inLonger) / base);
 }
 
 // A tracker's state after each depth of the path: At(d) after the member at

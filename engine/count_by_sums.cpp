@@ -197,7 +197,7 @@ std::optional<StageCounts> CountStages(const SearchSpace& space, double workBudg
             const SumsTerms::Tally& tally = terms->tallies[k];
             tallies[k] = GroupTally::Of(tally.accepted);
             for (ValueGroup& v : groups)
-                v.inGroup[k] = std::binary_search(tally.numbers.begin(), tally.numbers.end(), v.value);
+                v.inGroup[k] = tally.counts(v.value);
         }
     }
     const SumRange partialSums = space.PartialSumBounds(g);

@@ -12,6 +12,12 @@ namespace xuanhao {
 
 namespace {
 
+// The draw before draw d, for the conditions on the last draw; none for the first.
+std::optional<std::span<const std::int32_t>> DrawBefore(const std::vector<Draw>& draws, std::size_t d) {
+    if (d == 0) return std::nullopt;
+    return std::span<const std::int32_t>(draws[d - 1].numbers);
+}
+
 void Count(StageDraws& stage, bool alone, bool cumulative) {
     stage.alone += alone ? 1 : 0;
     stage.cumulative += cumulative ? 1 : 0;
@@ -21,10 +27,14 @@ void Count(StageDraws& stage, bool alone, bool cumulative) {
 
 std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
                            const Conditions& conditions) {
-    return static_cast<std::uint64_t>(std::count_if(draws.begin(), draws.end(), [&](const Draw& draw) {
-        return draw.numbers.size() == static_cast<std::size_t>(lineSize) &&
-               PassesConditions(conditions, draw.numbers);
-    }));
+    std::uint64_t passing = 0;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        passing += draws[d].numbers.size() == static_cast<std::size_t>(lineSize) &&
+                           DrawPassesConditions(conditions, draws[d].numbers, DrawBefore(draws, d))
+                       ? 1
+                       : 0;
+    }
+    return passing;
 }
 
 std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunRecord& record) {
@@ -38,7 +48,8 @@ std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunR
     BackTest test;
     test.draws = draws.size();
     if (withConditions) test.conditions.emplace();
-    for (const Draw& draw : draws) {
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        const Draw& draw = draws[d];
         if (draw.numbers.size() != static_cast<std::size_t>(record.lineSize)) continue;
         const bool among = IsCombinationOf(draw.numbers, *candidates);
         const auto odd = std::count_if(draw.numbers.begin(), draw.numbers.end(),
@@ -53,7 +64,7 @@ std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunR
         Count(test.sum, sum, among && oddEven && sum);
         Count(test.target, pair, among && oddEven && sum && pair);
         if (withConditions) {
-            const bool passes = PassesConditions(record.conditions, draw.numbers);
+            const bool passes = DrawPassesConditions(record.conditions, draw.numbers, DrawBefore(draws, d));
             Count(*test.conditions, passes, among && oddEven && sum && pair && passes);
         }
     }

@@ -28,7 +28,8 @@ struct BackTest {
 };
 
 // How many of the draws of `lineSize` numbers pass the further conditions
-// (a draw of another size passes none).
+// (a draw of another size passes none), each tested against the draw before
+// it where a condition is on the last draw.
 std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
                            const Conditions& conditions);
 

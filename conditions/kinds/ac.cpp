@@ -80,7 +80,7 @@ XUANHAO_CONDITION_KIND(ac){
     .help = "the AC value: distinct differences minus (members - 1)",
     .order = 60,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name) {
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) {
         return ReadRangeCondition(texts[0], name, [](CountRange range) { return new Ac(range); });
     },
 };

@@ -58,7 +58,7 @@ XUANHAO_CONDITION_KIND(exclude){
     .order = 20,
     .fields = kFields,
     .addsUp = true,
-    .read = [](std::span<const std::string> texts, const std::string& name) {
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) {
         return ReadSetCondition(texts[0], name, [](std::vector<std::int64_t> numbers) {
             return new Excluded(std::move(numbers));
         });

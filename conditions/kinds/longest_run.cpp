@@ -73,7 +73,7 @@ XUANHAO_CONDITION_KIND(longest_run){
     .help = "the longest run of consecutive numbers among the members",
     .order = 50,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name) {
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) {
         return ReadRangeCondition(texts[0], name, [](CountRange range) { return new LongestRun(range); });
     },
 };

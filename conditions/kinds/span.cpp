@@ -60,7 +60,7 @@ XUANHAO_CONDITION_KIND(span){
     .help = "the greatest member minus the least",
     .order = 40,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name) {
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) {
         return ReadRangeCondition(texts[0], name, [](CountRange range) { return new Span(range); });
     },
 };

@@ -446,9 +446,12 @@ TEST(CliMain, ABadConditionIsAUsageError) {
           "\xEF\xBB\xBF"
           "7"},
          nullptr},  // a byte order mark pasted along
-        {{"--group", "1:1:", "--group", "2:1:", "--group", "3:1:", "--group", "4:1:", "--group",
-          "5:1:"},
-         "号码组5"},
+        {{"--group", "1:0:", "--group", "2:0:", "--group", "3:0:", "--group", "4:0:", "--group",
+          "5:0:"},
+         nullptr},  // as many groups as given
+        {{"--big-small", "3:2:1"}, "大小比"},
+        {{"--repeat", "1"}, "重号：没有上期号码"},
+        {{"--last-draw", "1,a"}, "--last-draw"},
         {{"--span"}, "--span 缺少值"},
     };
     for (const Case& c : cases) {

@@ -51,6 +51,84 @@ TEST(Conditions, EachConditionOnRows) {
     EXPECT_EQ(LongestRunOf(std::vector<std::int32_t>{-1, 0, 1}), 3);
 }
 
+// The conditions players use, over 1..33 (大 from 17) and the last draw 1 5 9 20 33.
+TEST(Conditions, TheConditionsPlayersUseOnRows) {
+    ConditionSetting setting;
+    setting.largest = 33;
+    setting.lastDraw = std::vector<std::int64_t>{1, 5, 9, 20, 33};
+    struct Case {
+        const char* name;
+        ConditionText text;
+        std::vector<std::int32_t> row;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"大小比 3:2 with 17 as the split", {"big-small", {"3:2"}}, {1, 2, 17, 20, 33}, true},
+        {"大小比, one of the patterns", {"big-small", {"4:1,2:3"}}, {1, 2, 17, 20, 33}, false},
+        {"大小比, a split of its own", {"big-small", {"1:4", "21"}}, {1, 2, 17, 20, 33}, true},
+        {"大小比, a value twice counts twice", {"big-small", {"2:1"}}, {20, 20, 3}, true},
+        {"质合比: 1 is 质, 0 and 9 合", {"prime-composite", {"3:2"}}, {0, 1, 2, 9, 13}, true},
+        {"012路比 with −1 in 2路", {"road012", {"1:1:2"}}, {-1, 3, 4, 8}, true},
+        {"区间比 of 1..33 in 3: 11|22|33", {"zones", {"1:2:1"}}, {11, 12, 22, 23}, true},
+        {"区间比, a member below 1 is in no zone", {"zones", {"1:1:1"}}, {0, 1, 12, 23}, true},
+        {"区间比 of 1..33 in 4: 9 9 8 8", {"zones", {"1:1:1:1"}}, {9, 10, 18, 26}, true},
+        {"区间比 of 1..33 in 4, a boundary", {"zones", {"2:0:1:1"}}, {9, 10, 18, 26}, false},
+        {"断区: the middle zone empty", {"empty-zones", {"1"}}, {1, 5, 23, 30}, true},
+        {"断区 of 2 zones", {"empty-zones", {"0", "2"}}, {1, 5, 23, 30}, true},
+        {"和值尾 of 1+2+20 = 23", {"sum-tail", {"3,8"}}, {1, 2, 20}, true},
+        {"和值尾 of a negative sum", {"sum-tail", {"7"}}, {-10, 3}, true},
+        {"首号", {"first", {"1:5"}}, {6, 9, 30}, false},
+        {"尾号", {"last", {"28:35"}}, {6, 9, 30}, true},
+        {"尾数个数: 1 11 21 2 have two", {"tails", {"2"}}, {1, 11, 21, 2}, true},
+        {"同尾: three share 1", {"same-tail", {":2"}}, {1, 11, 21, 2}, false},
+        {"连号个数: 1,2,3 holds two", {"pairs", {"2"}}, {1, 2, 3, 7}, true},
+        {"连号个数: a value twice pairs twice", {"pairs", {"2"}}, {4, 5, 5, 9}, true},
+        {"重号: 5 and 20", {"repeat", {"2"}}, {5, 6, 20, 31}, true},
+        {"邻号: 6 beside 5, 21 beside 20, 2 beside 1", {"neighbours", {"3"}}, {2, 6, 21, 25}, true},
+        {"邻号: a number drawn is no neighbour", {"neighbours", {"0"}}, {5, 9, 13}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<Conditions> conditions = ParseConditions({c.text}, setting);
+        ASSERT_TRUE(conditions) << conditions.Message();
+        ASSERT_TRUE(conditions->Any());
+        EXPECT_EQ(PassesConditions(*conditions, c.row), c.passes);
+    }
+}
+
+// The defaults players expect: 大号起点 from the largest candidate.
+TEST(Conditions, TheSplitOfBigAndSmallFollowsTheLargestCandidate) {
+    for (const auto& [largest, split] : {std::pair{33, 17}, {35, 18}, {15, 8}, {80, 41}}) {
+        SCOPED_TRACE(largest);
+        ConditionSetting setting;
+        setting.largest = largest;
+        const auto allBig = ParseConditions({{"big-small", {"1:0"}}}, setting);
+        ASSERT_TRUE(allBig) << allBig.Message();
+        EXPECT_TRUE(PassesConditions(*allBig, std::vector<std::int32_t>{split}));
+        EXPECT_FALSE(PassesConditions(*allBig, std::vector<std::int32_t>{split - 1}));
+    }
+}
+
+// 重号 and 邻号 need a last draw; past draws are tested against the one before.
+TEST(Conditions, TheLastDrawIsNeededAndPastDrawsTakeTheOneBefore) {
+    const auto none = ParseConditions({{"repeat", {"1"}}});
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.Message().rfind("重号：没有上期号码", 0), 0U) << none.Message();
+    ConditionSetting setting;
+    setting.lastDraw = std::vector<std::int64_t>{1, 2, 3};
+    const auto repeat = ParseConditions({{"repeat", {"1"}}, {"neighbours", {"0"}}}, setting);
+    ASSERT_TRUE(repeat) << repeat.Message();
+    const std::vector<std::int32_t> before = {10, 20, 30}, draw = {10, 15, 25};
+    EXPECT_FALSE(PassesConditions(*repeat, draw)) << "against the last draw 1 2 3";
+    EXPECT_TRUE(DrawPassesConditions(*repeat, draw, std::span<const std::int32_t>(before)));
+    EXPECT_FALSE(DrawPassesConditions(*repeat, std::vector<std::int32_t>{11, 15, 25},
+                                      std::span<const std::int32_t>(before)))
+        << "11 is beside 10";
+    EXPECT_TRUE(DrawPassesConditions(*repeat, draw, std::nullopt)) << "the first draw passes them";
+}
+
+
+
 TEST(ConditionTexts, ReadsSetsAndRangesAsPlayersTypeThem) {
     const auto set = ParseNumberSet("３， 1 , 2　", "胆码");  // spaces around the numbers
     ASSERT_TRUE(set) << set.Message();
@@ -74,6 +152,7 @@ TEST(ConditionTexts, ReadsSetsAndRangesAsPlayersTypeThem) {
         {"ac", {""}}};
     const auto conditions = ParseConditions(texts);
     ASSERT_TRUE(conditions) << conditions.Message();
+    EXPECT_TRUE(ParseConditions(ConditionTexts(9, {"group", {"1", "1:"}}))) << "as many groups as given";
     std::vector<std::string> inUse;
     for (const ConditionInUse& condition : conditions->inUse) inUse.push_back(condition.rowName);
     EXPECT_EQ(inUse, (std::vector<std::string>{"胆码", "杀号", "号码组1", "号码组2", "跨度", "最长连号"}));
@@ -96,12 +175,19 @@ TEST(ConditionTexts, ABadTextNamesItsCondition) {
         {"a range of three parts", {{"run", {"1:2:3"}}}, "连号"},
         {"least above most", {{"ac", {"5:2"}}}, "AC 值"},
         {"a group without numbers", {{"group", {"", "1:2"}}}, "号码组1"},
-        {"five groups", ConditionTexts(5, {"group", {"1", "1:"}}), "号码组5"},
         {"a group's bad range", {{"group", {"1", "x"}}}, "号码组1 的个数"},
+        {"a ratio of three parts for two", {{"big-small", {"3:1:1"}}}, "大小比：“3:1:1” 要有 2 个"},
+        {"a negative count", {{"road012", {"2:-1:1"}}}, "012路比"},
+        {"zones of different lengths", {{"zones", {"2:2:1,3:2"}}}, "区间比"},
+        {"a split that is no number", {{"big-small", {"3:2", "x"}}}, "大小比 的大号起点"},
+        {"a tail that is no digit", {{"sum-tail", {"3,10"}}}, "和值尾"},
+        {"no zone count", {{"empty-zones", {"1", "0"}}}, "断区 的区数"},
     };
+    ConditionSetting setting;
+    setting.largest = 33;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto conditions = ParseConditions(c.texts);
+        const auto conditions = ParseConditions(c.texts, setting);
         ASSERT_FALSE(conditions);
         EXPECT_EQ(conditions.Message().rfind(c.says, 0), 0U) << conditions.Message();
         EXPECT_EQ(conditions.Message().find('\n'), std::string::npos);
@@ -127,11 +213,11 @@ TEST(ConditionKinds, EachIsDescribedWhole) {
             EXPECT_FALSE(field.tooltip.empty());
         }
         const std::vector<std::string> empty(kind->fields.size());
-        const auto off = kind->read(empty, "名");
+        const auto off = kind->read(empty, "名", {});
         ASSERT_TRUE(off) << off.Message();
         EXPECT_EQ(*off, nullptr) << "off while empty";
         const std::vector<std::string> bad(kind->fields.size(), "x");
-        const auto refused = kind->read(bad, "名");
+        const auto refused = kind->read(bad, "名", {});
         ASSERT_FALSE(refused);
         EXPECT_EQ(refused.Message().rfind("名", 0), 0U) << refused.Message();
     }

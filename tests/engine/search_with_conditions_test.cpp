@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "conditions/condition.h"
 #include "conditions/conditions.h"
 #include "engine/count_by_sums.h"
 #include "engine/pruned_search.h"
@@ -28,7 +29,7 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         if (!least && !most) return std::string();
         return (least ? std::to_string(*least) : "") + ":" + (most ? std::to_string(*most) : "");
     };
-    int withRows = 0, narrowedSome = 0, countedBySums = 0;
+    int withRows = 0, narrowedSome = 0, countedBySums = 0, playersNarrowing = 0;
     for (int trial = 0; trial < 6000; ++trial) {
         SCOPED_TRACE(trial);
         const int n = draw(1, 16);
@@ -69,7 +70,41 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         if (draw(0, 3) == 0) texts.push_back({"span", {range(0, spread + 2)}});
         if (draw(0, 3) == 0) texts.push_back({"run", {range(1, criteria.groupSize)}});
         if (draw(0, 3) == 0) texts.push_back({"ac", {range(-1, criteria.groupSize * 2)}});
-        const Result<Conditions> read = ParseConditions(texts);
+        // The conditions players use, a few at a time.
+        const int members = criteria.groupSize;
+        const auto patterns = [&](int parts) {
+            std::string text;
+            for (int k = draw(1, 2); k > 0; --k) {
+                if (!text.empty()) text += ",";
+                int left = members;
+                for (int part = 0; part < parts; ++part) {
+                    const int count = part + 1 == parts && draw(0, 3) > 0 ? left : draw(0, std::max(left, 0));
+                    left -= count;
+                    text += (part > 0 ? ":" : "") + std::to_string(count);
+                }
+            }
+            return text;
+        };
+        ConditionSetting setting;
+        setting.largest = *std::max_element(values.begin(), values.end());
+        setting.lastDraw.emplace();
+        for (int k = draw(1, 6); k > 0; --k)
+            setting.lastDraw->push_back(values[static_cast<std::size_t>(draw(0, n - 1))] + draw(-1, 1));
+        const auto oneIn = [&](int n) { return draw(1, n) == 1; };
+        if (oneIn(6)) texts.push_back({"big-small", {patterns(2), oneIn(2) ? std::to_string(draw(-5, spread)) : ""}});
+        if (oneIn(6)) texts.push_back({"prime-composite", {patterns(2)}});
+        if (oneIn(6)) texts.push_back({"road012", {patterns(3)}});
+        if (oneIn(6)) texts.push_back({"zones", {patterns(draw(2, 4))}});
+        if (oneIn(6)) texts.push_back({"empty-zones", {range(0, 4), oneIn(2) ? std::to_string(draw(1, 5)) : ""}});
+        if (oneIn(6)) texts.push_back({"sum-tail", {std::to_string(draw(0, 9)) + "," + std::to_string(draw(0, 9))}});
+        if (oneIn(6)) texts.push_back({"first", {range(offset, offset + spread)}});
+        if (oneIn(6)) texts.push_back({"last", {range(offset, offset + spread)}});
+        if (oneIn(6)) texts.push_back({"tails", {range(0, members)}});
+        if (oneIn(6)) texts.push_back({"same-tail", {range(0, members)}});
+        if (oneIn(6)) texts.push_back({"pairs", {range(0, members)}});
+        if (oneIn(6)) texts.push_back({"repeat", {range(0, members)}});
+        if (oneIn(6)) texts.push_back({"neighbours", {range(0, members)}});
+        const Result<Conditions> read = ParseConditions(texts, setting);
         ASSERT_TRUE(read) << read.Message();
         const Conditions& conditions = *read;
 
@@ -80,7 +115,7 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         const auto g = static_cast<std::size_t>(criteria.groupSize);
         for (std::size_t at = 0; at < all.rows.size(); at += g) {
             const std::span<const std::int32_t> row(all.rows.data() + at, g);
-            if (testing_support::PassesPlainly(texts, row))
+            if (testing_support::PassesPlainly(texts, row, setting))
                 expected.insert(expected.end(), row.begin(), row.end());
         }
         for (const std::int64_t kept : {std::int64_t{1} << 20, std::int64_t{2}}) {
@@ -110,10 +145,15 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         }
         withRows += expected.empty() ? 0 : 1;
         narrowedSome += !expected.empty() && expected.size() < all.rows.size() ? 1 : 0;
+        const bool players = std::any_of(texts.begin(), texts.end(), [](const ConditionText& text) {
+            return std::string("include exclude group span run ac").find(text.key) == std::string::npos;
+        });
+        playersNarrowing += players && !expected.empty() && expected.size() < all.rows.size() ? 1 : 0;
     }
     EXPECT_GT(withRows, 500) << "enough cases keep rows";
     EXPECT_GT(narrowedSome, 300) << "enough cases where the conditions take some rows away";
-    EXPECT_GT(countedBySums, 1000) << "enough cases counted by sums";
+    EXPECT_GT(countedBySums, 400) << "enough cases counted by sums";
+    EXPECT_GT(playersNarrowing, 200) << "enough cases where the conditions players use take rows away";
 }
 
 }  // namespace

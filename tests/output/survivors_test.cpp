@@ -50,7 +50,7 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
     }
     std::string csv;
     StringSink csvSink(csv);
-    WriteSurvivors(csvSink, RowFormat::kCsv, some);
+    ASSERT_TRUE(WriteSurvivors(csvSink, RowFormat::kCsv, some).Done());
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1)),
               "\xEF\xBB\xBF序号,号码1,号码2,号码3\n1,1,2,30");
 }

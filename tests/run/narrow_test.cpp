@@ -135,7 +135,7 @@ TEST(NarrowRun, TheFunnelAndTheConditionsMatchPlainCounting) {
                 AppendRows(batch, streamed);
                 return true;
             };
-            NarrowRun(texts, run.groupSize, run.foundCount, conditions, streaming);
+            ASSERT_TRUE(NarrowRun(texts, run.groupSize, run.foundCount, conditions, streaming).Done());
             EXPECT_EQ(streamed, plain.rows);
             narrowedSome += plain.conditions < plain.target ? 1 : 0;
         }
