@@ -85,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const auto g = static_cast<std::int32_t>(data[0] % 8);  // 0 as well: refused
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const xuanhao::Result<xuanhao::DrawHistory> history = xuanhao::ReadDrawHistory(text, g, "fuzz");
+    const xuanhao::Outcome<xuanhao::DrawHistory> history = xuanhao::ReadDrawHistory(text, g, "fuzz");
     bool ascii = true;
     for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (!history.Ok()) {
+    if (history.WasCancelled()) std::abort();  // nothing asked it to stop
+    if (!history.Done()) {
         if (history.Message().find('\n') != std::string::npos) std::abort();
         if (ascii && g > 0 && !Model(text, static_cast<std::size_t>(g)).empty()) std::abort();
         return 0;

@@ -1,8 +1,8 @@
 // A whole run over six arbitrary texts, through the window port the tests use:
 // it must end with exactly one of the four messages or the report, leave the
 // six texts as they were, never reach the fatal stop, and give the same outcome
-// through the pruned search and the text round trip. Six more texts are
-// further conditions: refused with one line naming the condition, or, on a
+// through the pruned search and the text round trip. One more text for each
+// kind of condition: refused with one line naming the condition, or, on a
 // run that reports, narrowing it to exactly the rows a plain filter keeps.
 #include <array>
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "filter/group_size.h"
 #include "filter/messages.h"
 #include "filter/text_window.h"
+#include "run/condition_setting.h"
 #include "run/narrow.h"
 #include "run/run.h"
 #include "tests/support/plain_conditions.h"
@@ -45,12 +46,12 @@ constexpr std::array<std::string_view, 6> kBoxes = {controls::编辑框1,    con
                                                     controls::偶数编辑框, controls::前数文本框,
                                                     controls::后数文本框, controls::分解数编辑框};
 
-struct Outcome {
+struct RunOutcome {
     RunEnd end;
     std::string message, label;
     std::uint64_t found;
     std::vector<std::int32_t> rows;
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const RunOutcome&) const = default;
 };
 
 // A window with the six texts typed, and the program state they make.
@@ -62,7 +63,7 @@ TextWindow Typed(const std::array<std::string, 6>& texts, ProgramState& state) {
     return window;
 }
 
-Outcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
+RunOutcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
     ProgramState state;
     TextWindow window = Typed(texts, state);
     CountingBoxes boxes;
@@ -91,9 +92,12 @@ Outcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
 // The conditions over a small run that reported: the engine's count and rows
 // against the plain test of every surviving row.
 void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTexts& typed) {
-    const Result<Conditions> conditions = ParseConditions(typed);
-    if (!conditions) {
-        if (conditions.Message().empty() || conditions.Message().find('\n') != std::string::npos) std::abort();
+    // Refused, the message is one line naming the condition.
+    ConditionSetting probe;
+    probe.largest = 33;
+    probe.lastDraw.emplace();
+    if (const Result<Conditions> checked = ParseConditions(typed, probe); !checked) {
+        if (checked.Message().empty() || checked.Message().find('\n') != std::string::npos) std::abort();
         return;
     }
     ProgramState state;
@@ -104,16 +108,24 @@ void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTex
     RunResult run = RunFilter(window, state);
     InstallMessageBoxPort(previous);
     if (run.end != RunEnd::kReported) return;
+    // Over the run's candidates, with a last draw of a few small numbers.
+    const std::vector<std::int32_t> last = {1, 2, 3, 5, 8, 13};
+    const Result<ConditionSetting> setting =
+        SettingOf(record, run.groupSize, "", std::span<const std::int32_t>(last));
+    if (!setting) std::abort();
+    const Result<Conditions> conditions = ParseConditions(typed, *setting);
+    if (!conditions) std::abort();
     const std::vector<std::int32_t> rows = run.keptRows.Elements();
     std::vector<std::int32_t> passing;
     const auto g = static_cast<std::size_t>(run.groupSize);
     for (std::size_t at = 0; at + g <= rows.size(); at += g) {
         const std::span<const std::int32_t> row(rows.data() + at, g);
-        if (testing_support::PassesPlainly(typed, row))
+        if (testing_support::PassesPlainly(typed, row, *setting))
             passing.insert(passing.end(), row.begin(), row.end());
     }
-    const NarrowResult narrowed = NarrowRun(record, run.groupSize, run.foundCount, *conditions);
-    if (!narrowed.opened) std::abort();
+    const Outcome<NarrowResult> outcome = NarrowRun(record, run.groupSize, run.foundCount, *conditions);
+    if (!outcome || !outcome->opened) std::abort();
+    const NarrowResult& narrowed = *outcome;
     if (conditions->Any()) {
         if (narrowed.funnel.conditions != passing.size() / g) std::abort();
         if (narrowed.keptRows != passing) std::abort();
@@ -158,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool inRange = groupSize >= 1 && groupSize <= 100 && groupSize <= candidates;
     if (inRange && LogChoose(candidates, groupSize) > std::log(2e6)) return 0;
 
-    const Outcome pruned = Run(texts, RunEngine::kPrunedSearch);
+    const RunOutcome pruned = Run(texts, RunEngine::kPrunedSearch);
     if (inRange && LogChoose(candidates, groupSize) > std::log(2e4)) return 0;
     if (!(Run(texts, RunEngine::kTextRoundTrip) == pruned)) std::abort();
     CheckConditions(texts, conditions);
