@@ -1,5 +1,6 @@
 #include "app/conditions_panel.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 
 #include "conditions/condition_kinds.h"
 
@@ -44,7 +46,7 @@ QLineEdit* ConditionsPanel::AddField(const ConditionField& field, const QString&
 }
 
 void ConditionsPanel::AddRow(int at, const ConditionKind& kind, std::size_t number) {
-    Row row{&kind, QString::fromStdString(RowName(kind, number)), {}, new QWidget(this)};
+    Row row{&kind, QString::fromStdString(RowName(kind, number)), {}, new QWidget(this), nullptr};
     auto* line = new QHBoxLayout(row.line);
     line->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(row.name, row.line);
@@ -56,6 +58,12 @@ void ConditionsPanel::AddRow(int at, const ConditionKind& kind, std::size_t numb
         line->addWidget(row.fields.back(), f == 0 ? 2 : 1);
     }
     if (kind.setsMoveToIncludeExclude) AddMoveButtons(line, row);
+    row.must = new QCheckBox(QStringLiteral("必"), row.line);
+    row.must->setObjectName(row.name + QStringLiteral("必须"));
+    row.must->setAccessibleName(row.name + QStringLiteral(" 必须"));
+    row.must->setToolTip(QStringLiteral("必须：容错不放过这个条件"));
+    connect(row.must, &QCheckBox::toggled, this, &ConditionsPanel::Changed);
+    line->addWidget(row.must);
     AddNote(line, row.name);
     rowsLayout_->insertWidget(at, row.line);
     // Among the rows (and in the focus order), after the last of its kind.
@@ -109,6 +117,21 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
       cancel_(new QPushButton(QStringLiteral("取消"), this)) {
     setObjectName(QStringLiteral("更多条件"));
     auto* outer = new QVBoxLayout(this);
+    // 容错, above the conditions it forgives.
+    auto* toleranceLine = new QHBoxLayout;
+    auto* toleranceLabel = new QLabel(QStringLiteral("容错"), this);
+    tolerance_ = new QSpinBox(this);
+    tolerance_->setObjectName(QStringLiteral("容错框"));
+    tolerance_->setAccessibleName(QStringLiteral("容错"));
+    tolerance_->setRange(0, 99);
+    tolerance_->setToolTip(QStringLiteral("容错：一组最多可以有几个条件不符合（每个号码组算一个）；"
+                                          "勾了“必”的条件一个也不放过"));
+    toleranceLabel->setBuddy(tolerance_);
+    connect(tolerance_, &QSpinBox::valueChanged, this, &ConditionsPanel::Changed);
+    toleranceLine->addWidget(toleranceLabel);
+    toleranceLine->addWidget(tolerance_);
+    toleranceLine->addStretch(1);
+    outer->addLayout(toleranceLine);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("条件滚动区"));
     scroll->setWidgetResizable(true);
@@ -179,6 +202,20 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
             quickTarget_ = row.fields[0];
     }
     if (quickTarget_ == nullptr) quickTarget_ = rows_.front().fields[0];
+    // Focus goes down the panel: 容错, each row's fields, the last draw, the quick sets.
+    QWidget* before = tolerance_;
+    for (const Row& row : rows_) {
+        for (QLineEdit* field : row.fields) {
+            setTabOrder(before, field);
+            before = field;
+        }
+    }
+    setTabOrder(before, lastDraw_);
+    before = lastDraw_;
+    for (QPushButton* quick : quick_) {
+        setTabOrder(before, quick);
+        before = quick;
+    }
     status_->setObjectName(QStringLiteral("条件计数"));
     status_->setWordWrap(true);
     cancel_->setObjectName(QStringLiteral("条件取消按钮"));
@@ -202,6 +239,7 @@ QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
 }
 
 QString ConditionsPanel::LastDrawText() const { return lastDraw_->text(); }
+int ConditionsPanel::Tolerance() const { return tolerance_->value(); }
 void ConditionsPanel::ShowLastDrawNote(const QString& note) { lastDrawNote_->setText(note); }
 
 QLineEdit* ConditionsPanel::FieldOf(std::string_view key) const {
@@ -213,6 +251,7 @@ QLineEdit* ConditionsPanel::FieldOf(std::string_view key) const {
 ConditionText ConditionsPanel::TextOf(const Row& row) const {
     ConditionText text{std::string(row.kind->key), {}};
     for (const QLineEdit* field : row.fields) text.fields.push_back(field->text().toStdString());
+    text.must = row.must->isChecked();
     return text;
 }
 
@@ -248,7 +287,7 @@ bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {
     return QGroupBox::eventFilter(watched, event);
 }
 
-QWidget* ConditionsPanel::FirstField() const { return rows_.front().fields[0]; }
+QWidget* ConditionsPanel::FirstField() const { return tolerance_; }
 QWidget* ConditionsPanel::LastField() const { return quick_.back(); }
 
 ConditionTexts ConditionsPanel::Texts() const {

@@ -8,6 +8,8 @@
 #include "conditions/conditions.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +52,9 @@ class ConditionsPanel : public QGroupBox {
     // Beside it: which draw the conditions on the last draw compare with.
     void ShowLastDrawNote(const QString& note);
 
+    // 容错: how many of the conditions not marked 必须 a row may fail.
+    int Tolerance() const;
+
     // Adds a row of a repeated kind (号码组5 after 号码组4).
     void AddRepeatedRow(const ConditionKind& kind);
 
@@ -67,6 +72,7 @@ class ConditionsPanel : public QGroupBox {
         QString name;
         std::vector<QLineEdit*> fields;
         QWidget* line;
+        QCheckBox* must;
     };
 
     void AddRow(int at, const ConditionKind& kind, std::size_t number);
@@ -78,6 +84,7 @@ class ConditionsPanel : public QGroupBox {
     ConditionText TextOf(const Row& row) const;
 
     QVBoxLayout* rowsLayout_;
+    QSpinBox* tolerance_;
     std::vector<Row> rows_;
     QLineEdit* lastDraw_;
     QLabel* lastDrawNote_;

@@ -103,8 +103,9 @@ void HistoryPanel::ShowFigures() {
     };
     const Result<ConditionSetting> setting = setting_();
     const ConditionSetting given = setting ? *setting : ConditionSetting{};
-    const Result<xuanhao::Conditions> conditions =
+    Result<xuanhao::Conditions> conditions =
         setting ? ParseConditions(conditions_->Texts(), given) : Result<xuanhao::Conditions>(Failure{setting.Message()});
+    if (conditions) conditions->tolerance = conditions_->Tolerance();
     RunRecord texts = *run_;
     texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
     if (const std::optional<BackTest> test = BackTestDraws(draws_->draws, texts)) {

@@ -57,6 +57,8 @@ NarrowingSection::NarrowingSection(QWidget* window)
                     funnel.conditions
                         ? QStringLiteral("更多条件：%1 组").arg(Grouped(*funnel.conditions))
                         : QString();
+                if (funnel.conditions && countingConditions_.tolerance > 0)
+                    status += QStringLiteral("（容错 %1）").arg(countingConditions_.tolerance);
                 if (funnel.conditions && *funnel.conditions == 0) {
                     // Say why, where it is plain.
                     const auto candidates = RunCandidates(run_->texts, run_->lineSize);
@@ -117,8 +119,9 @@ void NarrowingSection::Recount() {
                              : latest_ ? QStringLiteral("空着：用开奖历史最新一期 %1")
                                              .arg(QString::fromStdString(latest_->label.empty() ? "（无期号）" : latest_->label))
                                        : QStringLiteral("空着：载入开奖历史后用其最新一期"));
-    const Result<xuanhao::Conditions> conditions =
+    Result<xuanhao::Conditions> conditions =
         setting ? ParseConditions(texts, *setting) : Result<xuanhao::Conditions>(Failure{setting.Message()});
+    if (conditions) conditions->tolerance = panel_->Tolerance();
     if (!conditions) {
         // Nothing runs on a condition that is not a set or a range; the table
         // says it still holds the rows of the conditions before.

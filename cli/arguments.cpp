@@ -86,8 +86,13 @@ std::string ConditionsHelp() {
         for (const ConditionField& field : kind->fields)
             if (!field.option.empty()) help += OptionHelp(field.option, "N", field.help);
     }
-    return help + OptionHelp("last-draw", "SET",
-                             "the last draw, for --repeat and --neighbours (default:\nthe latest draw of --history)");
+    return help +
+           OptionHelp("last-draw", "SET",
+                      "the last draw, for --repeat and --neighbours (default:\nthe latest draw of --history)") +
+           OptionHelp("tolerance", "N",
+                      "容错: a row passes when it fails at most N of the\nconditions (each group counts as one; default 0)") +
+           OptionHelp("must", "OPTION",
+                      "必须: the tolerance never forgives that condition, e.g.\n--must include; --must group marks every group;\nrepeatable");
 }
 
 }  // namespace
@@ -97,6 +102,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
     const auto usage = [&error] { return Failure{error}; };
     CliRequest request;
     std::string format = "plain";
+    std::vector<std::string> must;
     for (int a = 1; a < argc; ++a) {
         const std::string_view arg = argv[a];
         const std::size_t equals = arg.find('=');
@@ -145,9 +151,20 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             SetFieldText(request.conditions, *kind, field, *text);
             continue;
         }
-        if (name == "--last-draw") {
-            request.lastDraw = value();
-            if (!request.lastDraw) return usage();
+        if (name == "--last-draw" || name == "--tolerance") {
+            std::optional<std::string>& text = name == "--last-draw" ? request.lastDraw : request.tolerance;
+            text = value();
+            if (!text) return usage();
+            continue;
+        }
+        if (name == "--must") {
+            const auto key = value();
+            if (!key) return usage();
+            if (FindConditionKind(*key) == nullptr) {
+                error = "--must 后须是一个条件的选项名（如 include、group），而不是 '" + *key + "'";
+                return usage();
+            }
+            must.push_back(*key);
             continue;
         }
         std::optional<std::string> CliRequest::*wheelText = name == "--cover"    ? &CliRequest::cover
@@ -185,6 +202,9 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         return usage();
     }
     request.csv = format == "csv";
+    // 必须: every condition of the kinds named (--must group: every group).
+    for (ConditionText& text : request.conditions)
+        text.must = std::find(must.begin(), must.end(), text.key) != must.end();
     return request;
 }
 
@@ -227,7 +247,8 @@ number N for N:N; PATTERNS are counts joined by ':' in the order named,
 several separated by commas, and a row passes if it matches one of them;
 spaces may stand around a number but not inside one; members count as often
 as they appear):
-)" + ConditionsHelp() + R"(With any of them, a third line 更多条件：M 组 follows the report, and --rows
+)" + ConditionsHelp() + R"(With any of them, a third line 更多条件：M 组 (with a tolerance,
+更多条件：M 组（容错 N）) follows the report, and --rows
 writes the M rows that pass them.
   --cover T          cover the survivors (after any conditions) with the fewest
                      lines found such that every survivor shares at least T

@@ -15,6 +15,7 @@ struct CliRequest {
     std::optional<std::string> candidates, odd, even, lower, upper, target;
     ConditionTexts conditions;  // further conditions, checked later
     std::optional<std::string> lastDraw;  // the draw 重号 and 邻号 compare with, checked later
+    std::optional<std::string> tolerance;  // 容错: how many conditions a row may fail, checked later
     bool funnel = false;
     std::optional<std::string> cover;   // the guarantee of a wheel, checked later
     bool coverAll = false;              // the wheel covers every combination of the candidates

@@ -168,6 +168,12 @@ class Session {
         probe.lastDraw.emplace();
         if (Result<Conditions> checked = ParseConditions(request_.conditions, probe); !checked)
             return UsageError(checked.Message());
+        if (request_.tolerance) {
+            const std::optional<std::int64_t> tolerance = ParseWholeNumber(*request_.tolerance);
+            if (!tolerance || *tolerance < 0)
+                return UsageError("--tolerance 须为不小于 0 的整数，而不是 '" + *request_.tolerance + "'");
+            tolerance_ = *tolerance;
+        }
         if (request_.lastDraw) {
             if (Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.lastDraw, "--last-draw"); !typed)
                 return UsageError(typed.Message());
@@ -184,6 +190,7 @@ class Session {
         Result<Conditions> conditions = ParseConditions(request_.conditions, *setting);
         if (!conditions) return UsageError(conditions.Message());
         conditions_ = std::move(*conditions);
+        conditions_.tolerance = tolerance_;
         return std::nullopt;
     }
 
@@ -355,7 +362,9 @@ class Session {
         const Funnel& funnel = narrowed->funnel;
         if (funnel.conditions) {
             record_.foundCount = *funnel.conditions;
-            Status() << "更多条件：" << *funnel.conditions << " 组\n";
+            Status() << "更多条件：" << *funnel.conditions << " 组";
+            if (conditions_.tolerance > 0) Status() << "（容错 " << conditions_.tolerance << "）";
+            Status() << "\n";
         }
         if (request_.funnel) Status() << FunnelLines(funnel);
         Status() << std::flush;
@@ -463,6 +472,7 @@ class Session {
     bool errIsTerminal_;
     CliRequest request_;
     Conditions conditions_;
+    std::int64_t tolerance_ = 0;
     TextWindow window_;
     std::int32_t groupSize_ = 0;
     std::int32_t guarantee_ = 0;

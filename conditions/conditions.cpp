@@ -32,7 +32,7 @@ Result<Conditions> ParseConditions(const ConditionTexts& texts, const ConditionS
             return Failure{name + "：" + std::string(kind->messageName) + "最多 " +
                            std::to_string(kind->mostInUse) + " 个"};
         }
-        conditions.inUse.push_back({kind, RowName(*kind, numbers[t]), std::move(*read)});
+        conditions.inUse.push_back({kind, RowName(*kind, numbers[t]), std::move(*read), texts[t].must});
     }
     return conditions;
 }
@@ -49,6 +49,10 @@ std::vector<std::int64_t> Conditions::Forbidden() const {
 }
 
 std::optional<SumsTerms> Conditions::ForSums(std::int32_t groupSize) const {
+    // A tolerance makes the conditions one test, not each its own term.
+    const bool forgiving = tolerance > 0 && std::any_of(inUse.begin(), inUse.end(),
+                                                         [](const ConditionInUse& c) { return !c.must; });
+    if (forgiving) return std::nullopt;
     SumsTerms terms;
     for (const ConditionInUse& condition : inUse)
         if (!condition.test->AddToSums(terms, groupSize)) return std::nullopt;
@@ -59,14 +63,28 @@ std::optional<SumsTerms> Conditions::ForSums(std::int32_t groupSize) const {
     return terms;
 }
 
+namespace {
+
+template <typename Test>
+bool PassesWithTolerance(const Conditions& conditions, Test passes) {
+    std::int64_t failed = 0;
+    for (const ConditionInUse& condition : conditions.inUse) {
+        if (passes(condition)) continue;
+        if (condition.must || ++failed > conditions.tolerance) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PassesConditions(const Conditions& conditions, std::span<const std::int32_t> row) {
-    return std::all_of(conditions.inUse.begin(), conditions.inUse.end(),
-                       [row](const ConditionInUse& condition) { return condition.test->Passes(row); });
+    return PassesWithTolerance(conditions,
+                               [row](const ConditionInUse& condition) { return condition.test->Passes(row); });
 }
 
 bool DrawPassesConditions(const Conditions& conditions, std::span<const std::int32_t> draw,
                           std::optional<std::span<const std::int32_t>> before) {
-    return std::all_of(conditions.inUse.begin(), conditions.inUse.end(), [&](const ConditionInUse& condition) {
+    return PassesWithTolerance(conditions, [&](const ConditionInUse& condition) {
         return condition.test->PassesAfter(draw, before);
     });
 }
@@ -80,7 +98,10 @@ std::vector<std::string> WhyNoRowPasses(const Conditions& conditions,
             question.forbidding.push_back({condition.kind->messageName, condition.test->Forbidden()});
     }
     std::vector<std::string> reasons;
-    for (const ConditionInUse& condition : conditions.inUse) condition.test->WhyNoRow(question, reasons);
+    for (const ConditionInUse& condition : conditions.inUse) {
+        // With a tolerance, a condition no row passes may be forgiven.
+        if (condition.must || conditions.tolerance == 0) condition.test->WhyNoRow(question, reasons);
+    }
     return reasons;
 }
 

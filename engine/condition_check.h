@@ -12,7 +12,9 @@ namespace xuanhao {
 // The further conditions as the pruned search tests them: member by member
 // down a path of the search, whose members come in rising order of value.
 // Each condition that can follows the path and prunes as soon as a row can no
-// longer pass it; the others test the complete row.
+// longer pass it; the others test the complete row. With a tolerance, a
+// condition not marked 必须 that a path can no longer pass is counted as
+// failed there, and the path is pruned once more have failed than forgiven.
 class ConditionCheck {
   public:
     ConditionCheck(const SearchSpace& space, const Conditions& conditions);
@@ -27,11 +29,23 @@ class ConditionCheck {
     bool LastPasses(std::size_t depth, std::int32_t p);
 
   private:
+    struct Tracked {
+        std::unique_ptr<PathTracker> tracker;
+        bool forgivable;  // not marked 必须, under a tolerance
+        std::uint64_t bit;  // its bit in the failed masks, when forgivable
+    };
+    struct WholeRow {
+        const Condition* condition;
+        bool forgivable;
+    };
+
     const SearchSpace& space_;
-    std::vector<std::unique_ptr<PathTracker>> trackers_;
-    std::vector<const Condition*> wholeRow_;  // the conditions that track no path
-    std::vector<std::int64_t> values_;        // the members' values along the path
-    std::vector<std::int32_t> row_;           // the complete row, for those
+    std::int64_t tolerance_;
+    std::vector<Tracked> trackers_;
+    std::vector<WholeRow> wholeRow_;       // the conditions that track no path
+    std::vector<std::int64_t> values_;     // the members' values along the path
+    std::vector<std::uint64_t> failedAt_;  // failedAt_[d + 1]: the forgivable ones failed up to depth d
+    std::vector<std::int32_t> row_;        // the complete row, for the whole-row conditions
 };
 
 }  // namespace xuanhao

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include "app/run_handler.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
+#include "conditions/condition_kinds.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 
@@ -630,6 +632,46 @@ TEST_F(ResultsTest, ANumberIsARangeAndANoughtSaysWhyWherePlain) {
     WaitForTheCount(results);
     EXPECT_EQ(status->text().toStdString(),
               "更多条件：0 组（号码组1 在候选号码里只有 3 个号码，却要至少 4 个）");
+}
+
+// The panel offers every condition, one more group at a click, 容错 with
+// 必须, and the last draw typed.
+TEST_F(ResultsTest, ThePanelOffersEveryConditionWithToleranceAndTheLastDraw) {
+    ClickStart();  // 1..15-ish candidates of the texts at start: 2 survivors
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    for (const ConditionKind* kind : ConditionKinds()) {
+        const QString name = QString::fromUtf8(kind->fields[0].objectName.data(),
+                                               static_cast<qsizetype>(kind->fields[0].objectName.size()))
+                                 .arg(1);
+        EXPECT_NE(results->findChild<QLineEdit*>(name), nullptr) << name.toStdString();
+    }
+    EXPECT_EQ(results->findChild<QLineEdit*>("号码组5"), nullptr);
+    QTest::mouseClick(results->findChild<QPushButton*>("号码组添加按钮"), Qt::LeftButton);
+    ASSERT_NE(results->findChild<QLineEdit*>("号码组5"), nullptr);
+    EXPECT_EQ(results->findChild<QLineEdit*>("号码组5个数")->accessibleName(), "号码组5 个数");
+
+    auto* status = results->findChild<QLabel*>("条件计数");
+    QTest::keyClicks(Condition(results, "跨度编辑框"), "1000");  // no row
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString(), "更多条件：0 组");
+    results->findChild<QSpinBox*>("容错框")->setValue(1);
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString(), "更多条件：2 组（容错 1）");
+    results->findChild<QCheckBox*>("跨度必须")->setChecked(true);
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString(), "更多条件：0 组（容错 1）");
+    results->findChild<QCheckBox*>("跨度必须")->setChecked(false);
+    Condition(results, "跨度编辑框")->clear();
+    results->findChild<QSpinBox*>("容错框")->setValue(0);
+
+    // 重号 with no history and no draw typed says so; typed, it counts.
+    QTest::keyClicks(Condition(results, "重号编辑框"), "0");
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString().rfind("重号：没有上期号码", 0), 0U) << status->text().toStdString();
+    QTest::keyClicks(Condition(results, "上期开奖编辑框"), "99");
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString(), "更多条件：2 组");
 }
 
 TEST_F(ResultsTest, CountsAreGroupedAndAWheelsLinesAreCountedInZhu) {

@@ -258,6 +258,40 @@ TEST(CliMain, FurtherConditionsNarrowTheSurvivors) {
         << funnel.out;
 }
 
+// 容错 and 必须 on the command line, and the conditions on the last draw.
+TEST(CliMain, ToleranceMustAndTheLastDraw) {
+    const std::vector<std::string> run = {"--candidates", "1,2,3,4,5,6,7,8,9,10,11,12", "--odd", "3", "--even", "3",
+                                          "--lower", "20", "--upper", "50", "--target", "13"};
+    const auto count = [&run](std::vector<std::string> more) {
+        std::vector<std::string> args = run;
+        args.insert(args.end(), more.begin(), more.end());
+        const Printed printed = Cli(args);
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        const std::size_t at = printed.out.find("更多条件：");
+        return at == std::string::npos ? std::string() : printed.out.substr(at, printed.out.find('\n', at) + 1 - at);
+    };
+    // No row has a span of 100: forgiven once, every survivor passes.
+    EXPECT_EQ(count({"--span", "100"}), "更多条件：0 组\n");
+    EXPECT_EQ(count({"--span", "100", "--tolerance", "1"}), "更多条件：364 组（容错 1）\n");
+    EXPECT_EQ(count({"--span", "100", "--tolerance", "1", "--must", "span"}), "更多条件：0 组（容错 1）\n");
+    EXPECT_EQ(count({"--group", "1,2:3:", "--group", "3,4:3:", "--tolerance", "1"}),
+              count({"--group", "1,2:3:", "--group", "3,4:3:", "--tolerance", "1", "--must", "include"}))
+        << "a must of a condition not given changes nothing";
+    EXPECT_EQ(count({"--group", "1,2:3:", "--group", "3,4:3:", "--tolerance", "1", "--must", "group"}),
+              "更多条件：0 组（容错 1）\n")
+        << "--must group marks every group";
+    // The last draw typed, or the history's latest.
+    const std::string history = testing::TempDir() + "cli_last_draw.txt";
+    std::ofstream(history) << "2024001 7 8 9 10 11 12\n2024002 1 2 3 10 11 12\n";
+    const std::string none = count({"--repeat", "0", "--last-draw", "1,2,3"});
+    EXPECT_EQ(none, count({"--exclude", "1,2,3"}));
+    EXPECT_NE(none, "更多条件：0 组\n");
+    EXPECT_EQ(count({"--repeat", "2", "--history", history}), count({"--group", "1,2,3,10,11,12:2"}));
+    EXPECT_EQ(Cli({"--tolerance", "-1"}).status, 2);
+    EXPECT_EQ(Cli({"--must", "nothing"}).status, 2);
+    std::remove(history.c_str());
+}
+
 TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
     const std::string list = testing_support::NumbersUpTo(14);
     const std::vector<std::string> run = {"--candidates", list, "--odd",   "2",   "--even",   "2",

@@ -96,6 +96,41 @@ TEST(Conditions, TheConditionsPlayersUseOnRows) {
     }
 }
 
+// 容错 forgives failed conditions up to its count, never one marked 必须;
+// each group counts as one.
+TEST(Conditions, TheToleranceForgivesAllButTheConditionsMarkedMust) {
+    const std::vector<std::int32_t> row = {1, 2, 3};  // fails the span, the 胆码 and both groups
+    struct Case {
+        const char* name;
+        std::int64_t tolerance;
+        bool mustSpan;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"no tolerance", 0, false, false},     {"three of four forgiven", 3, false, false},
+        {"four forgiven", 4, false, true},     {"a must that fails", 4, true, false},
+        {"more than enough", 9, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionTexts texts = {{"span", {"5:"}, c.mustSpan},
+                                {"include", {"9"}},
+                                {"group", {"1,2,3", "0"}},
+                                {"group", {"7,8", "1:"}},
+                                {"ac", {"0:"}}};  // passes
+        Result<Conditions> conditions = ParseConditions(texts);
+        ASSERT_TRUE(conditions) << conditions.Message();
+        conditions->tolerance = c.tolerance;
+        EXPECT_EQ(PassesConditions(*conditions, row), c.passes);
+        EXPECT_EQ(DrawPassesConditions(*conditions, row, std::nullopt), c.passes);
+    }
+    Result<Conditions> countable = ParseConditions({{"include", {"9"}}, {"group", {"1,2,3", "0"}}});
+    ASSERT_TRUE(countable);
+    EXPECT_TRUE(countable->ForSums(3));
+    countable->tolerance = 1;
+    EXPECT_FALSE(countable->ForSums(3)) << "a tolerance makes them one test, counted by search";
+}
+
 // The defaults players expect: 大号起点 from the largest candidate.
 TEST(Conditions, TheSplitOfBigAndSmallFollowsTheLargestCandidate) {
     for (const auto& [largest, split] : {std::pair{33, 17}, {35, 18}, {15, 8}, {80, 41}}) {

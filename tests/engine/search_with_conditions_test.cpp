@@ -104,8 +104,10 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         if (oneIn(6)) texts.push_back({"pairs", {range(0, members)}});
         if (oneIn(6)) texts.push_back({"repeat", {range(0, members)}});
         if (oneIn(6)) texts.push_back({"neighbours", {range(0, members)}});
-        const Result<Conditions> read = ParseConditions(texts, setting);
+        for (ConditionText& text : texts) text.must = oneIn(3);
+        Result<Conditions> read = ParseConditions(texts, setting);
         ASSERT_TRUE(read) << read.Message();
+        read->tolerance = oneIn(3) ? draw(1, 2) : 0;
         const Conditions& conditions = *read;
 
         SearchOptions plainOptions;
@@ -115,7 +117,7 @@ TEST(SearchWithConditions, AgreesWithThePlainFilterOnRandomCases) {
         const auto g = static_cast<std::size_t>(criteria.groupSize);
         for (std::size_t at = 0; at < all.rows.size(); at += g) {
             const std::span<const std::int32_t> row(all.rows.data() + at, g);
-            if (testing_support::PassesPlainly(texts, row, setting))
+            if (testing_support::PassesPlainly(texts, row, setting, conditions.tolerance))
                 expected.insert(expected.end(), row.begin(), row.end());
         }
         for (const std::int64_t kept : {std::int64_t{1} << 20, std::int64_t{2}}) {

@@ -176,10 +176,16 @@ inline bool PassesPlainly(const ConditionText& text, std::span<const std::int32_
     std::abort();  // a condition the plain model does not know
 }
 
+// Every condition marked must, and all but `tolerance` of the others.
 inline bool PassesPlainly(const ConditionTexts& texts, std::span<const std::int32_t> row,
-                          const ConditionSetting& setting = {}) {
-    return std::all_of(texts.begin(), texts.end(),
-                       [&](const ConditionText& text) { return PassesPlainly(text, row, setting); });
+                          const ConditionSetting& setting = {}, std::int64_t tolerance = 0) {
+    std::int64_t failed = 0;
+    for (const ConditionText& text : texts) {
+        if (PassesPlainly(text, row, setting)) continue;
+        if (text.must) return false;
+        ++failed;
+    }
+    return failed <= tolerance;
 }
 
 }  // namespace xuanhao::testing_support
