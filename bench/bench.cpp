@@ -24,6 +24,7 @@
 #include "filter/group_size.h"
 #include "filter/text_window.h"
 #include "output/survivors.h"
+#include "run/gather_survivors.h"
 #include "run/narrow.h"
 #include "run/run.h"
 
@@ -153,22 +154,48 @@ void ExportCase(int repeats) {
     }
 }
 
-// Case c narrowed by one condition of every kind, counted as the results
-// window and `xuanhao-cli --include …` count it.
+// Case c narrowed by conditions, counted as the results window and
+// `xuanhao-cli --include …` count it: the first six; one of every kind, with
+// and without 容错; what the count by sums takes of them; and beside them a
+// plain filter of the same job, every survivor streamed and tested whole.
 void ConditionsCase(int repeats) {
     const Case c{"c", Range(1, 30), "7", "8", "200", "260", "31", false, false, 0};
     const RunResult run = RunOnce(c, RunEngine::kPrunedSearch);
     const auto texts = TextsOf(c);
-    const ConditionTexts countableTexts = {
-        {"include", {"5"}}, {"exclude", {"17"}}, {"group", {"1,2,3,4,5,6,7,8,9,10", "3:6"}}};
-    ConditionTexts everyTexts = countableTexts;
-    everyTexts.insert(everyTexts.end(), {{"span", {"20:29"}}, {"run", {":4"}}, {"ac", {"8:"}}});
-    const Conditions every = *ParseConditions(everyTexts);
-    const Conditions countable = *ParseConditions(countableTexts);  // what the count by sums takes
+    ConditionSetting setting;
+    setting.largest = 30;
+    setting.lastDraw = std::vector<std::int64_t>{3, 9, 14, 22, 27};
+    const ConditionTexts firstSix = {{"include", {"5"}},  {"exclude", {"17"}}, {"group", {"1,2,3,4,5,6,7,8,9,10", "3:6"}},
+                                     {"span", {"20:29"}}, {"run", {":4"}},     {"ac", {"8:"}}};
+    const ConditionTexts bySums = {{"include", {"5"}},
+                                   {"exclude", {"17"}},
+                                   {"group", {"1,2,3,4,5,6,7,8,9,10", "3:6"}},
+                                   {"big-small", {"7:8,8:7"}}};
+    ConditionTexts every = firstSix;
+    every.insert(every.end(), {{"big-small", {"7:8,8:7"}},
+                               {"prime-composite", {"4:11,5:10,6:9"}},
+                               {"road012", {"5:5:5,4:5:6,6:5:4,5:4:6,5:6:4,4:6:5,6:4:5"}},
+                               {"zones", {"5:5:5,4:5:6,6:5:4,5:4:6,5:6:4,4:6:5,6:4:5"}},
+                               {"empty-zones", {"0"}},
+                               {"sum-tail", {"0,1,2,3,4,5,6,7,8"}},
+                               {"first", {"1:3"}},
+                               {"last", {"28:30"}},
+                               {"tails", {"8:10"}},
+                               {"same-tail", {":3"}},
+                               {"pairs", {"5:11"}},
+                               {"repeat", {"1:4"}},
+                               {"neighbours", {"2:8"}}});
+    Conditions forgiving = *ParseConditions(every, setting);
+    forgiving.tolerance = 1;
+    const std::pair<const char*, Conditions> cases[] = {
+        {"the first six: include 5, exclude 17, group 1..10 3:6, span 20:29, run :4, ac 8:",
+         *ParseConditions(firstSix, setting)},
+        {"include, exclude, group, big-small (by sums)", *ParseConditions(bySums, setting)},
+        {"one of every kind (19)", *ParseConditions(every, setting)},
+        {"one of every kind, 容错 1", forgiving},
+    };
     std::printf("\n| case c narrowed by | survivors | passing | ms |\n|---|---:|---:|---:|\n");
-    for (const auto& [name, conditions] :
-         {std::pair{"include 5, exclude 17, group 1..10 3:6, span 20:29, run :4, ac 8:", every},
-          std::pair{"include 5, exclude 17, group 1..10 3:6 (by sums)", countable}}) {
+    for (const auto& [name, conditions] : cases) {
         std::vector<double> times;
         std::uint64_t passing = 0;
         for (int r = 0; r < repeats; ++r) {
@@ -186,6 +213,26 @@ void ConditionsCase(int repeats) {
                     static_cast<unsigned long long>(run.foundCount),
                     static_cast<unsigned long long>(passing), times[times.size() / 2]);
     }
+    // The plain way: every survivor of the run, each tested whole.
+    const auto start = std::chrono::steady_clock::now();
+    const RunRecord record{texts, run.groupSize, run.foundCount, {}, {}};
+    const Conditions& all = cases[2].second;
+    std::uint64_t passing = 0, streamed = 0;
+    std::vector<std::int32_t> rows;
+    StreamSurvivors(
+        record,
+        [&](RowBatch& batch) {
+            rows.clear();
+            AppendRows(batch, rows);
+            const auto g = static_cast<std::size_t>(run.groupSize);
+            for (std::size_t at = 0; at < rows.size(); at += g)
+                passing += PassesConditions(all, std::span<const std::int32_t>(rows).subspan(at, g)) ? 1 : 0;
+            return true;
+        },
+        [] { return true; }, streamed);
+    std::printf("| one of every kind, a plain filter of every survivor | %llu | %llu | %.0f |\n",
+                static_cast<unsigned long long>(streamed), static_cast<unsigned long long>(passing),
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 double Choose(int n, int k) {

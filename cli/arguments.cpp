@@ -25,12 +25,14 @@ constexpr TextOption kTextOptions[] = {
     {"--target", &CliRequest::target},
 };
 
-// A condition's option: a repeated kind's texts are one more condition, its
-// fields split at the first colon; an adding kind's sets add up; any other
-// keeps the last.
+// A condition's option: its text is its first field, or for a kind of two
+// fields where the second has no option of its own (SET:MIN:MAX) both, split
+// at the first colon. A repeated kind's texts are one more condition; an
+// adding kind's sets add up; any other keeps the last (a field set by its
+// own option stays).
 void AddConditionText(ConditionTexts& texts, const ConditionKind& kind, const std::string& text) {
     std::vector<std::string> fields{text};
-    if (kind.fields.size() == 2) {
+    if (kind.fields.size() == 2 && kind.fields[1].option.empty()) {  // SET:MIN:MAX
         auto [first, second] = SplitAtFirstColon(text);
         fields = {std::move(first), std::move(second)};
     }
@@ -41,7 +43,8 @@ void AddConditionText(ConditionTexts& texts, const ConditionKind& kind, const st
     } else if (kind.addsUp && !given->fields[0].empty()) {
         given->fields[0] += "," + text;
     } else {
-        given->fields = std::move(fields);
+        given->fields.resize(kind.fields.size());
+        for (std::size_t f = 0; f < fields.size(); ++f) given->fields[f] = std::move(fields[f]);
     }
 }
 

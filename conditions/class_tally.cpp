@@ -1,6 +1,7 @@
 #include "conditions/class_tally.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "conditions/kind_support.h"
 
@@ -10,18 +11,23 @@ namespace {
 
 constexpr std::size_t kMostClasses = 16;
 
+constexpr std::size_t kMostPatternsFollowed = 64;  // bits of the mask of those still reachable
+
 struct Counts {
     std::int32_t of[kMostClasses] = {};
+    std::uint64_t alive = ~std::uint64_t{0};  // patterns still reachable down this path
 };
 
 class ClassTallyTracker : public PathTracker {
   public:
     ClassTallyTracker(const SearchPositions& positions, const ClassTally::ClassOf& classOf,
                       const std::vector<std::vector<std::int64_t>>& patterns, std::size_t classes)
-        : patterns_(patterns), classes_(classes),
+        : patterns_(patterns.size()), classes_(classes),
           classAt_(static_cast<std::size_t>(positions.Count()) + 1, -1),
           availableUpTo_((static_cast<std::size_t>(positions.Count()) + 1) * classes, 0),
           counts_(positions.GroupSize()) {
+        for (const std::vector<std::int64_t>& pattern : patterns)
+            for (const std::int64_t count : pattern) patternCounts_.push_back(static_cast<std::int32_t>(std::min<std::int64_t>(count, 1 << 30)));
         for (std::int32_t p = 1; p <= positions.Count(); ++p) {
             const auto at = static_cast<std::size_t>(p);
             classAt_[at] = classOf(positions.Value(p));
@@ -37,32 +43,42 @@ class ClassTallyTracker : public PathTracker {
         const auto at = static_cast<std::size_t>(p);
         if (classAt_[at] >= 0) ++counts.of[classAt_[at]];
         // Some pattern must still be reachable: no class past its count, and
-        // the members to come enough, and available below, for the rest.
+        // the members to come enough, and available below, for the rest. A
+        // pattern out of reach stays so further down the path (the counts
+        // only grow, the positions below only fewer), so it is dropped there;
+        // the first one in reach is enough.
         const std::int32_t* below = &availableUpTo_[(at - 1) * classes_];
-        for (const std::vector<std::int64_t>& pattern : patterns_) {
-            std::int64_t missing = 0;
+        for (std::uint64_t left = counts.alive; left != 0; left &= left - 1) {
+            const std::size_t k = static_cast<std::size_t>(std::countr_zero(left));
+            if (k >= patterns_) break;
+            const std::int32_t* pattern = &patternCounts_[k * classes_];
+            std::int32_t missing = 0;
             bool reachable = true;
             for (std::size_t c = 0; c < classes_ && reachable; ++c) {
-                const std::int64_t short_ = pattern[c] - counts.of[c];
+                const std::int32_t short_ = pattern[c] - counts.of[c];
                 reachable = short_ >= 0 && short_ <= below[c];
                 missing += short_;
             }
             if (reachable && missing <= remaining) return PathStep::kGo;
+            counts.alive &= ~(std::uint64_t{1} << k);
         }
         return PathStep::kSkip;
     }
     bool Passes(std::span<const std::int64_t> values) const override {
         const Counts& counts = counts_.At(values.size());
-        return std::any_of(patterns_.begin(), patterns_.end(), [&](const std::vector<std::int64_t>& pattern) {
-            for (std::size_t c = 0; c < classes_; ++c)
-                if (pattern[c] != counts.of[c]) return false;
-            return true;
-        });
+        for (std::size_t k = 0; k < patterns_; ++k) {
+            const std::int32_t* pattern = &patternCounts_[k * classes_];
+            if (std::equal(pattern, pattern + classes_, counts.of)) return true;
+        }
+        return false;
     }
 
+    bool Costly() const override { return true; }
+
   private:
-    std::vector<std::vector<std::int64_t>> patterns_;
+    std::size_t patterns_;
     std::size_t classes_;
+    std::vector<std::int32_t> patternCounts_;  // classes_ a pattern
     std::vector<int> classAt_;               // by position
     std::vector<std::int32_t> availableUpTo_;  // by position p and class: of positions 1..p, those in it
     DepthStates<Counts> counts_;
@@ -84,7 +100,8 @@ bool ClassTally::Passes(std::span<const std::int32_t> row) const {
 }
 
 std::unique_ptr<PathTracker> ClassTally::Track(const SearchPositions& positions) const {
-    if (classes_ > kMostClasses) return nullptr;  // whole rows are tested instead
+    if (classes_ > kMostClasses || patterns_.size() > kMostPatternsFollowed)
+        return nullptr;  // whole rows are tested instead
     return std::make_unique<ClassTallyTracker>(positions, classOf_, patterns_, classes_);
 }
 

@@ -54,6 +54,9 @@ class PathTracker {
     virtual bool LastPasses(std::span<const std::int64_t> values, std::int32_t p) {
         return Enter(values, p, 0) == PathStep::kGo && Passes(values);
     }
+    // Whether its Enter takes long: those that do are asked last, so that a
+    // path the others end costs less.
+    virtual bool Costly() const { return false; }
 };
 
 // What the count by sums can take of conditions: numbers a row must hold,

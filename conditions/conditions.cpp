@@ -116,8 +116,9 @@ std::string DescribeConditions(const ConditionTexts& texts) {
         if (!described.empty()) described += "；";
         described += RowName(*kind, numbers[t]);
         for (std::size_t f = 0; f < texts[t].fields.size() && f < kind->fields.size(); ++f) {
-            if (f > 0) described += " " + std::string(kind->fields[f].part);
-            described += " " + texts[t].fields[f];
+            if (f > 0 && !HasText(texts[t].fields[f])) continue;  // a setting left to its default
+            if (f > 0) described.append(" ").append(kind->fields[f].part);
+            described.append(" ").append(texts[t].fields[f]);
         }
     }
     return described;

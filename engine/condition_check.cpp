@@ -31,17 +31,21 @@ ConditionCheck::ConditionCheck(const SearchSpace& space, const Conditions& condi
             wholeRow_.push_back({condition.test.get(), forgiven});
         }
     }
-    // Those 必须 first: they prune outright.
-    std::stable_partition(trackers_.begin(), trackers_.end(), [](const Tracked& t) { return !t.forgivable; });
+    // Those 必须 first: they prune outright; the costly last.
+    std::stable_sort(trackers_.begin(), trackers_.end(), [](const Tracked& a, const Tracked& b) {
+        return std::pair(a.forgivable, a.tracker->Costly()) < std::pair(b.forgivable, b.tracker->Costly());
+    });
     const auto g = static_cast<std::size_t>(std::max(space.Filters().groupSize, 0));
     values_.assign(g + 1, 0);
     failedAt_.assign(g + 1, 0);
+    failuresAt_.assign(g + 1, 0);
 }
 
 ConditionCheck::Step ConditionCheck::Enter(std::size_t depth, std::int32_t p, std::int32_t remaining) {
     values_[depth] = space_.Value(p);
     const std::span<const std::int64_t> path(values_.data(), depth + 1);
     std::uint64_t failed = failedAt_[depth];
+    std::int64_t failures = failuresAt_[depth];
     Step verdict = Step::kGo;
     for (Tracked& t : trackers_) {
         if (failed & t.bit) continue;  // failed further up: no longer followed
@@ -52,17 +56,21 @@ ConditionCheck::Step ConditionCheck::Enter(std::size_t depth, std::int32_t p, st
             verdict = step;
             continue;
         }
+        // No later position at this depth passes it either: with the
+        // failures further up already all that is forgiven, none passes.
+        if (step == Step::kStopLevel && failuresAt_[depth] >= tolerance_) return step;
         failed |= t.bit;
-        if (std::popcount(failed) > tolerance_) return Step::kSkip;
+        if (++failures > tolerance_) return Step::kSkip;
     }
     failedAt_[depth + 1] = failed;
+    failuresAt_[depth + 1] = failures;
     return verdict;
 }
 
 bool ConditionCheck::LastPasses(std::size_t depth, std::int32_t p) {
     values_[depth] = space_.Value(p);
     const std::span<const std::int64_t> path(values_.data(), depth + 1);
-    std::int64_t failed = std::popcount(failedAt_[depth]);
+    std::int64_t failed = failuresAt_[depth];
     for (Tracked& t : trackers_) {
         if (failedAt_[depth] & t.bit) continue;
         if (t.tracker->LastPasses(path, p)) continue;

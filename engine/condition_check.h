@@ -45,6 +45,7 @@ class ConditionCheck {
     std::vector<WholeRow> wholeRow_;       // the conditions that track no path
     std::vector<std::int64_t> values_;     // the members' values along the path
     std::vector<std::uint64_t> failedAt_;  // failedAt_[d + 1]: the forgivable ones failed up to depth d
+    std::vector<std::int64_t> failuresAt_;  // and how many they are
     std::vector<std::int32_t> row_;        // the complete row, for the whole-row conditions
 };
 

@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < ConditionKinds().size(); ++k) {
         const ConditionKind& kind = *ConditionKinds()[k];
         const std::string& typed = all[6 + k];
-        if (kind.fields.size() == 2) {
+        if (kind.fields.size() == 2 && kind.fields[1].option.empty()) {
             auto [first, second] = SplitAtFirstColon(typed);
             conditions.push_back({std::string(kind.key), {first, second}});
         } else {

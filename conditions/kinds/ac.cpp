@@ -47,6 +47,8 @@ class AcTracker : public PathTracker {
         return range_.Contains(distinct - (members - 1));
     }
 
+    bool Costly() const override { return true; }
+
   private:
     CountRange range_;
     std::size_t words_ = 0;

@@ -1,5 +1,6 @@
 // 断区: zones holding no member.
 
+#include <bit>
 #include <set>
 
 #include "conditions/condition_kinds.h"
@@ -7,6 +8,45 @@
 
 namespace xuanhao {
 namespace {
+
+// The zones held along the path only grow, so the empty ones only shrink:
+// already fewer than the least, or more than the most even if every member
+// to come fills one, and no row passes.
+class EmptyZonesTracker : public PathTracker {
+  public:
+    EmptyZonesTracker(const SearchPositions& positions, CountRange range, std::int64_t largest, std::int64_t zones)
+        : range_(range), zones_(zones), zoneBitAt_(static_cast<std::size_t>(positions.Count()) + 1, 0),
+          held_(positions.GroupSize()) {
+        for (std::int32_t p = 1; p <= positions.Count(); ++p)
+            if (const int zone = ZoneOf(positions.Value(p), largest, zones); zone >= 0)
+                zoneBitAt_[static_cast<std::size_t>(p)] = std::uint64_t{1} << zone;
+    }
+    PathStep Enter(std::span<const std::int64_t> values, std::int32_t p, std::int32_t remaining) override {
+        Held& held = held_.At(values.size()) = held_.At(values.size() - 1);
+        const std::uint64_t bit = zoneBitAt_[static_cast<std::size_t>(p)];
+        if ((held.zones & bit) == 0 && bit != 0) {
+            held.zones |= bit;
+            ++held.count;
+        }
+        const std::int64_t empty = zones_ - held.count;
+        if ((range_.least && empty < *range_.least) || (range_.most && empty - remaining > *range_.most))
+            return PathStep::kSkip;
+        return PathStep::kGo;
+    }
+    bool Passes(std::span<const std::int64_t> values) const override {
+        return range_.Contains(zones_ - held_.At(values.size()).count);
+    }
+
+  private:
+    struct Held {
+        std::uint64_t zones = 0;
+        std::int64_t count = 0;
+    };
+    CountRange range_;
+    std::int64_t zones_;
+    std::vector<std::uint64_t> zoneBitAt_;  // by position: its zone's bit, or 0
+    DepthStates<Held> held_;
+};
 
 class EmptyZones : public Condition {
   public:
@@ -17,6 +57,10 @@ class EmptyZones : public Condition {
         for (const std::int32_t v : row)
             if (const int zone = ZoneOf(v, largest_, zones_); zone >= 0) held.insert(zone);
         return range_.Contains(zones_ - static_cast<std::int64_t>(held.size()));
+    }
+    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
+        if (zones_ > 64) return nullptr;  // beyond a mask: whole rows are tested
+        return std::make_unique<EmptyZonesTracker>(positions, range_, largest_, zones_);
     }
 
   private:

@@ -14,6 +14,44 @@ std::int64_t ConsecutivePairs(std::span<const std::int32_t> row) {
     return pairs;
 }
 
+// Members come in rising order: a new member pairs with those before it one
+// below it, which stand at the end of the path; the pairs only grow.
+class PairsTracker : public PathTracker {
+  public:
+    PairsTracker(const SearchPositions& positions, CountRange range) : range_(range), pairs_(positions.GroupSize()) {}
+    PathStep Enter(std::span<const std::int64_t> values, std::int32_t, std::int32_t) override {
+        const std::int64_t pairs = pairs_.At(values.size()) = pairs_.At(values.size() - 1) + PairsOfNewest(values);
+        return range_.most && pairs > *range_.most ? PathStep::kSkip : PathStep::kGo;
+    }
+    bool Passes(std::span<const std::int64_t> values) const override {
+        return range_.Contains(pairs_.At(values.size()));
+    }
+    bool LastPasses(std::span<const std::int64_t> values, std::int32_t) override {
+        return range_.Contains(pairs_.At(values.size() - 1) + PairsOfNewest(values));
+    }
+
+  private:
+    static std::int64_t PairsOfNewest(std::span<const std::int64_t> values) {
+        std::int64_t pairs = 0;
+        for (std::size_t d = values.size() - 1; d-- > 0 && values[d] >= values.back() - 1;)
+            pairs += values[d] == values.back() - 1 ? 1 : 0;
+        return pairs;
+    }
+    CountRange range_;
+    DepthStates<std::int64_t> pairs_;
+};
+
+class Pairs : public MeasureInRange<ConsecutivePairs> {
+  public:
+    explicit Pairs(CountRange range) : MeasureInRange(range), range_(range) {}
+    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
+        return std::make_unique<PairsTracker>(positions, range_);
+    }
+
+  private:
+    CountRange range_;
+};
+
 constexpr ConditionField kFields[] = {
     {"连号个数编辑框", "", "最小:最大", "相差 1 的号码有几对（1,2,3 算两对）。例：1:2；0 即没有连号"},
 };
@@ -30,7 +68,7 @@ XUANHAO_CONDITION_KIND(pairs){
     .fields = kFields,
     .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) {
         return ReadRangeCondition(texts[0], name,
-                                  [](CountRange range) { return new MeasureInRange<ConsecutivePairs>(range); });
+                                  [](CountRange range) { return new Pairs(range); });
     },
 };
 

@@ -6,6 +6,27 @@
 namespace xuanhao {
 namespace {
 
+// The sum along the path; the tail is known at the last member.
+class SumTailTracker : public PathTracker {
+  public:
+    SumTailTracker(const SearchPositions& positions, const std::vector<std::int64_t>& digits)
+        : digits_(digits), sums_(positions.GroupSize()) {}
+    PathStep Enter(std::span<const std::int64_t> values, std::int32_t, std::int32_t) override {
+        sums_.At(values.size()) = sums_.At(values.size() - 1) + values.back();
+        return PathStep::kGo;
+    }
+    bool Passes(std::span<const std::int64_t> values) const override {
+        return SetHolds(digits_, LastDigit(sums_.At(values.size())));
+    }
+    bool LastPasses(std::span<const std::int64_t> values, std::int32_t) override {
+        return SetHolds(digits_, LastDigit(sums_.At(values.size() - 1) + values.back()));
+    }
+
+  private:
+    std::vector<std::int64_t> digits_;
+    DepthStates<std::int64_t> sums_;
+};
+
 class SumTail : public Condition {
   public:
     explicit SumTail(std::vector<std::int64_t> digits) : digits_(std::move(digits)) {}
@@ -13,6 +34,9 @@ class SumTail : public Condition {
         std::int64_t sum = 0;
         for (const std::int32_t v : row) sum += v;
         return SetHolds(digits_, LastDigit(sum));
+    }
+    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
+        return std::make_unique<SumTailTracker>(positions, digits_);
     }
 
   private:

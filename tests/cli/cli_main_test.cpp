@@ -287,6 +287,9 @@ TEST(CliMain, ToleranceMustAndTheLastDraw) {
     EXPECT_EQ(none, count({"--exclude", "1,2,3"}));
     EXPECT_NE(none, "更多条件：0 组\n");
     EXPECT_EQ(count({"--repeat", "2", "--history", history}), count({"--group", "1,2,3,10,11,12:2"}));
+    // A ratio's patterns are its whole text; its split has an option of its own, in any order.
+    EXPECT_EQ(count({"--big-small", "3:3,4:2", "--big-from", "7"}), count({"--big-from", "7", "--big-small", "3:3,4:2"}));
+    EXPECT_EQ(count({"--big-small", "3:3,4:2", "--big-from", "7"}), count({"--group", "7,8,9,10,11,12:3:4"}));
     EXPECT_EQ(Cli({"--tolerance", "-1"}).status, 2);
     EXPECT_EQ(Cli({"--must", "nothing"}).status, 2);
     std::remove(history.c_str());
