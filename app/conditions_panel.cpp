@@ -18,6 +18,11 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The width of the rows' names: as wide as the longest.
+int RowLabelWidth(const QWidget* label) {
+    return label->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 6;
+}
+
 // Adds the numbers of `from` to the set in `to`, and empties `from`.
 void MoveNumbers(QLineEdit* from, QLineEdit* to) {
     const QString numbers = from->text().trimmed();
@@ -38,8 +43,8 @@ QLineEdit* ConditionsPanel::AddField(const ConditionField& field, const QString&
     edit->setPlaceholderText(hint);
     edit->setToolTip(Q(field.tooltip));
     edit->setClearButtonEnabled(true);
-    // Wide enough for its hint and the clear button.
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(hint) + 40);
+    // Wide enough for its hint; the clear button shows once there is text.
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(hint) + 16);
     connect(edit, &QLineEdit::textChanged, this, &ConditionsPanel::Changed);
     if (field.isSet) edit->installEventFilter(this);
     return edit;
@@ -50,7 +55,7 @@ void ConditionsPanel::AddRow(int at, const ConditionKind& kind, std::size_t numb
     auto* line = new QHBoxLayout(row.line);
     line->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(row.name, row.line);
-    label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 8);
+    label->setFixedWidth(RowLabelWidth(label));
     line->addWidget(label);
     for (std::size_t f = 0; f < kind.fields.size(); ++f) {
         row.fields.push_back(AddField(kind.fields[f], row.name, number));
@@ -58,7 +63,7 @@ void ConditionsPanel::AddRow(int at, const ConditionKind& kind, std::size_t numb
         line->addWidget(row.fields.back(), f == 0 ? 2 : 1);
     }
     if (kind.setsMoveToIncludeExclude) AddMoveButtons(line, row);
-    row.must = new QCheckBox(QStringLiteral("必"), row.line);
+    row.must = new QCheckBox(row.line);
     row.must->setObjectName(row.name + QStringLiteral("必须"));
     row.must->setAccessibleName(row.name + QStringLiteral(" 必须"));
     row.must->setToolTip(QStringLiteral("必须：容错不放过这个条件"));
@@ -130,7 +135,9 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     connect(tolerance_, &QSpinBox::valueChanged, this, &ConditionsPanel::Changed);
     toleranceLine->addWidget(toleranceLabel);
     toleranceLine->addWidget(tolerance_);
-    toleranceLine->addStretch(1);
+    auto* mustNote = new QLabel(QStringLiteral("右边打勾的条件为“必须”，容错不放过"), this);
+    mustNote->setStyleSheet(QStringLiteral("color: #666;"));
+    toleranceLine->addWidget(mustNote, 1);
     outer->addLayout(toleranceLine);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("条件滚动区"));
@@ -150,15 +157,16 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
             more->setToolTip(QStringLiteral("再加一行") + Q(kind->label));
             connect(more, &QPushButton::clicked, this, [this, kind] { AddRepeatedRow(*kind); });
             auto* moreLine = new QHBoxLayout;
-            moreLine->addStretch(1);
+            moreLine->addSpacing(RowLabelWidth(more));
             moreLine->addWidget(more);
+            moreLine->addStretch(1);
             rowsLayout_->addLayout(moreLine);
         }
     }
     // The last draw that 重号 and 邻号 compare with.
     auto* lastLine = new QHBoxLayout;
     auto* lastLabel = new QLabel(QStringLiteral("上期开奖"), rowsArea);
-    lastLabel->setFixedWidth(lastLabel->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 8);
+    lastLabel->setFixedWidth(RowLabelWidth(lastLabel));
     lastDraw_->setParent(rowsArea);
     lastDraw_->setObjectName(QStringLiteral("上期开奖编辑框"));
     lastDraw_->setAccessibleName(QStringLiteral("上期开奖"));
@@ -232,7 +240,7 @@ QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
     note->setObjectName(row + QStringLiteral("历史"));
     note->setStyleSheet(QStringLiteral("color: #666;"));
     note->setToolTip(QStringLiteral("只用这一个条件时，开奖历史里有几期会留下"));
-    note->setFixedWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("0000/0000")));
+    note->setFixedWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("000/0000")));
     line->addWidget(note);
     notes_[row] = note;
     return note;

@@ -25,7 +25,7 @@ namespace xuanhao {
 namespace {
 
 // The panels beside the table.
-constexpr int kSideWidth = 400;
+constexpr int kSideWidth = 440;
 
 }  // namespace
 
@@ -235,7 +235,7 @@ void ResultsWindow::FitColumns() {
                         layout()->spacing() + panel_->width();
     resize(std::max(960, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
                              2 * table_->frameWidth() + margins),
-           std::max({height(), 420, panel_->sizeHint().height() + 24}));
+           std::max({height(), 600, panel_->sizeHint().height() + 24}));
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {
