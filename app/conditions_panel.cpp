@@ -246,6 +246,29 @@ QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
     return note;
 }
 
+namespace {
+
+void Mark(QLineEdit* field, bool faulty) {
+    if (field->property("faulty").toBool() == faulty) return;
+    field->setProperty("faulty", faulty);
+    field->setStyleSheet(faulty ? QStringLiteral("QLineEdit { border: 1px solid #c62828; }") : QString());
+}
+
+bool Names(const QString& message, const QString& name) {
+    return message.startsWith(name + QStringLiteral("：")) || message.startsWith(name + QStringLiteral(" "));
+}
+
+}  // namespace
+
+void ConditionsPanel::MarkFaulty(const QString& message) {
+    std::map<const ConditionKind*, std::size_t> numbers;
+    for (const Row& row : rows_) {
+        const QString name = QString::fromStdString(MessageName(*row.kind, ++numbers[row.kind]));
+        for (QLineEdit* field : row.fields) Mark(field, !message.isEmpty() && Names(message, name));
+    }
+    Mark(lastDraw_, !message.isEmpty() && Names(message, QStringLiteral("上期开奖")));
+}
+
 QString ConditionsPanel::LastDrawText() const { return lastDraw_->text(); }
 int ConditionsPanel::Tolerance() const { return tolerance_->value(); }
 void ConditionsPanel::ShowLastDrawNote(const QString& note) { lastDrawNote_->setText(note); }

@@ -52,6 +52,10 @@ class ConditionsPanel : public QGroupBox {
     // Beside it: which draw the conditions on the last draw compare with.
     void ShowLastDrawNote(const QString& note);
 
+    // Marks the fields of the condition a message names (its message starts
+    // with the condition's name), and unmarks the others; empty unmarks all.
+    void MarkFaulty(const QString& message);
+
     // 容错: how many of the conditions not marked 必须 a row may fail.
     int Tolerance() const;
 

@@ -128,10 +128,12 @@ void NarrowingSection::Recount() {
         count_->Cancel();
         panel_->ShowCancel(false);
         panel_->ShowStatus(QString::fromStdString(conditions.Message()), true);
+        panel_->MarkFaulty(QString::fromStdString(conditions.Message()));
         stale_ = true;
         emit Invalid();
         return;
     }
+    panel_->MarkFaulty(QString());
     panel_->ShowStatus(QStringLiteral("正在计数…"));
     countingTexts_ = texts;
     countingConditions_ = *conditions;

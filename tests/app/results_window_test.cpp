@@ -665,6 +665,17 @@ TEST_F(ResultsTest, ThePanelOffersEveryConditionWithToleranceAndTheLastDraw) {
     Condition(results, "跨度编辑框")->clear();
     results->findChild<QSpinBox*>("容错框")->setValue(0);
 
+    // A text that cannot be read marks its field, and only it, until mended.
+    QTest::keyClicks(Condition(results, "号码组2个数"), "x");
+    QTest::keyClicks(Condition(results, "号码组2"), "1");
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text().toStdString().rfind("号码组2 的个数：", 0), 0U) << status->text().toStdString();
+    EXPECT_TRUE(Condition(results, "号码组2个数")->property("faulty").toBool());
+    EXPECT_FALSE(Condition(results, "号码组1个数")->property("faulty").toBool());
+    Condition(results, "号码组2个数")->clear();
+    WaitForTheCount(results);
+    EXPECT_FALSE(Condition(results, "号码组2个数")->property("faulty").toBool());
+
     // 重号 with no history and no draw typed says so; typed, it counts.
     QTest::keyClicks(Condition(results, "重号编辑框"), "0");
     WaitForTheCount(results);
