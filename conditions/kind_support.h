@@ -56,6 +56,20 @@ class MeasureInRange : public Condition {
     CountRange range_;
 };
 
+// The same, followed down the search's paths by a `Tracker` made from the
+// positions and the range.
+template <std::int64_t (*Measure)(std::span<const std::int32_t>), typename Tracker>
+class TrackedMeasure : public MeasureInRange<Measure> {
+  public:
+    explicit TrackedMeasure(CountRange range) : MeasureInRange<Measure>(range), range_(range) {}
+    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
+        return std::make_unique<Tracker>(positions, range_);
+    }
+
+  private:
+    CountRange range_;
+};
+
 // The last digit of a number, of its absolute value.
 inline std::int64_t LastDigit(std::int64_t v) { return (v < 0 ? -v : v) % 10; }
 

@@ -1,26 +1,25 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "conditions/condition.h"
+#include "convert/result.h"
 
 namespace xuanhao {
 
-// What a condition on the last draw says when there is none.
-inline std::string NoLastDraw(const std::string& name) {
-    return name + "：没有上期号码（请载入开奖历史，或在“上期开奖”里填上一期的号码）";
-}
-
 // A draw's numbers, ascending, each once.
-inline std::vector<std::int64_t> NumbersOf(std::span<const std::int32_t> draw) {
-    std::vector<std::int64_t> numbers(draw.begin(), draw.end());
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
-}
+std::vector<std::int64_t> NumbersOf(std::span<const std::int32_t> draw);
+
+// How many members hold a number of a set made from the last draw (重号: its
+// numbers, 邻号: those beside them), in a range; off while the range is open,
+// a failure naming the condition without a last draw. Past draws are tested
+// against the set made from the draw before them.
+Result<std::shared_ptr<const Condition>> ReadLastDrawCount(
+    const std::string& text, const std::string& name, const ConditionSetting& setting,
+    std::vector<std::int64_t> (*setOf)(const std::vector<std::int64_t>& drawn));
 
 }  // namespace xuanhao

@@ -55,17 +55,7 @@ class AcTracker : public PathTracker {
     std::vector<std::uint64_t> bits_;  // words_ per depth + 1
 };
 
-class Ac : public Condition {
-  public:
-    explicit Ac(CountRange range) : range_(range) {}
-    bool Passes(std::span<const std::int32_t> row) const override { return range_.Contains(AcValueOf(row)); }
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<AcTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using Ac = TrackedMeasure<AcValueOf, AcTracker>;
 
 constexpr ConditionField kFields[] = {
     {"AC值编辑框", "", "最小:最大",

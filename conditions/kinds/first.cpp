@@ -14,7 +14,7 @@ std::int64_t LeastOf(std::span<const std::int32_t> row) {
 // further down at the first depth hold greater values still.
 class FirstTracker : public PathTracker {
   public:
-    explicit FirstTracker(CountRange range) : range_(range) {}
+    FirstTracker(const SearchPositions&, CountRange range) : range_(range) {}
     PathStep Enter(std::span<const std::int64_t> values, std::int32_t, std::int32_t) override {
         if (values.size() > 1) return PathStep::kGo;
         if (range_.most && values[0] > *range_.most) return PathStep::kStopLevel;
@@ -26,16 +26,7 @@ class FirstTracker : public PathTracker {
     CountRange range_;
 };
 
-class First : public MeasureInRange<LeastOf> {
-  public:
-    explicit First(CountRange range) : MeasureInRange(range), range_(range) {}
-    std::unique_ptr<PathTracker> Track(const SearchPositions&) const override {
-        return std::make_unique<FirstTracker>(range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using First = TrackedMeasure<LeastOf, FirstTracker>;
 
 constexpr ConditionField kFields[] = {
     {"首号编辑框", "", "最小:最大", "最小的号码在这个范围里。例：1:5"},

@@ -14,7 +14,7 @@ std::int64_t GreatestOf(std::span<const std::int32_t> row) {
 // member after it is no smaller.
 class LastTracker : public PathTracker {
   public:
-    explicit LastTracker(CountRange range) : range_(range) {}
+    LastTracker(const SearchPositions&, CountRange range) : range_(range) {}
     PathStep Enter(std::span<const std::int64_t> values, std::int32_t, std::int32_t) override {
         return range_.most && values.back() > *range_.most ? PathStep::kStopLevel : PathStep::kGo;
     }
@@ -24,16 +24,7 @@ class LastTracker : public PathTracker {
     CountRange range_;
 };
 
-class Last : public MeasureInRange<GreatestOf> {
-  public:
-    explicit Last(CountRange range) : MeasureInRange(range), range_(range) {}
-    std::unique_ptr<PathTracker> Track(const SearchPositions&) const override {
-        return std::make_unique<LastTracker>(range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using Last = TrackedMeasure<GreatestOf, LastTracker>;
 
 constexpr ConditionField kFields[] = {
     {"尾号编辑框", "", "最小:最大", "最大的号码在这个范围里。例：28:35"},

@@ -44,19 +44,7 @@ class RunTracker : public PathTracker {
     DepthStates<Runs> runs_;
 };
 
-class LongestRun : public Condition {
-  public:
-    explicit LongestRun(CountRange range) : range_(range) {}
-    bool Passes(std::span<const std::int32_t> row) const override {
-        return range_.Contains(LongestRunOf(row));
-    }
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<RunTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using LongestRun = TrackedMeasure<LongestRunOf, RunTracker>;
 
 constexpr ConditionField kFields[] = {
     {"连号编辑框", "", "最小:最大",

@@ -3,7 +3,6 @@
 #include "conditions/condition_kinds.h"
 #include "conditions/kind_support.h"
 #include "conditions/last_draw.h"
-#include "conditions/set_count.h"
 
 namespace xuanhao {
 namespace {
@@ -32,19 +31,8 @@ XUANHAO_CONDITION_KIND(neighbours){
     .help = "members one above or below a number of the last draw,\nnot in it",
     .order = 190,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name,
-               const ConditionSetting& setting) -> ReadCondition {
-        const Result<CountRange> range = ParseCountRange(texts[0], name);
-        if (!range) return Failure{range.Message()};
-        if (range->Open()) return std::shared_ptr<const Condition>();
-        if (!setting.lastDraw) return Failure{NoLastDraw(name)};
-        std::vector<std::int64_t> last = *setting.lastDraw;
-        std::sort(last.begin(), last.end());
-        last.erase(std::unique(last.begin(), last.end()), last.end());
-        return std::shared_ptr<const Condition>(
-            std::make_shared<SetCount>(NeighboursOf(last), *range, name, [](std::span<const std::int32_t> draw) {
-                return NeighboursOf(NumbersOf(draw));
-            }));
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting& setting) {
+        return ReadLastDrawCount(texts[0], name, setting, NeighboursOf);
     },
 };
 

@@ -41,16 +41,7 @@ class PairsTracker : public PathTracker {
     DepthStates<std::int64_t> pairs_;
 };
 
-class Pairs : public MeasureInRange<ConsecutivePairs> {
-  public:
-    explicit Pairs(CountRange range) : MeasureInRange(range), range_(range) {}
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<PairsTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using Pairs = TrackedMeasure<ConsecutivePairs, PairsTracker>;
 
 constexpr ConditionField kFields[] = {
     {"连号个数编辑框", "", "最小:最大", "相差 1 的号码有几对（1,2,3 算两对）。例：1:2；0 即没有连号"},

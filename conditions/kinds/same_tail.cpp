@@ -39,16 +39,7 @@ class SameTailTracker : public PathTracker {
     DepthStates<Counts> counts_;
 };
 
-class SameTail : public MeasureInRange<MostSharingATail> {
-  public:
-    explicit SameTail(CountRange range) : MeasureInRange(range), range_(range) {}
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<SameTailTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using SameTail = TrackedMeasure<MostSharingATail, SameTailTracker>;
 
 constexpr ConditionField kFields[] = {
     {"同尾编辑框", "", "最小:最大", "个位数相同的号码最多有几个。例：:2 即同尾不超过 2 个；1 即没有同尾"},

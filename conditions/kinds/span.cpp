@@ -33,17 +33,7 @@ class SpanTracker : public PathTracker {
     std::int64_t greatest_;
 };
 
-class Span : public Condition {
-  public:
-    explicit Span(CountRange range) : range_(range) {}
-    bool Passes(std::span<const std::int32_t> row) const override { return range_.Contains(SpanOf(row)); }
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<SpanTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using Span = TrackedMeasure<SpanOf, SpanTracker>;
 
 constexpr ConditionField kFields[] = {
     {"跨度编辑框", "", "最小:最大",

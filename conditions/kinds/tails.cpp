@@ -38,16 +38,7 @@ class TailsTracker : public PathTracker {
     DepthStates<unsigned> seen_;
 };
 
-class Tails : public MeasureInRange<DifferentTails> {
-  public:
-    explicit Tails(CountRange range) : MeasureInRange(range), range_(range) {}
-    std::unique_ptr<PathTracker> Track(const SearchPositions& positions) const override {
-        return std::make_unique<TailsTracker>(positions, range_);
-    }
-
-  private:
-    CountRange range_;
-};
+using Tails = TrackedMeasure<DifferentTails, TailsTracker>;
 
 constexpr ConditionField kFields[] = {
     {"尾数个数编辑框", "", "最小:最大", "号码的个位数有几种。例：4:5"},
