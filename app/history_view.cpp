@@ -56,7 +56,12 @@ HistoryView::HistoryView(QWidget* parent)
 void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history,
                              const std::vector<std::int32_t>& candidates, const QString& name) {
     QString text = QStringLiteral("%1：%2 期").arg(name).arg(history->draws.size());
-    if (history->reversed) text += QStringLiteral("（文件从新到旧，已按从旧到新排列）");
+    const QString by = QString::fromStdString(history->orderedBy);
+    if (history->reversed) {
+        text += QStringLiteral("（按%1，文件从新到旧，已按从旧到新排列）").arg(by);
+    } else if (!by.isEmpty()) {
+        text += QStringLiteral("（按%1，文件从旧到新）").arg(by);
+    }
     if (history->skipped > 0) {
         QStringList lines;
         for (const SkippedLine& line : history->firstSkipped)

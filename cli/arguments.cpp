@@ -272,9 +272,11 @@ writes the M rows that pass them.
                      and --rows writes the U rows the lines miss
   --history FILE     back-test against past draws: FILE (- is standard input)
                      holds one draw a line, as lottery sites list them (UTF-8
-                     or GBK; the last numbers of a line are the draw, a 期号 or
-                     a date may come first, a special number after + or | is
-                     left out). After the report prints 历史：N 期 and for each
+                     or GBK; the last numbers of a line are the draw, a 期号
+                     may come first, a date anywhere is no number, a special
+                     number after + or | is left out; a file whose 期号, or
+                     else dates, fall is newest first and read the other way
+                     round). After the report prints 历史：N 期 and for each
                      stage 历史·STAGE：A 期（单独 B 期）, A the draws that pass it
                      and the stages before, B those that pass it alone;
                      历史：跳过 K 行 on standard error when lines were no draws

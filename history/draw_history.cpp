@@ -4,6 +4,7 @@
 
 #include "convert/encoding.h"
 #include "convert/number_fields.h"
+#include "history/draw_fields.h"
 
 namespace xuanhao {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::size_t kLinesBetweenChecks = 4096;
 constexpr std::size_t kBytesBetweenChecks = 256 << 10;
 constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far shorter
+constexpr std::int32_t kLeastIssue = 10000;  // no lottery draws a number this large; a 期号 is
 
 // The part of a line before a special number, which follows "+" or "|".
 std::string_view BeforeSpecial(std::string_view line) {
@@ -22,19 +24,7 @@ std::string_view BeforeSpecial(std::string_view line) {
 
 bool Blank(std::string_view line) { return SplitFields(line).empty(); }
 
-// A label that is one plain number (a 期号), as digits without leading zeros; empty otherwise.
-std::string PlainNumber(std::string_view label) {
-    if (label.empty()) return {};
-    std::string digits;
-    for (std::size_t at = 0; at < label.size();) {
-        const int digit = DigitAt(label, at);
-        if (digit < 0) return {};
-        digits += static_cast<char>('0' + digit);
-    }
-    const std::size_t first = digits.find_first_not_of('0');
-    return first == std::string::npos ? "0" : digits.substr(first);
-}
-
+// Whether the digits a stand for a smaller number than b (no leading zeros).
 bool NumberBelow(const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
@@ -59,11 +49,22 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
     const auto g = static_cast<std::size_t>(drawSize);
     DrawHistory history;
     const std::vector<std::string_view> lines = TextLines(*text);
+    // The first few skipped lines are kept; a line skipped once the file is
+    // read may come before them, so a few more are kept until they are sorted.
     const auto skip = [&](std::size_t n, std::string reason) {
         ++history.skipped;
-        if (history.firstSkipped.size() < kSkippedShown)
+        if (history.firstSkipped.size() < 2 * kSkippedShown)
             history.firstSkipped.push_back({n + 1, std::move(reason)});
     };
+    // A draw as read, before the file's order and its 期号 are known.
+    struct Read {
+        std::size_t line = 0;
+        Draw draw;
+        std::optional<std::string> issue, date;
+        bool maybeIssue = false;
+    };
+    std::vector<Read> reads;
+    std::vector<std::optional<std::string>> issueOf, dateOf;  // by draw
     std::size_t bytesSinceCheck = 0;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         bytesSinceCheck += lines[n].size();
@@ -80,10 +81,20 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
         }
         if (Blank(lines[n])) continue;
         const std::vector<std::string_view> fields = SplitFields(BeforeSpecial(lines[n]));
+        // Dates and weekdays, wherever they stand, are never numbers of the draw.
+        std::vector<std::size_t> plain;  // the other fields, by index
+        std::optional<std::string> date;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (auto found = DateOfField(fields[f])) {
+                date = std::move(found);
+            } else if (!IsWeekdayField(fields[f])) {
+                plain.push_back(f);
+            }
+        }
         // The numbers that end the line.
         std::vector<std::int32_t> trailing;
-        for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
-            const std::optional<std::int32_t> number = FieldNumber(*field, false);
+        for (auto f = plain.rbegin(); f != plain.rend(); ++f) {
+            const std::optional<std::int32_t> number = FieldNumber(fields[*f], false);
             if (!number) break;
             trailing.push_back(*number);
         }
@@ -96,35 +107,59 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
                         std::to_string(g) + " 个");
             continue;
         }
-        Draw draw;
-        draw.numbers.assign(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - g),
-                            trailing.rend());
-        for (std::size_t f = 0; f + g < fields.size(); ++f) {
-            if (f > 0) draw.label += ' ';
-            draw.label.append(fields[f]);
+        Read read;
+        read.line = n;
+        read.draw.numbers.assign(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - g),
+                                 trailing.rend());
+        const std::size_t firstNumber = plain[plain.size() - g];
+        std::vector<std::size_t> labelPlain;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (f >= firstNumber && std::find(plain.begin(), plain.end(), f) != plain.end()) continue;
+            if (!read.draw.label.empty()) read.draw.label += ' ';
+            read.draw.label.append(fields[f]);
+            if (std::find(plain.begin(), plain.end(), f) != plain.end()) labelPlain.push_back(f);
         }
-        history.draws.push_back(std::move(draw));
+        if (labelPlain.size() == 1) read.issue = IssueOfField(fields[labelPlain[0]]);
+        read.date = std::move(date);
+        // A line of numbers alone whose first is far beyond any lottery's
+        // numbers may be a 期号 with a number missing: the file decides.
+        read.maybeIssue = read.draw.label.empty() && read.draw.numbers[0] >= kLeastIssue;
+        reads.push_back(std::move(read));
     }
+    // In a file whose draws carry 期号, a line of numbers alone that begins
+    // with one is a draw a number short, not a draw holding its 期号.
+    const bool issues = std::any_of(reads.begin(), reads.end(), [](const Read& r) { return r.issue.has_value(); });
+    for (Read& read : reads) {
+        if (issues && read.maybeIssue) {
+            skip(read.line, "少一个号码（" + std::to_string(read.draw.numbers[0]) + " 像是期号）");
+            continue;
+        }
+        history.draws.push_back(std::move(read.draw));
+        issueOf.push_back(std::move(read.issue));
+        dateOf.push_back(std::move(read.date));
+    }
+    std::sort(history.firstSkipped.begin(), history.firstSkipped.end(),
+              [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+    if (history.firstSkipped.size() > kSkippedShown) history.firstSkipped.resize(kSkippedShown);
     if (history.draws.empty()) {
         return Failure{name + " 里没有开奖号码：每行一期，最后 " + std::to_string(g) +
                        " 个是号码，前面可有期号或日期，特别号用 + 或 | 隔开，如 “" +
                        DrawLineExample(drawSize) + "”"};
     }
-    // Newest first: every label a plain number, falling down the file.
-    bool falling = true;
-    std::string before;
-    for (const Draw& draw : history.draws) {
-        const std::string number = PlainNumber(draw.label);
-        if (number.empty() || (!before.empty() && !NumberBelow(number, before))) {
-            falling = false;
-            break;
+    // The order: by the 期号 where every draw has one, else by the dates where
+    // every draw has one; newest first when they fall down the file.
+    const auto order = [&](const std::vector<std::optional<std::string>>& keys, const char* by) {
+        if (std::any_of(keys.begin(), keys.end(), [](const auto& k) { return !k.has_value(); })) return false;
+        history.orderedBy = by;
+        bool falling = keys.size() > 1;
+        for (std::size_t d = 1; d < keys.size() && falling; ++d) falling = NumberBelow(*keys[d], *keys[d - 1]);
+        if (falling) {
+            std::reverse(history.draws.begin(), history.draws.end());
+            history.reversed = true;
         }
-        before = number;
-    }
-    if (falling && history.draws.size() > 1) {
-        std::reverse(history.draws.begin(), history.draws.end());
-        history.reversed = true;
-    }
+        return true;
+    };
+    if (!order(issueOf, "期号")) order(dateOf, "日期");
     return history;
 }
 

@@ -497,7 +497,7 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     EXPECT_EQ(chart->index(7, column(99)).data().toInt(), 5) << "最大遗漏 of a number never drawn";
     EXPECT_EQ(
         results->History()->Summary()->text(),
-        "开奖.txt：5 期（文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
+        "开奖.txt：5 期（按期号，文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
 
     // Each condition alone, live as it changes.
     QTest::keyClicks(Condition(results, "胆码编辑框"), "88");

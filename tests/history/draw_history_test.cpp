@@ -42,9 +42,27 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
         {"a special number after + or |",
          "2026001 01 02 03 + 07\n2026002 04 05 06|09\n",
          {{"2026001", "2026002"}, {{1, 2, 3}, {4, 5, 6}}}},
-        {"dates as labels keep the file's order",
+        {"dates alone tell the order: newest first, reversed",
          "2026-12-02 04 05 06\n2026-12-01 01 02 03\n",
-         {{"2026-12-02", "2026-12-01"}, {{4, 5, 6}, {1, 2, 3}}}},
+         {{"2026-12-01", "2026-12-02"}, {{1, 2, 3}, {4, 5, 6}}, 0, true}},
+        {"dates in the usual forms, with weekdays, wherever they stand",
+         "2024年1月3日 星期三 04 05 06\n01 02 03 2024/1/2(二)\n",
+         {{"2024/1/2(二)", "2024年1月3日 星期三"}, {{1, 2, 3}, {4, 5, 6}}, 0, true}},
+        {"期号 开奖号码 日期: the date after the numbers",
+         "2024001 01 02 03 2024-01-02\n2024002 04 05 06 2024.01.03（三）\n",
+         {{"2024001 2024-01-02", "2024002 2024.01.03（三）"}, {{1, 2, 3}, {4, 5, 6}}}},
+        {"期号,日期,号码 newest first: the 期号 tell",
+         "2024002,2024-01-03,04,05,06\n2024001,2024-01-02,01,02,03\n",
+         {{"2024001 2024-01-02", "2024002 2024-01-03"}, {{1, 2, 3}, {4, 5, 6}}, 0, true}},
+        {"第N期 labels count as 期号",
+         "第2024002期 04 05 06\n第2024001期 01 02 03\n",
+         {{"第2024001期", "第2024002期"}, {{1, 2, 3}, {4, 5, 6}}, 0, true}},
+        {"a line one number short is no draw holding its 期号",
+         "2024001 01 02 03\n2024002 05 06\n2024003 07 08 09\n",
+         {{"2024001", "2024003"}, {{1, 2, 3}, {7, 8, 9}}, 1}},
+        {"a line copied without its +: a number too many once the date is aside",
+         "2024001 2024-01-02 01 05 12 16\n2024002 2024-01-04 02 06 13\n",
+         {{"2024002 2024-01-04"}, {{2, 6, 13}}, 1}},
         {"draws of another size are skipped",
          "01 02\n2026001 01 02 03 04 05\n2026002 07 08 09\n\n",
          {{"2026002"}, {{7, 8, 9}}, 2}},
@@ -90,6 +108,23 @@ TEST(ReadDrawHistory, SaysWhyTheLinesItSkippedAreNoDraws) {
     EXPECT_EQ(history->firstSkipped[2].reason, "有 6 个号码，每期应为 3 个");
     EXPECT_EQ(history->firstSkipped[3].line, 5U);
     EXPECT_EQ(history->firstSkipped[3].reason, "太长，不是开奖号码");
+}
+
+TEST(ReadDrawHistory, ALineAPlayerMightReadAsADrawSaysWhy) {
+    const Outcome<DrawHistory> history = ReadDrawHistory(
+        "2024001 01 02 03\n2024002 05 06\n2024003 2024-01-06 07 08 09 10\n", 3, "开奖.txt");
+    ASSERT_TRUE(history.Done());
+    ASSERT_EQ(history->firstSkipped.size(), 2U);
+    EXPECT_EQ(history->firstSkipped[0].line, 2U);
+    EXPECT_EQ(history->firstSkipped[0].reason, "少一个号码（2024002 像是期号）");
+    EXPECT_EQ(history->firstSkipped[1].line, 3U);
+    EXPECT_EQ(history->firstSkipped[1].reason, "有 5 个号码，每期应为 3 个");
+    EXPECT_EQ(history->orderedBy, "期号");
+    // Without 期号 in the file, such a line is a draw like any other.
+    const Outcome<DrawHistory> plain = ReadDrawHistory("10001 2 3\n4 5 6\n", 3, "开奖.txt");
+    ASSERT_TRUE(plain.Done());
+    EXPECT_EQ(plain->draws.size(), 2U);
+    EXPECT_EQ(plain->orderedBy, "");
 }
 
 TEST(ReadDrawHistory, AFileWithNoDrawSaysWhatADrawLineLooksLike) {
