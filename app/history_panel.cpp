@@ -98,6 +98,17 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
 void HistoryPanel::ShowFigures() {
     if (!draws_ || !run_) return;
     const std::uint64_t total = draws_->draws.size();
+    // Read for a run of other groups: its draws and these rows do not compare.
+    const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
+    if (drawn != static_cast<std::size_t>(std::max(run_->lineSize, 0))) {
+        funnel_->setText(QStringLiteral("开奖历史 %1 期，每期 %2 个号码，与每组的 %3 个不同，无从对比（请重新读取开奖历史）")
+                             .arg(Grouped(total))
+                             .arg(drawn)
+                             .arg(run_->lineSize));
+        funnel_->show();
+        for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowNote(single.first, QString());
+        return;
+    }
     const auto share = [total](std::uint64_t n) {
         return QStringLiteral("%1/%2").arg(Grouped(n), Grouped(total));
     };

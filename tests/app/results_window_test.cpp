@@ -520,6 +520,17 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
               "11,12,14,22,24,26,88");  // 88 and 11 come twice, as 90 does
     QTest::mouseClick(results->findChild<QPushButton*>("上期号码按钮"), Qt::LeftButton);
     EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "11,12,14,22,24,26,90");
+
+    // A run of groups of another size than the draws: the history says so
+    // where its counts would be, not 候选 0.
+    Condition(results, "胆码编辑框")->clear();
+    Condition(results, "跨度编辑框")->clear();
+    Condition(results, "杀号编辑框")->clear();
+    TypeRun(testing_support::NumbersUpTo(12), "2", "2", "0", "100", "13");
+    ClickStart();
+    WaitForTheCount(results);
+    EXPECT_EQ(results->HistoryFunnel()->text().toStdString(),
+              "开奖历史 5 期，每期 7 个号码，与每组的 4 个不同，无从对比（请重新读取开奖历史）");
 }
 
 TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
