@@ -163,10 +163,7 @@ class Session {
         // The texts are checked at once; what some conditions read beside
         // them (the candidates, the last draw) is known once the texts and
         // the history are read, and they are read again then.
-        ConditionSetting probe;
-        probe.largest = 1;
-        probe.lastDraw.emplace();
-        if (Result<Conditions> checked = ParseConditions(request_.conditions, probe); !checked)
+        if (const Result<void> checked = CheckConditionTexts(request_.conditions); !checked)
             return UsageError(checked.Message());
         if (request_.tolerance) {
             const std::optional<std::int64_t> tolerance = ParseWholeNumber(*request_.tolerance);

@@ -37,6 +37,14 @@ Result<Conditions> ParseConditions(const ConditionTexts& texts, const ConditionS
     return conditions;
 }
 
+Result<void> CheckConditionTexts(const ConditionTexts& texts) {
+    ConditionSetting assumed;
+    assumed.largest = 1;
+    assumed.lastDraw.emplace();
+    if (const Result<Conditions> read = ParseConditions(texts, assumed); !read) return Failure{read.Message()};
+    return {};
+}
+
 std::vector<std::int64_t> Conditions::Forbidden() const {
     std::vector<std::int64_t> numbers;
     for (const ConditionInUse& condition : inUse) {

@@ -53,6 +53,10 @@ struct Conditions {
 // `setting` gives what some conditions read beside their texts.
 Result<Conditions> ParseConditions(const ConditionTexts& texts, const ConditionSetting& setting = {});
 
+// The faults of the texts themselves, before what they read beside them
+// (the candidates, the last draw) is known: read as if it were there.
+Result<void> CheckConditionTexts(const ConditionTexts& texts);
+
 // Whether a complete row passes the conditions: every one marked 必须, and
 // all but at most `tolerance` of the others. The plain test.
 bool PassesConditions(const Conditions& conditions, std::span<const std::int32_t> row);

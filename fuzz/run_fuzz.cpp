@@ -93,10 +93,7 @@ RunOutcome Run(const std::array<std::string, 6>& texts, RunEngine engine) {
 // against the plain test of every surviving row.
 void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTexts& typed) {
     // Refused, the message is one line naming the condition.
-    ConditionSetting probe;
-    probe.largest = 33;
-    probe.lastDraw.emplace();
-    if (const Result<Conditions> checked = ParseConditions(typed, probe); !checked) {
+    if (const Result<void> checked = CheckConditionTexts(typed); !checked) {
         if (checked.Message().empty() || checked.Message().find('\n') != std::string::npos) std::abort();
         return;
     }
