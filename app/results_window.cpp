@@ -87,6 +87,8 @@ void ResultsWindow::BuildWheel() {
     connect(
         wheel_, &WheelPanel::MissedRowsReady, this,
         [this](std::shared_ptr<const RunRecord> rows, const QString& note, const QString& title) {
+            history_->SetLines(rows, false);  // the hits line speaks of the rows shown
+            history_->CountHits();
             ShowDerived(std::move(rows), note, title, QStringLiteral("组"));
         });
     connect(wheel_, &WheelPanel::ShowAllClicked, this, [this] {

@@ -202,12 +202,13 @@ void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const P
     const std::int32_t t = guarantee_->value();
     const std::string source = name.toStdString();
     auto checked = std::make_shared<LinesChecked>();
+    auto outside = std::make_shared<std::string>();
     auto missed = std::make_shared<RunRecord>();
     missed->texts = record->texts;
     missed->lineSize = record->lineSize;
     strip_->Run(
         QStringLiteral("正在检查"), QStringLiteral("已查 %1 组"),
-        [record, base, t, read, source, checked, missed](const ProgressCheck& progress) -> Outcome<void> {
+        [record, base, t, read, source, checked, outside, missed](const ProgressCheck& progress) -> Outcome<void> {
             const Outcome<std::string> text = read(progress);
             if (text.WasCancelled()) return Cancelled{};
             if (!text) return Failure{text.Message()};
@@ -227,9 +228,10 @@ void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const P
             if (result.WasCancelled()) return Cancelled{};
             if (!result) return Failure{result.Message()};
             *checked = *result;
+            *outside = NumbersOutsideNote(*lines, *record);
             return {};
         },
-        [this, checked, missed, t, base] {
+        [this, checked, outside, missed, t, base] {
             const std::uint64_t left = checked->rows - checked->covered;
             missed->foundCount = missed->KeptCount();  // what is saved is what is shown
             QString note = QStringLiteral("检查：%1 注，覆盖 %2 / %3 组，漏 %4 组（保 %5%6）")
@@ -239,6 +241,7 @@ void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const P
                                .arg(base == WheelBase::kAllCombinations
                                         ? QStringLiteral("，全部组合")
                                         : QString());
+            if (!outside->empty()) note += QStringLiteral("；") + QString::fromStdString(*outside);
             if (missed->KeptCount() < left)
                 note += QStringLiteral("；表格只列出前 %1 组").arg(Grouped(missed->KeptCount()));
             strip_->Say(note);

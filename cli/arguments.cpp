@@ -132,7 +132,8 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             {"--funnel", &CliRequest::funnel},
             {"--cover-all", &CliRequest::coverAll},
             {"--hits", &CliRequest::hits},
-            {"--stats", &CliRequest::stats}};
+            {"--stats", &CliRequest::stats},
+            {"--verbose", &CliRequest::verbose}};
         const auto flag = std::find_if(std::begin(flags), std::end(flags),
                                        [&](const auto& f) { return f.first == name; });
         if (flag != std::end(flags)) {
@@ -205,6 +206,16 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         return usage();
     }
     request.csv = format == "csv";
+    // Standard input can be read once: two options may not both ask for it.
+    std::vector<std::string_view> fromInput;
+    for (const TextOption& option : kTextOptions)
+        if (request.*option.text == "@-") fromInput.push_back(option.name);
+    if (request.check == "-") fromInput.push_back("--check");
+    if (request.history == "-") fromInput.push_back("--history");
+    if (fromInput.size() > 1) {
+        error = std::string(fromInput[0]) + " 与 " + std::string(fromInput[1]) + " 都要读标准输入，只能有一个";
+        return usage();
+    }
     // 必须: every condition of the kinds named (--must group: every group).
     for (ConditionText& text : request.conditions)
         text.must = std::find(must.begin(), must.end(), text.key) != must.end();
@@ -221,8 +232,9 @@ message of the first filter that nothing passed.
 
 Each text is taken verbatim, as the window's boxes take it: it may be empty or
 begin with '-' (write --odd=TEXT or --odd TEXT). A text that holds no number
-counts as 0. A text @PATH is read from the file PATH (a UTF-8 byte order mark
-and line breaks at its end are dropped); @- is read from standard input.
+counts as 0. A text @PATH is read from the file PATH (UTF-8 or GBK; a byte
+order mark and line breaks at its end are dropped); @- is read from standard
+input, which only one option may read.
 Files are read up to a limit, and one larger is refused naming it: 16 MB for
 an @PATH text, 64 MB for --history (and a history whose first 4 MB hold no
 draw is refused there), 256 MB for --check.
@@ -267,24 +279,38 @@ writes the M rows that pass them.
                      each level searches about twice as long
   --check FILE       with --cover: instead of computing a wheel, check the
                      lines in FILE (one line per row, numbers separated by
-                     commas or spaces; - is standard input) against the same
-                     rows and guarantee; prints 检查：L 注，覆盖 C / S 组，漏 U 组,
-                     and --rows writes the U rows the lines miss
+                     commas or spaces, read as --history reads; - is
+                     standard input) against the same rows and guarantee;
+                     prints 检查：L 注，覆盖 C / S 组，漏 U 组, then
+                     检查：号码 … 不在候选号码里 when lines hold numbers that
+                     are no candidates, and --rows writes the U rows the
+                     lines miss, ascending
   --history FILE     back-test against past draws: FILE (- is standard input)
                      holds one draw a line, as lottery sites list them (UTF-8
                      or GBK; the last numbers of a line are the draw, a 期号
                      may come first, a date anywhere is no number, a special
-                     number after + or | is left out; a file whose 期号, or
-                     else dates, fall is newest first and read the other way
-                     round). After the report prints 历史：N 期 and for each
-                     stage 历史·STAGE：A 期（单独 B 期）, A the draws that pass it
-                     and the stages before, B those that pass it alone;
-                     历史：跳过 K 行 on standard error when lines were no draws
+                     number after + or | is left out). Order: a file whose
+                     期号 (2024001 or 第2024001期), or else dates, fall down
+                     the file is newest first and read the other way round;
+                     otherwise the file's order is oldest first. After the
+                     report prints 历史：N 期 and for each stage
+                     历史·STAGE：A 期（单独 B 期）, A the draws that pass it and
+                     the stages before, B those that pass it alone; the
+                     stages are 候选 (every number of the draw among the
+                     candidates), 奇偶比, 和值, 分解数 and, with conditions,
+                     更多条件. 历史：跳过 K 行 on standard error when lines
+                     were no draws
+  --verbose          with --history: after 历史：跳过 K 行, a line
+                     历史：第 N 行跳过：REASON for every line skipped
   --hits             with --history: 命中 J：C 期 for J from the group size down
                      to 0, how many draws shared J numbers at best with one of
-                     the wheel's lines (with --cover) or of the survivors
+                     the wheel's lines (with --cover), the lines checked
+                     (with --check) or the survivors; more than 2000000
+                     survivors are not counted: 命中：结果共 N 组，多于 … and
+                     exit status 1
   --stats            with --history: 号码 V：出现 F 次，当前遗漏 M 期，最大遗漏 X 期
                      for every number among the candidates and the draws
+                     (printed even when --hits is refused)
   --funnel           after the report, one line per stage: how many
                      combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
                      更多条件), or 未计数 where that is not counted
@@ -296,18 +322,30 @@ On a terminal, a long --rows shows its progress on standard error.
 
 Exit status:
   0    the run reported (and the rows, if asked for, were written)
-  1    the run ended with a message, a wheel was refused (the reason is
-       printed), the file of --check or --history could not be used, or
-       writing failed
-  2    a usage error, a condition that is not a set or a range, or a file
-       of an @PATH text that cannot be read
-Errors and usage messages are in Chinese, on standard error.
+  1    the run ended with a message, a wheel or --hits was refused (the
+       reason is printed), the file of --check or --history could not be
+       used, or writing failed
+  2    a usage error (two options reading standard input among them), a
+       condition that is not a set or a range, or a file of an @PATH text
+       that cannot be read
   130  stopped by Ctrl-C
 
+Every message is in Chinese, on standard error. A usage error or a file that
+cannot be used is one line beginning with xuanhao-cli: (a usage error ends
+with a hint to --help).
+
 Examples:
+The survivors of ten numbers, one row a line:
   xuanhao-cli --candidates 1,2,3,4,5,6,7,8,9,10 --odd 2 --even 1 --lower 10 --upper 20 --target 11 --rows
+
+The candidates from a file, the survivors saved for a spreadsheet:
   xuanhao-cli --candidates @numbers.txt --format csv > survivors.csv
+
+A further condition, and how many rows each stage leaves:
   xuanhao-cli --candidates 1,2,3,4,5,6,7,8,9,10,11,12 --odd 3 --even 3 --lower 20 --upper 50 --target 13 --exclude 4 --span 6:9 --funnel
+
+A wheel over the survivors, back-tested against past draws:
+  xuanhao-cli --cover 4 --history draws.txt --hits --rows
 )";
 }
 

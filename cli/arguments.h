@@ -24,6 +24,7 @@ struct CliRequest {
     std::optional<std::string> history;  // a file of past draws to back-test against
     bool hits = false;                   // with history: how the lines would have matched
     bool stats = false;                  // with history: how each number has come
+    bool verbose = false;                // with history: every line skipped, and why
     bool rows = false;
     bool csv = false;
     bool help = false;

@@ -247,16 +247,21 @@ class Session {
         if (!request_.history) {
             if (request_.hits) return UsageError("--hits 只能与 --history 一起用");
             if (request_.stats) return UsageError("--stats 只能与 --history 一起用");
+            if (request_.verbose) return UsageError("--verbose 只能与 --history 一起用");
             return std::nullopt;
         }
         const std::string& path = *request_.history;
         const std::string name = path == "-" ? std::string(kStandardInputName) : path;
         // The draws are read as lines of the run: a draw of another size is skipped.
-        Outcome<DrawHistory> history = ReadDrawHistoryFile(path, in_, groupSize_, name, GoOn);
+        Outcome<DrawHistory> history = ReadDrawHistoryFile(
+            path, in_, groupSize_, name, GoOn, request_.verbose ? kEverySkipped : kSkippedShown);
         if (history.WasCancelled()) return Cancelled();
         if (!history) return FileFailure(history.Message());
         history_ = std::move(*history);
         if (history_->skipped > 0) err_ << "历史：跳过 " << history_->skipped << " 行\n";
+        if (request_.verbose)
+            for (const SkippedLine& line : history_->firstSkipped)
+                err_ << "历史：第 " << line.line << " 行跳过：" << line.reason << "\n";
         return std::nullopt;
     }
 
@@ -284,9 +289,10 @@ class Session {
             stage("分解数", test->target);
             if (test->conditions) stage("更多条件", *test->conditions);
         }
-        if (request_.hits) {
-            if (const int told = TellHits(); told != kExitReported) return told;
-        }
+        // A refused or stopped count of hits leaves the statistics to print.
+        int hitsStatus = kExitReported;
+        if (request_.hits) hitsStatus = TellHits();
+        if (hitsStatus == kExitCancelled) return hitsStatus;
         if (request_.stats) {
             const std::optional<std::vector<std::int32_t>> candidates =
                 RunCandidates(ReadRunTexts(window_), groupSize_);
@@ -297,7 +303,7 @@ class Session {
             }
         }
         to << std::flush;
-        return status;
+        return hitsStatus != kExitReported ? hitsStatus : status;
     }
 
     // The best match of each draw with the wheel's lines, the lines checked,
@@ -442,6 +448,8 @@ class Session {
         }
         Status() << "检查：" << checked->lines << " 注，覆盖 " << checked->covered << " / "
                  << checked->rows << " 组，漏 " << checked->rows - checked->covered << " 组\n";
+        if (const std::string outside = NumbersOutsideNote(*lines, record_); !outside.empty())
+            Status() << "检查：" << outside << "\n";
         checked_ = true;
         return std::nullopt;
     }

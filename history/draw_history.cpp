@@ -42,7 +42,8 @@ std::string DrawLineExample(std::int32_t drawSize) {
 }  // namespace
 
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
-                                    const std::string& name, const ProgressCheck& progress) {
+                                    const std::string& name, const ProgressCheck& progress,
+                                    std::size_t skippedKept) {
     if (drawSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
     const std::optional<std::string> text = AsUtf8(bytes);
     if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
@@ -53,7 +54,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
     // read may come before them, so a few more are kept until they are sorted.
     const auto skip = [&](std::size_t n, std::string reason) {
         ++history.skipped;
-        if (history.firstSkipped.size() < 2 * kSkippedShown)
+        if (history.firstSkipped.size() < 2 * skippedKept)
             history.firstSkipped.push_back({n + 1, std::move(reason)});
     };
     // A draw as read, before the file's order and its 期号 are known.
@@ -103,7 +104,9 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
             continue;
         }
         if (trailing.size() < g || trailing.size() > g + 1) {
-            skip(n, "有 " + std::to_string(trailing.size()) + " 个号码，每期应为 " +
+            // A 期号 before the numbers is not counted among them.
+            const bool issueFirst = trailing.back() >= kLeastIssue;
+            skip(n, "有 " + std::to_string(trailing.size() - (issueFirst ? 1 : 0)) + " 个号码，每期应为 " +
                         std::to_string(g) + " 个");
             continue;
         }
@@ -140,7 +143,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
     }
     std::sort(history.firstSkipped.begin(), history.firstSkipped.end(),
               [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-    if (history.firstSkipped.size() > kSkippedShown) history.firstSkipped.resize(kSkippedShown);
+    if (history.firstSkipped.size() > skippedKept) history.firstSkipped.resize(skippedKept);
     if (history.draws.empty()) {
         return Failure{name + " 里没有开奖号码：每行一期，最后 " + std::to_string(g) +
                        " 个是号码，前面可有期号或日期，特别号用 + 或 | 隔开，如 “" +

@@ -27,12 +27,13 @@ struct SkippedLine {
 struct DrawHistory {
     std::vector<Draw> draws;
     std::size_t skipped = 0;                 // lines that are neither blank nor a draw
-    std::vector<SkippedLine> firstSkipped;   // the first few of them, with the reason
+    std::vector<SkippedLine> firstSkipped;   // the first of them (as many as asked), with the reason
     bool reversed = false;                   // the file lists the newest first
     std::string orderedBy;                   // what told the order: 期号, 日期, or nothing (the file's)
 };
 
-inline constexpr std::size_t kSkippedShown = 5;
+inline constexpr std::size_t kSkippedShown = 5;  // the skipped lines kept to show
+inline constexpr std::size_t kEverySkipped = static_cast<std::size_t>(-1) / 2;
 
 // Reads a history file as players keep it or copy it from a lottery site:
 // UTF-8 (with or without a byte order mark) or the Chinese code page, any
@@ -47,7 +48,7 @@ inline constexpr std::size_t kSkippedShown = 5;
 // draw of another size and is skipped; so is a line of numbers alone whose
 // first is a 期号 (10000 or more) in a file whose draws have 期号: a number is
 // missing. Every other line that is not blank is skipped too, and the first
-// few skipped are kept with the reason. Draws are taken oldest first: the
+// `skippedKept` skipped are kept with the reason. Draws are taken oldest first: the
 // 期号 (a plain number or 第N期) tell the order where every draw has one, else
 // the dates where every draw has one; falling down the file, it is newest
 // first and reversed. `name` names the file in messages; a file with no draw
@@ -55,6 +56,7 @@ inline constexpr std::size_t kSkippedShown = 5;
 // is neither UTF-8 nor the Chinese code page. `progress` hears the share read
 // now and then, and may cancel.
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
-                                    const std::string& name, const ProgressCheck& progress = {});
+                                    const std::string& name, const ProgressCheck& progress = {},
+                                    std::size_t skippedKept = kSkippedShown);
 
 }  // namespace xuanhao

@@ -7,7 +7,7 @@ namespace xuanhao {
 
 Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
                                         std::int32_t drawSize, const std::string& name,
-                                        const ProgressCheck& progress) {
+                                        const ProgressCheck& progress, std::size_t skippedKept) {
     ReadBounds bounds;
     bounds.mostBytes = kMostHistoryBytes;
     bounds.lookAfter = kHistoryLookAfter;
@@ -19,7 +19,7 @@ Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& 
     Outcome<std::string> read = ReadBounded(path, in, bounds, progress);
     if (read.WasCancelled()) return Cancelled{};
     if (!read) return Failure{read.Message()};
-    return ReadDrawHistory(*read, drawSize, name, progress);
+    return ReadDrawHistory(*read, drawSize, name, progress, skippedKept);
 }
 
 }  // namespace xuanhao

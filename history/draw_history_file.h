@@ -17,6 +17,7 @@ namespace xuanhao {
 // hears the reading and then the share of lines read, and may cancel.
 Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
                                         std::int32_t drawSize, const std::string& name,
-                                        const ProgressCheck& progress = {});
+                                        const ProgressCheck& progress = {},
+                                        std::size_t skippedKept = kSkippedShown);
 
 }  // namespace xuanhao

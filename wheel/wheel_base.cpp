@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "convert/encoding.h"
 #include "convert/number_fields.h"
 #include "run/candidates.h"
 #include "wheel/combinations.h"
@@ -60,28 +61,54 @@ Outcome<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpt
     return CoverRows(*rows, record.lineSize, rest);
 }
 
-Outcome<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
+Outcome<std::vector<std::int32_t>> ParseLines(std::string_view bytes, std::int32_t lineSize,
                                              const std::string& name,
                                              const std::function<bool()>& goOn) {
+    const std::optional<std::string> text = AsUtf8(bytes);
+    if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
     std::vector<std::int32_t> lines;
-    const std::vector<std::string_view> rows = TextLines(text);
+    std::vector<std::int32_t> line;
+    const std::vector<std::string_view> rows = TextLines(*text);
     for (std::size_t n = 0; n < rows.size(); ++n) {
         if ((n & 0xFFFF) == 0xFFFF && goOn && !goOn()) return Cancelled{};
         const std::vector<std::string_view> fields = SplitFields(rows[n]);
         if (fields.empty()) continue;
         const std::string where = name + " 第 " + std::to_string(n + 1) + " 行：";
-        if (fields.size() != static_cast<std::size_t>(lineSize)) {
-            return Failure{where + "有 " + std::to_string(fields.size()) + " 个号码，每注应为 " +
-                           std::to_string(lineSize) + " 个"};
-        }
+        // What is wrong with a field is told before the count, which it would make wrong.
+        line.clear();
         for (const std::string_view field : fields) {
             const std::optional<std::int32_t> number = FieldNumber(field, true);
             if (!number) return Failure{where + QuotedField(field) + " 不是号码"};
-            lines.push_back(*number);
+            if (std::find(line.begin(), line.end(), *number) != line.end())
+                return Failure{where + std::to_string(*number) + " 出现了两次"};
+            line.push_back(*number);
         }
+        if (line.size() != static_cast<std::size_t>(lineSize)) {
+            return Failure{where + "有 " + std::to_string(line.size()) + " 个号码，每注应为 " +
+                           std::to_string(lineSize) + " 个"};
+        }
+        lines.insert(lines.end(), line.begin(), line.end());
     }
     if (lines.empty()) return Failure{name + " 里没有一注号码（每行一注，号码以逗号或空格分隔）"};
     return lines;
+}
+
+std::string NumbersOutsideNote(std::span<const std::int32_t> lines, const RunRecord& record) {
+    const std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.lineSize);
+    if (!candidates) return {};
+    std::vector<std::int32_t> outside;
+    for (const std::int32_t number : lines)
+        if (std::find(candidates->begin(), candidates->end(), number) == candidates->end())
+            outside.push_back(number);
+    if (outside.empty()) return {};
+    std::sort(outside.begin(), outside.end());
+    outside.erase(std::unique(outside.begin(), outside.end()), outside.end());
+    constexpr std::size_t kNamed = 10;
+    std::string note = "号码 ";
+    for (std::size_t i = 0; i < std::min(outside.size(), kNamed); ++i)
+        note += (i > 0 ? "、" : "") + std::to_string(outside[i]);
+    return note + (outside.size() > kNamed ? " 等 " + std::to_string(outside.size()) + " 个" : " ") +
+           "不在候选号码里";
 }
 
 Result<void> CheckCheckable(const RunRecord& record, WheelBase base, std::int32_t t) {
@@ -139,13 +166,15 @@ Outcome<LinesChecked> CheckLines(const RunRecord& record, WheelBase base, std::i
 
     bool complete = true;
     if (base == WheelBase::kAllCombinations) {
-        const auto candidates = RunCandidates(record.texts, record.lineSize);
+        // Ascending, as every table lists its rows.
+        std::vector<std::int32_t> candidates = *RunCandidates(record.texts, record.lineSize);
+        std::sort(candidates.begin(), candidates.end());
         std::vector<std::int32_t> row(size);
-        complete = ForEachCombination(static_cast<std::uint32_t>(candidates->size()),
+        complete = ForEachCombination(static_cast<std::uint32_t>(candidates.size()),
                                       static_cast<std::uint32_t>(g),
                                       [&](const std::vector<std::uint32_t>& pick) {
                                           for (std::size_t i = 0; i < size; ++i)
-                                              row[i] = (*candidates)[pick[i]];
+                                              row[i] = candidates[pick[i]];
                                           return look(row);
                                       });
     } else if (record.KeptCount() == record.foundCount) {

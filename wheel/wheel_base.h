@@ -35,13 +35,20 @@ Result<void> CheckWheel(const RunRecord& record, WheelBase base, std::int32_t t,
 // progress; a stop cancels.
 Outcome<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOptions& options);
 
-// A player's lines as a text holds them: one line per row, its numbers
-// separated by commas or white space; blank lines are skipped. A line of
-// another size, or a field that is no number, is a failure naming `name`
-// and the line. `goOn` is asked now and then, and may cancel.
+// A player's lines as a file holds them, read as a history is (UTF-8 with or
+// without a byte order mark, or the Chinese code page; full-width digits):
+// one line per row, its numbers separated by commas or white space; blank
+// lines are skipped. A field that is no number, a number given twice in a
+// line, or a line of another size is a failure naming `name`, the line and
+// why. `goOn` is asked now and then, and may cancel.
 Outcome<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
                                               const std::string& name,
                                               const std::function<bool()>& goOn = {});
+
+// Names the numbers of the lines that are not among the record's candidates
+// (ascending, the first ten): "号码 40、41 不在候选号码里"; empty when there
+// are none.
+std::string NumbersOutsideNote(std::span<const std::int32_t> lines, const RunRecord& record);
 
 struct LinesChecked {
     std::uint64_t lines = 0;    // the lines checked

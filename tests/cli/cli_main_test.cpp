@@ -126,6 +126,10 @@ TEST(CliMain, UsageErrorsAreOneLineWithAHint) {
          "胆码：“1 2” 不是以逗号分隔的整数（“1 2” 中间有空格，不是一个整数）"},
         {"an effort without a wheel", {"--effort", "3"}, "--effort 只能与 --cover 一起用"},
         {"an effort out of range", {"--cover", "3", "--effort", "10"}, "--effort 须为 1 到 9 的整数，而不是 '10'"},
+        {"standard input twice", {"--candidates", "@-", "--history", "-"},
+         "--candidates 与 --history 都要读标准输入，只能有一个"},
+        {"standard input for two texts", {"--odd", "@-", "--target=@-"}, "--odd 与 --target 都要读标准输入，只能有一个"},
+        {"verbose alone", {"--verbose"}, "--verbose 只能与 --history 一起用"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +176,17 @@ TEST(CliMain, ReadsTextsFromFilesAndStdin) {
                                      "33")
                                      .out,
                                  std::regex(kReportTwo)));
+    // A file saved in the Chinese code page is read as a history is, and one
+    // in neither encoding is refused naming it.
+    std::ofstream(path, std::ios::trunc) << "\xA3\xB3\xA3\xB3";  // ３３ in GBK
+    const Printed gbk = Cli({"--target", "@" + path, "--rows"});
+    EXPECT_EQ(gbk.status, 0);
+    EXPECT_EQ(gbk.out, Cli({"--target", "３３", "--rows"}).out);
+    std::ofstream(path, std::ios::trunc) << "33\xFF";
+    const Printed neither = Cli({"--target", "@" + path});
+    EXPECT_EQ(neither.status, 2);
+    EXPECT_NE(neither.err.find("无法读取 " + path + "：既不是 UTF-8 也不是 GBK 编码的文字"), std::string::npos)
+        << neither.err;
     std::remove(path.c_str());
 }
 
@@ -666,6 +681,23 @@ TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const Printed fromStdin = Cli({"--history", "-"}, "1 11 12 14 22 24 26 88\n");
     EXPECT_EQ(fromStdin.status, 0);
     EXPECT_NE(fromStdin.out.find("历史：1 期\n历史·候选：1 期（单独 1 期）\n"), std::string::npos) << fromStdin.out;
+    // --verbose lists every line skipped, with its line number and why.
+    std::ofstream(path, std::ios::trunc) << "期号 开奖号码\n2026001 01 02 03 04 05 06 07\n"
+                                            "2026002 01 02 03 04\n2026003 01 02 03 04 05 06 07\n不是号码\n";
+    const Printed verbose = Cli({"--history", path, "--verbose"});
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_EQ(verbose.err, "历史：跳过 3 行\n历史：第 1 行跳过：不是开奖号码\n"
+                           "历史：第 3 行跳过：有 4 个号码，每期应为 7 个\n历史：第 5 行跳过：不是开奖号码\n");
+    // A refused count of hits still leaves the statistics, and the status says it was refused.
+    std::string forty = "1";
+    for (int n = 2; n <= 40; ++n) forty += "," + std::to_string(n);
+    const Printed refused = Cli({"--candidates", forty, "--odd", "4", "--even", "3", "--lower", "0", "--upper",
+                                 "1000", "--target", "41", "--history", path, "--hits", "--stats"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("命中：结果共 2810100 组，多于 2000000 组，不统计；请先用更多条件缩小，或用 --cover\n"
+                               "号码 1：出现 2 次，当前遗漏 0 期，最大遗漏 0 期\n"),
+              std::string::npos)
+        << refused.out;
     for (const char* alone : {"--hits", "--stats"}) {
         const Printed usage = Cli({alone});
         EXPECT_EQ(usage.status, 2);

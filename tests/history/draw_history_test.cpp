@@ -118,7 +118,7 @@ TEST(ReadDrawHistory, ALineAPlayerMightReadAsADrawSaysWhy) {
     EXPECT_EQ(history->firstSkipped[0].line, 2U);
     EXPECT_EQ(history->firstSkipped[0].reason, "少一个号码（2024002 像是期号）");
     EXPECT_EQ(history->firstSkipped[1].line, 3U);
-    EXPECT_EQ(history->firstSkipped[1].reason, "有 5 个号码，每期应为 3 个");
+    EXPECT_EQ(history->firstSkipped[1].reason, "有 4 个号码，每期应为 3 个");
     EXPECT_EQ(history->orderedBy, "期号");
     // Without 期号 in the file, such a line is a draw like any other.
     const Outcome<DrawHistory> plain = ReadDrawHistory("10001 2 3\n4 5 6\n", 3, "开奖.txt");

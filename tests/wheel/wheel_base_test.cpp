@@ -51,6 +51,10 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
          {},
          "我的注.txt 第 2 行：有 2 个号码，每注应为 3 个"},
         {"a field that is no number", "1,2,3\n4,x5,6\n", {}, "我的注.txt 第 2 行：“x5” 不是号码"},
+        {"a word alone is no number, not a short line", "abc\n", {}, "我的注.txt 第 1 行：“abc” 不是号码"},
+        {"a number twice in a line", "1,2,3\n4,5,4\n", {}, "我的注.txt 第 2 行：4 出现了两次"},
+        {"the Chinese code page", "\xB5\xDA" "1\xD7\xA2\n", {}, "我的注.txt 第 1 行：“第1注” 不是号码"},
+        {"neither UTF-8 nor the Chinese code page", "1,2,3\n\xFF\xFF\n", {}, "读不了 我的注.txt"},
         {"a number beyond 32 bits",
          "1,2,99999999999\n",
          {},
@@ -70,6 +74,16 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
     }
 }
 
+TEST(NumbersOutsideNote, NamesTheNumbersOfTheLinesThatAreNoCandidatesOnceEachAscending) {
+    const RunRecord record = Record(14, 1000000);  // candidates 1 to 14
+    EXPECT_EQ(NumbersOutsideNote(std::vector<std::int32_t>{1, 2, 3, 4, 14, 13, 12, 11}, record), "");
+    EXPECT_EQ(NumbersOutsideNote(std::vector<std::int32_t>{40, 2, 15, 4, 1, 40, 0, 3}, record),
+              "号码 0、15、40 不在候选号码里");
+    std::vector<std::int32_t> many;
+    for (std::int32_t n = 100; n > 80; --n) many.push_back(n);
+    EXPECT_EQ(NumbersOutsideNote(many, record), "号码 81、82、83、84、85、86、87、88、89、90 等 20 个不在候选号码里");
+}
+
 // The check of lines against both bases, beside a plain count.
 TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
     std::mt19937 random(23);
@@ -81,7 +95,7 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
         const std::vector<std::int32_t>& survivors = *gathered;
         std::vector<std::int32_t> combos;
         ForEachCombination(14, 4, [&](const std::vector<std::uint32_t>& pick) {
-            for (const std::uint32_t p : pick) combos.push_back(static_cast<std::int32_t>(14 - p));
+            for (const std::uint32_t p : pick) combos.push_back(static_cast<std::int32_t>(p + 1));  // ascending, as tables list rows
             return true;
         });
         for (const int t : {1, 2, 3, 4}) {
