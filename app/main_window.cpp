@@ -202,6 +202,7 @@ void MainWindow::ShowResults() {
     if (!lastRun_) return;
     if (resultsWindow_ == nullptr) resultsWindow_ = new ResultsWindow(this);
     resultsWindow_->Show(lastRun_);
+    TellResultsWhetherTextsChanged();  // the texts may have changed while it was closed
 }
 
 void MainWindow::Open() {

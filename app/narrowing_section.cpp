@@ -80,6 +80,7 @@ NarrowingSection::NarrowingSection(QWidget* window)
 
 void NarrowingSection::SetRun(std::shared_ptr<const RunRecord> run) {
     run_ = std::move(run);
+    paused_ = false;
     appliedTexts_ = {};
     stale_ = false;
     funnel_->setText(QStringLiteral("正在计数各阶段…"));
@@ -106,6 +107,21 @@ bool NarrowingSection::GoOnDespiteStale(const char* doing) const {
             "更多条件有误，表格里仍是按之前的条件（%1）列出的组，不是现在填的条件。仍要%2这些吗？")
             .arg(Applied(), QString::fromUtf8(doing))
             .toStdString());
+}
+
+void NarrowingSection::Pause() {
+    if (!Counting()) return;
+    recountSoon_->stop();
+    count_->Cancel();
+    panel_->ShowCancel(false);
+    panel_->ShowStatus(QStringLiteral("窗口已关闭，已停止计数"));
+    paused_ = true;
+}
+
+void NarrowingSection::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    Recount();
 }
 
 bool NarrowingSection::Counting() const { return count_->Running() || recountSoon_->isActive(); }

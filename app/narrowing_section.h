@@ -38,6 +38,10 @@ class NarrowingSection : public QObject {
 
     ConditionsPanel* Panel() const { return panel_; }
     QLabel* Funnel() const { return funnel_; }
+    // The window closed: a count under way or about to start stops, and
+    // Resume starts it again.
+    void Pause();
+    void Resume();
     // Whether a count is under way or about to start.
     bool Counting() const;
     // Whether every count, also those cancelled, has ended its work.
@@ -69,6 +73,7 @@ class NarrowingSection : public QObject {
     std::shared_ptr<const RunRecord> run_;
     std::optional<Draw> latest_;
     bool stale_ = false;
+    bool paused_ = false;
     ConditionTexts appliedTexts_;   // those the table follows
     ConditionTexts countingTexts_;  // those of the count under way
     Conditions countingConditions_;

@@ -1,6 +1,7 @@
 #include "app/results_window.h"
 
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -198,6 +199,16 @@ void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QStr
 }
 
 void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
+    if (record == run_) {
+        // Opened again on the same run: the table, its status lines and the
+        // panels are as the player left them; only work stopped by closing resumes.
+        narrowing_->Resume();
+        if (hitsStopped_) history_->CountHits();
+        hitsStopped_ = false;
+        show();
+        raise();
+        return;
+    }
     run_ = record;
     history_->SetRun(record);
     mainTextsChanged_ = false;
@@ -238,6 +249,17 @@ void ResultsWindow::FitColumns() {
     resize(std::max(960, tableWidth + table_->verticalScrollBar()->sizeHint().width() +
                              2 * table_->frameWidth() + margins),
            std::max({height(), 600, panel_->sizeHint().height() + 24}));
+}
+
+void ResultsWindow::closeEvent(QCloseEvent* event) {
+    // Nothing goes on working for a window that is gone.
+    wheel_->StopForClosing();
+    export_->Strip()->CancelWork();
+    history_->ReadingStrip()->CancelWork();
+    hitsStopped_ = history_->HitsStrip()->Busy();
+    history_->HitsStrip()->CancelWork();
+    narrowing_->Pause();
+    QWidget::closeEvent(event);
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {

@@ -93,6 +93,8 @@ class ResultsWindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing stops every work under way: a wheel, a check, a save, a count.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The window's parts, built in turn by the constructor.
@@ -111,6 +113,7 @@ class ResultsWindow : public QWidget {
     void ShowWarnings();
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
+    bool hitsStopped_ = false;                    // closing stopped a count of hits
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
     QLabel* note_;
     RowsTable* table_;

@@ -90,15 +90,29 @@ QLabel* WheelPanel::Status() const { return strip_->Text(); }
 void WheelPanel::SetProgressInterval(int milliseconds) { strip_->SetProgressInterval(milliseconds); }
 
 void WheelPanel::SetSurvivors(std::shared_ptr<const RunRecord> survivors) {
-    if (Busy()) strip_->CancelWorkSaying(QStringLiteral("结果已改变，已停止计算"));
+    // Work over every combination of the same numbers does not depend on the
+    // survivors: it goes on, and its wheel still holds. Anything else is of
+    // the survivors before, and stops or is cleared.
+    const bool sameNumbers = survivors_ && survivors && survivors_->texts == survivors->texts &&
+                             survivors_->lineSize == survivors->lineSize;
+    const bool goesOn = sameNumbers && workBase_ == WheelBase::kAllCombinations;
+    if (Busy() && !goesOn) {
+        strip_->CancelWorkSaying(QStringLiteral("结果已改变，已停止计算"));
+    } else if (!Busy() && !(sameNumbers && wheelBase_ == WheelBase::kAllCombinations)) {
+        strip_->Say(QString());
+        shownWheel_.reset();
+    }
     const std::int32_t groupSize = survivors ? survivors->lineSize : 1;
     if (!survivors_ || survivors_->lineSize != groupSize) {
         guarantee_->setRange(1, std::max(1, groupSize));
         guarantee_->setValue(std::max(1, groupSize - 1));  // 中 k 保 k-1 at first
     }
     survivors_ = std::move(survivors);
-    shownWheel_.reset();
     SetWheelShown(false);
+}
+
+void WheelPanel::StopForClosing() {
+    if (Busy()) strip_->CancelWorkSaying(QStringLiteral("窗口已关闭，已停止"));
 }
 
 void WheelPanel::SetWheelShown(bool shown) {
@@ -130,6 +144,7 @@ void WheelPanel::ContinueOptimizing() {
 void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
     const auto record = survivors_;
     const WheelBase base = ChosenBase();
+    workBase_ = base;
     CoverOptions options;
     options.guarantee = guarantee_->value();
     options.effort = effort_->value();
@@ -156,6 +171,7 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
             shown->foundCount = lines;
             shown->keptRows = wheel->lines;
             shownWheel_ = shown;
+            wheelBase_ = base;
             const std::optional<std::uint64_t> rows = BaseRows(*record, base);
             const QString note =
                 QStringLiteral("覆盖：%1 注（中 %2 保 %3），下界 %4，共 %5 组%6，用时 %7 秒")
@@ -199,6 +215,7 @@ void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const P
     if (Busy() || !survivors_) return;
     const auto record = survivors_;
     const WheelBase base = ChosenBase();
+    workBase_ = base;
     const std::int32_t t = guarantee_->value();
     const std::string source = name.toStdString();
     auto checked = std::make_shared<LinesChecked>();
@@ -246,8 +263,9 @@ void WheelPanel::CheckLinesFrom(const std::function<Outcome<std::string>(const P
                 note += QStringLiteral("；表格只列出前 %1 组").arg(Grouped(missed->KeptCount()));
             strip_->Say(note);
             emit MissedRowsReady(missed, note, QStringLiteral("结果 — 漏 %1 组").arg(Grouped(left)));
+            shownWheel_.reset();  // the table holds rows missed, not a wheel to go on from
+            wheelBase_ = base;
             SetWheelShown(true);  // 显示全部 goes back to the survivors
-            continue_->setEnabled(false);
         },
         QStringLiteral("检查"), QStringLiteral("已取消，表格未变"));
 }

@@ -39,6 +39,8 @@ class WheelPanel : public QGroupBox {
     void ContinueOptimizing();
     void CheckLines(const QString& text, const QString& name);
     void Cancel();
+    // The window is closing: work under way stops.
+    void StopForClosing();
     bool Busy() const;
 
     QSpinBox* Guarantee() const { return guarantee_; }
@@ -74,6 +76,8 @@ class WheelPanel : public QGroupBox {
 
     std::shared_ptr<const RunRecord> survivors_;
     std::shared_ptr<const RunRecord> shownWheel_;  // the lines of the last wheel computed
+    WheelBase wheelBase_ = WheelBase::kSurvivors;  // what the status line's last wheel or check covered
+    WheelBase workBase_ = WheelBase::kSurvivors;   // what the work under way covers
     bool wheelShown_ = false;
     QComboBox* base_;
     QSpinBox* guarantee_;

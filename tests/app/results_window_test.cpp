@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -427,6 +428,72 @@ TEST_F(ResultsTest, AWheelShowsItsLinesAndGoesOnFromThem) {
     QTest::mouseClick(wheel->findChild<QPushButton*>("显示全部按钮"), Qt::LeftButton);
     EXPECT_EQ(results->Table()->model()->rowCount(), survivors);
     EXPECT_EQ(results->windowTitle(), title);
+}
+
+// Nothing the window shows belongs to another run, and nothing goes on
+// working once it is closed.
+TEST_F(ResultsTest, NothingStaleAndNothingLeftRunning) {
+    TypeRun(testing_support::NumbersUpTo(24), "3", "3", "0", "200", "25");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    WheelPanel* wheel = results->Wheels();
+    wheel->SetProgressInterval(0);
+    auto* status = wheel->findChild<QLabel*>("旋转矩阵状态");
+    auto* bar = wheel->findChild<QProgressBar*>("旋转矩阵进度");
+    auto* compute = wheel->findChild<QPushButton*>("旋转矩阵按钮");
+    const auto startLongWheel = [&](int base) {
+        wheel->Base()->setCurrentIndex(base);
+        wheel->Effort()->setValue(9);
+        QTest::mouseClick(compute, Qt::LeftButton);
+        return QTest::qWaitFor([bar] { return bar->value() > 0; }, 20000);
+    };
+
+    // A further condition typed while a wheel over every combination runs does not stop it.
+    ASSERT_TRUE(startLongWheel(1));
+    Condition(results, "杀号编辑框")->setText("24");
+    WaitForTheCount(results);
+    EXPECT_TRUE(wheel->Busy()) << status->text().toStdString();
+    // Closing the window stops it, and nothing of it goes on.
+    QTest::keyClick(results, Qt::Key_Escape);
+    EXPECT_FALSE(results->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 5000));
+    EXPECT_EQ(status->text(), "窗口已关闭，已停止");
+
+    // A wheel over the survivors does stop when the survivors change.
+    results = OpenResults();
+    ASSERT_TRUE(startLongWheel(0));
+    Condition(results, "杀号编辑框")->setText("23,24");
+    ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 5000));
+    EXPECT_EQ(status->text(), "结果已改变，已停止计算");
+    WaitForTheCount(results);
+
+    // A wheel shown, then Esc and 查看结果: the same table and the status that speaks of it.
+    Condition(results, "胆码编辑框")->setText("1,2");
+    WaitForTheCount(results);
+    wheel->Effort()->setValue(1);
+    wheel->Guarantee()->setValue(2);
+    QTest::mouseClick(compute, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 60000));
+    const QString wheelTitle = results->windowTitle();
+    const QString wheelStatus = status->text();
+    ASSERT_TRUE(wheelStatus.startsWith(QStringLiteral("覆盖："))) << wheelStatus.toStdString();
+    QTest::keyClick(results, Qt::Key_Escape);
+    window_.SetControlText("分解数编辑框", "26");  // changed while the window is closed
+    results = OpenResults();
+    EXPECT_EQ(results->windowTitle(), wheelTitle);
+    EXPECT_EQ(status->text(), wheelStatus);
+    EXPECT_TRUE(wheel->findChild<QPushButton*>("继续优化按钮")->isEnabled());
+    auto* warning = results->findChild<QLabel*>("结果提醒");
+    EXPECT_FALSE(warning->isHidden()) << "查看结果 after the texts changed says so";
+    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("主窗口的数字已改动")));
+
+    // A new run: the wheel of the survivors before is no more spoken of.
+    ClickStart();
+    WaitForTheCount(results);
+    EXPECT_EQ(status->text(), "");
+    EXPECT_FALSE(wheel->findChild<QPushButton*>("继续优化按钮")->isEnabled());
+    EXPECT_TRUE(warning->isHidden());
 }
 
 TEST_F(ResultsTest, CheckingLinesShowsTheRowsTheyMiss) {
