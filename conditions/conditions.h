@@ -18,6 +18,8 @@ struct ConditionText {
     std::string key;
     std::vector<std::string> fields;
     bool must = false;  // 必须: 容错 never forgives it
+
+    bool operator==(const ConditionText&) const = default;
 };
 
 // Conditions as typed, in their order; a repeated kind's texts are numbered
