@@ -175,6 +175,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
                                                            : name == "--effort" ? &CliRequest::effort
                                                            : name == "--check"  ? &CliRequest::check
                                                            : name == "--history" ? &CliRequest::history
+                                                           : name == "--plan"    ? &CliRequest::plan
                                                                                 : nullptr;
         if (wheelText != nullptr) {
             request.*wheelText = value();
@@ -212,6 +213,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         if (request.*option.text == "@-") fromInput.push_back(option.name);
     if (request.check == "-") fromInput.push_back("--check");
     if (request.history == "-") fromInput.push_back("--history");
+    if (request.plan == "-") fromInput.push_back("--plan");
     if (fromInput.size() > 1) {
         error = std::string(fromInput[0]) + " 与 " + std::string(fromInput[1]) + " 都要读标准输入，只能有一个";
         return usage();
@@ -315,6 +317,13 @@ writes the M rows that pass them.
                      combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
                      更多条件), or 未计数 where that is not counted
 
+  --plan FILE        take what is not given from the 方案 FILE (as the
+                     window's 保存方案… writes it; - is standard input): the
+                     six texts verbatim, the conditions with 容错 and 必须,
+                     上期开奖, the wheel's 覆盖 and 努力 (with --cover) and the
+                     history (as --history). An option given beside it wins,
+                     for a condition over every text of its kind
+
   -h, --help         print this help and exit
   --version          print the version and exit
 
@@ -327,7 +336,7 @@ Exit status:
        used, or writing failed
   2    a usage error (two options reading standard input among them), a
        condition that is not a set or a range, or a file of an @PATH text
-       that cannot be read
+       or of --plan that cannot be used
   130  stopped by Ctrl-C
 
 Every message is in Chinese, on standard error. A usage error or a file that

@@ -25,6 +25,9 @@ struct CliRequest {
     bool hits = false;                   // with history: how the lines would have matched
     bool stats = false;                  // with history: how each number has come
     bool verbose = false;                // with history: every line skipped, and why
+    std::optional<std::string> plan;     // a 方案 file filling what is not given
+    // The texts taken as they stand, never as @PATH (those of a plan).
+    std::vector<std::optional<std::string> CliRequest::*> verbatim;
     bool rows = false;
     bool csv = false;
     bool help = false;

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/kept_error_stream.h"
+#include "cli/plan_request.h"
 #include "cli/terminal_progress.h"
 #include "cli/text_source.h"
 #include "convert/error_text.h"
@@ -25,6 +26,7 @@
 #include "input/input_limits.h"
 #include "output/row_writer.h"
 #include "output/survivors.h"
+#include "plan/plan_file.h"
 #include "run/candidates.h"
 #include "run/narrow.h"
 #include "run/run.h"
@@ -160,6 +162,18 @@ class Session {
             if (!Flushed(out_)) return WriteFailed(writeError_, request_.help ? "帮助" : "版本");
             return kExitReported;
         }
+        if (request_.plan) {
+            const std::string& path = *request_.plan;
+            const std::string name = path == "-" ? std::string(kStandardInputName) : path;
+            ReadBounds bounds;
+            bounds.mostBytes = kMostTextBytes;
+            const Outcome<std::string> bytes = ReadBounded(path, in_, bounds, GoOn);
+            if (bytes.WasCancelled()) return Cancelled();
+            if (!bytes) return UsageError(bytes.Message());
+            const Result<Plan> plan = ReadPlan(*bytes, name);
+            if (!plan) return UsageError(plan.Message());
+            FillFromPlan(*plan, request_);
+        }
         // The texts are checked at once; what some conditions read beside
         // them (the candidates, the last draw) is known once the texts and
         // the history are read, and they are read again then.
@@ -176,6 +190,11 @@ class Session {
                 return UsageError(typed.Message());
         }
         return std::nullopt;
+    }
+
+    bool IsVerbatim(const std::optional<std::string>& text) const {
+        return std::any_of(request_.verbatim.begin(), request_.verbatim.end(),
+                           [&](auto member) { return &(request_.*member) == &text; });
     }
 
     ExitOrGoOn ReadConditions() {
@@ -199,6 +218,10 @@ class Session {
         };
         for (const auto& [given, control] : texts) {
             if (!given) continue;
+            if (IsVerbatim(given)) {
+                window_.SetControlText(control, *given);
+                continue;
+            }
             const Outcome<std::string> text = ResolveText(*given, in_, GoOn);
             if (text.WasCancelled()) return Cancelled();
             if (!text) return UsageError(text.Message());

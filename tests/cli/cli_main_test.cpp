@@ -666,6 +666,43 @@ TEST(CliMain, InputsThatNeverEndAreRefusedNamingTheLimit) {
     EXPECT_EQ(large.err, "xuanhao-cli: 读不了 标准输入：超过 64 MB 的上限\n");
 }
 
+// A plan gives what the command line does not, verbatim; an option beside it wins.
+TEST(CliMain, APlanFillsWhatIsNotGivenAndAnOptionBesideItWins) {
+    const std::string path = ::testing::TempDir() + "plan.txt";
+    const auto rows = [](std::vector<std::string> args) {
+        args.push_back("--rows");
+        return Cli(args);
+    };
+    std::ofstream(path) << "# 方案\n号码 = 1,2,3,4,5,6,7,8,9,10\n奇数 = 2\n偶数 = 1\n和值大于 = 10\n"
+                           "和值小于 = 20\n分解数 = 11\n条件 exclude = 3\n条件 span =\n";
+    const std::vector<std::string> typed = {"--candidates", "1,2,3,4,5,6,7,8,9,10", "--odd", "2", "--even", "1",
+                                            "--lower", "10", "--upper", "20", "--target", "11"};
+    std::vector<std::string> withExclude = typed;
+    withExclude.insert(withExclude.end(), {"--exclude", "3"});
+    const Printed planned = rows({"--plan", path});
+    EXPECT_EQ(planned.status, 0) << planned.err;
+    EXPECT_EQ(planned.out, rows(withExclude).out);
+    // An option beside the plan wins: a text, and a condition's kind.
+    std::vector<std::string> otherTarget = withExclude;
+    otherTarget[11] = "13";
+    EXPECT_EQ(rows({"--plan", path, "--target", "13"}).out, rows(otherTarget).out);
+    std::vector<std::string> otherExclude = typed;
+    otherExclude.insert(otherExclude.end(), {"--exclude", "5"});
+    EXPECT_EQ(rows({"--plan", path, "--exclude", "5"}).out, rows(otherExclude).out);
+    // The plan's texts are taken as they stand: @ is no file there.
+    std::ofstream(path, std::ios::trunc) << "分解数 = @/nonexistent\n";
+    const Printed verbatim = Cli({"--plan", path});
+    EXPECT_EQ(verbatim.err, "");
+    EXPECT_EQ(verbatim.out, Cli({"--target", "no number"}).out);
+    // A plan that cannot be used names the line, and nothing runs.
+    std::ofstream(path, std::ios::trunc) << "号码 = 1\n容错 = 一\n";
+    const Printed bad = Cli({"--plan", path});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "xuanhao-cli: 方案 " + path + " 第 2 行：容错须为 0 到 99 的整数，而不是 “一”（用 xuanhao-cli --help 查看用法）\n");
+    std::remove(path.c_str());
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";
