@@ -23,6 +23,9 @@ int AppMain(int& argc, char** argv, const StartupHooks& hooks) {
     // Qt's own clean-up runs from exit routines too, so the window layer is
     // released as AppMain returns, once the loop has ended, not from one of them.
     QApplication windowLayer(argc, argv);
+    // Where the window keeps what it remembers across starts (~/.config/xuanhao).
+    QCoreApplication::setOrganizationName(QStringLiteral("xuanhao"));
+    QCoreApplication::setApplicationName(QStringLiteral("xuanhao"));
     LoadChineseDialogTexts(windowLayer);
     WindowThreadBoxes boxes(hooks.boxes != nullptr ? *hooks.boxes : qtBoxes);
     InstallMessageBoxPort(&boxes);

@@ -1,6 +1,7 @@
 #include "app/conditions_panel.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -320,6 +321,34 @@ bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* ConditionsPanel::FirstField() const { return tolerance_; }
 QWidget* ConditionsPanel::LastField() const { return quick_.back(); }
+
+void ConditionsPanel::SetTexts(const ConditionTexts& texts) {
+    // A repeated kind gets the rows its texts need.
+    for (const ConditionKind* kind : ConditionKinds()) {
+        if (!kind->repeated) continue;
+        const auto wanted = std::count_if(texts.begin(), texts.end(),
+                                          [kind](const ConditionText& t) { return t.key == kind->key; });
+        while (std::count_if(rows_.begin(), rows_.end(), [kind](const Row& r) { return r.kind == kind; }) < wanted)
+            AddRepeatedRow(*kind);
+    }
+    // Every row is set: the nth row of a kind to the nth text of the kind, or cleared.
+    std::map<const ConditionKind*, std::size_t> placed;
+    for (Row& row : rows_) {
+        const std::size_t nth = placed[row.kind]++;
+        const ConditionText* text = nullptr;
+        std::size_t seen = 0;
+        for (const ConditionText& t : texts)
+            if (t.key == row.kind->key && seen++ == nth) text = &t;
+        for (std::size_t f = 0; f < row.fields.size(); ++f) {
+            const bool given = text != nullptr && f < text->fields.size();
+            row.fields[f]->setText(given ? QString::fromStdString(text->fields[f]) : QString());
+        }
+        row.must->setChecked(text != nullptr && text->must);
+    }
+}
+
+void ConditionsPanel::SetTolerance(int tolerance) { tolerance_->setValue(tolerance); }
+void ConditionsPanel::SetLastDrawText(const QString& text) { lastDraw_->setText(text); }
 
 ConditionTexts ConditionsPanel::Texts() const {
     ConditionTexts texts;

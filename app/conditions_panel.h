@@ -28,6 +28,11 @@ class ConditionsPanel : public QGroupBox {
     explicit ConditionsPanel(QWidget* parent);
 
     ConditionTexts Texts() const;
+    // Sets every row to the texts (a repeated kind's rows added as needed;
+    // rows they do not name are cleared), as if typed.
+    void SetTexts(const ConditionTexts& texts);
+    void SetTolerance(int tolerance);
+    void SetLastDrawText(const QString& text);
     // The panel's first and last inputs, for the window's focus order.
     QWidget* FirstField() const;
     QWidget* LastField() const;

@@ -15,6 +15,7 @@
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
+#include "app/remembered.h"
 #include "history/number_stats.h"
 #include "run/candidates.h"
 
@@ -41,13 +42,16 @@ bool HistoryPanel::Reading() const { return reading_->Busy(); }
 
 void HistoryPanel::AskForFile() {
     const QString path =
-        QFileDialog::getOpenFileName(window_, QStringLiteral("打开开奖历史"), QString(),
+        QFileDialog::getOpenFileName(window_, QStringLiteral("打开开奖历史"), LastFolder(QStringLiteral("历史")),
                                      QStringLiteral("开奖历史 (*.txt *.csv);;所有文件 (*)"));
-    if (!path.isEmpty()) Load(path);
+    if (path.isEmpty()) return;
+    AddRecentFile(QStringLiteral("历史"), path);
+    Load(path);
 }
 
 void HistoryPanel::Load(const QString& path) {
     // Read on the work's thread, within the limit of a history.
+    readingPath_ = path;
     LoadWith(
         [file = QFile::encodeName(path).toStdString()](
             std::int32_t drawSize, const std::string& name, const ProgressCheck& progress) {
@@ -58,6 +62,7 @@ void HistoryPanel::Load(const QString& path) {
 }
 
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
+    readingPath_.clear();
     LoadWith(
         [text = bytes.toStdString()](std::int32_t drawSize, const std::string& name,
                                      const ProgressCheck& progress) {
@@ -81,8 +86,9 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
             *read = std::move(*history);
             return {};
         },
-        [this, read, name] {
+        [this, read, name, path = readingPath_] {
             draws_ = read;
+            path_ = path;
             reading_->Say(QString());
             view_->SetHistory(
                 read,

@@ -33,6 +33,8 @@ class HistoryPanel : public QObject {
     // Asks for a file and reads it.
     void AskForFile();
     void Load(const QString& path);
+    // The file the draws shown were read from; empty when none or not from a file.
+    QString LoadedPath() const { return path_; }
     void LoadBytes(const QByteArray& bytes, const QString& name);
     bool Reading() const;
 
@@ -73,6 +75,8 @@ class HistoryPanel : public QObject {
     std::shared_ptr<const RunRecord> lines_;
     bool wheel_ = false;
     std::shared_ptr<const DrawHistory> draws_;
+    QString path_;         // the file of the draws shown
+    QString readingPath_;  // the file being read
 };
 
 }  // namespace xuanhao

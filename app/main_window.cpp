@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "app/control_label.h"
 #include "app/control_table.h"
 #include "app/group_size.h"
+#include "app/plan_desk.h"
 #include "app/results_window.h"
 #include "app/spin_arrows.h"
 #include "convert/fatal_stop.h"
@@ -64,6 +66,10 @@ MainWindow::MainWindow(ProgramState& state, std::function<RunResult()> onStartCl
     resultsButton_->setGeometry(208, 226, 80, 28);
     resultsButton_->setEnabled(false);
     connect(resultsButton_, &QPushButton::clicked, this, &MainWindow::ShowResults);
+    // 打开方案 before any run, by its key alone: nothing more to see.
+    plans_ = new PlanDesk(*this);
+    auto* openPlan = new QShortcut(QKeySequence::Open, this);
+    connect(openPlan, &QShortcut::activated, this, [this] { plans_->AskToOpen(this); });
 
     SetFocusOrder();
     NameTheBoxes();
@@ -202,6 +208,7 @@ void MainWindow::ShowResults() {
     if (!lastRun_) return;
     if (resultsWindow_ == nullptr) resultsWindow_ = new ResultsWindow(this);
     resultsWindow_->Show(lastRun_);
+    plans_->ResultsShown(*resultsWindow_);
     TellResultsWhetherTextsChanged();  // the texts may have changed while it was closed
 }
 

@@ -18,6 +18,7 @@ namespace xuanhao {
 
 struct ControlSpec;
 class SpinArrows;
+class PlanDesk;
 class ResultsWindow;
 
 // The main window 主窗口, captioned "15选5", with every control at its stored
@@ -47,6 +48,8 @@ class MainWindow : public QWidget, public ControlPort {
     QWidget* Control(std::string_view name) const;
     QPushButton* ResultsButton() const { return resultsButton_; }
     ResultsWindow* Results() const { return resultsWindow_; }
+    // 方案: saving and opening what the player typed (Ctrl+O opens one).
+    PlanDesk* Plans() const { return plans_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +72,7 @@ class MainWindow : public QWidget, public ControlPort {
     std::function<RunResult()> onStartClicked_;
     QPushButton* resultsButton_ = nullptr;  // 查看结果: the survivors of the last run
     ResultsWindow* resultsWindow_ = nullptr;
+    PlanDesk* plans_ = nullptr;
     std::shared_ptr<const RunRecord> lastRun_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<QObject*, const ControlSpec*> spinBoxes_;  // boxes with spin arrows

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "app/history_view.h"
 #include "app/job_strip.h"
 #include "app/narrowing_section.h"
+#include "app/remembered.h"
 #include "app/rows_export.h"
 #include "app/rows_table.h"
 #include "app/wheel_panel.h"
@@ -105,6 +108,9 @@ void ResultsWindow::LayOut() {
     copy->setObjectName(QStringLiteral("复制按钮"));
     auto* save = new QPushButton(QStringLiteral("保存…"), this);
     save->setObjectName(QStringLiteral("保存按钮"));
+    planButton_ = new QPushButton(QStringLiteral("方案"), this);
+    planButton_->setObjectName(QStringLiteral("方案按钮"));
+    planButton_->setToolTip(QStringLiteral("保存或打开方案：主窗口的数字、更多条件、旋转矩阵的设置和开奖历史文件"));
     auto* history = new QPushButton(QStringLiteral("历史…"), this);
     history->setObjectName(QStringLiteral("历史按钮"));
     history->setToolTip(
@@ -131,6 +137,7 @@ void ResultsWindow::LayOut() {
     pages_->setObjectName(QStringLiteral("结果页"));
     pages_->addTab(tablePage, QStringLiteral("结果"));
     pages_->addTab(history_->View(), QStringLiteral("走势图"));
+    pages_->setCornerWidget(planButton_, Qt::TopRightCorner);
     auto* results = new QVBoxLayout;
     results->addWidget(warning_);
     results->addWidget(narrowing_->Funnel());
@@ -143,7 +150,7 @@ void ResultsWindow::LayOut() {
     layout->addLayout(side);
 
     // The focus goes down the results, then down the panels beside them.
-    QWidget* order[] = {pages_, table_, history, copy, save};
+    QWidget* order[] = {pages_, planButton_, table_, history, copy, save};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     setTabOrder(save, panel_->FirstField());
     setTabOrder(panel_->LastField(), wheel_->FirstField());
@@ -217,7 +224,12 @@ void ResultsWindow::Show(std::shared_ptr<const RunRecord> record) {
     narrowing_->SetRun(std::move(record));
     ShowWarnings();
     const bool opening = !isVisible();
-    if (opening) PlaceBesideOwner(*this);
+    if (opening && !placed_) {
+        // Where the player left it at the last start, else beside the main window.
+        placed_ = true;
+        const QByteArray saved = SavedGeometry(objectName());
+        if (saved.isEmpty() || !restoreGeometry(saved)) PlaceBesideOwner(*this);
+    }
     show();
     if (opening) KeepOnScreen(*this);  // the frame is known once shown
     raise();
@@ -259,7 +271,29 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
     hitsStopped_ = history_->HitsStrip()->Busy();
     history_->HitsStrip()->CancelWork();
     narrowing_->Pause();
+    SaveGeometry(objectName(), saveGeometry());
     QWidget::closeEvent(event);
+}
+
+void ResultsWindow::AddPlanParts(Plan& plan) const {
+    plan.conditions = panel_->Texts();
+    plan.tolerance = panel_->Tolerance();
+    plan.lastDraw = panel_->LastDrawText().toStdString();
+    plan.wheelBase = wheel_->Base()->currentIndex();
+    plan.guarantee = wheel_->Guarantee()->value();
+    plan.effort = wheel_->Effort()->value();
+    if (!history_->LoadedPath().isEmpty()) plan.history = history_->LoadedPath().toStdString();
+}
+
+void ResultsWindow::ApplyPlanParts(const Plan& plan) {
+    if (plan.conditions) panel_->SetTexts(*plan.conditions);
+    if (plan.tolerance) panel_->SetTolerance(*plan.tolerance);
+    if (plan.lastDraw) panel_->SetLastDrawText(QString::fromStdString(*plan.lastDraw));
+    if (plan.wheelBase) wheel_->Base()->setCurrentIndex(*plan.wheelBase);
+    if (plan.guarantee) wheel_->Guarantee()->setValue(*plan.guarantee);
+    if (plan.effort) wheel_->Effort()->setValue(*plan.effort);
+    if (plan.history && QString::fromStdString(*plan.history) != history_->LoadedPath())
+        history_->Load(QString::fromStdString(*plan.history));
 }
 
 void ResultsWindow::keyPressEvent(QKeyEvent* event) {

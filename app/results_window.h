@@ -8,6 +8,7 @@
 #include "conditions/condition_text_parts.h"
 #include "history/draw_history.h"
 #include "output/survivors.h"
+#include "plan/plan.h"
 
 class QLabel;
 class QPushButton;
@@ -91,6 +92,13 @@ class ResultsWindow : public QWidget {
     bool HitsBusy() const;
     QTabWidget* Pages() const { return pages_; }
 
+    // 方案: the button whose menu saves and opens plans, and the window's
+    // part of a plan (the conditions with 容错 and 必须, 上期开奖, the wheel's
+    // settings, the history file), read and set as if typed.
+    QPushButton* PlanButton() const { return planButton_; }
+    void AddPlanParts(Plan& plan) const;
+    void ApplyPlanParts(const Plan& plan);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Closing stops every work under way: a wheel, a check, a save, a count.
@@ -114,6 +122,8 @@ class ResultsWindow : public QWidget {
 
     std::shared_ptr<const RunRecord> run_;        // the run's own survivors
     bool hitsStopped_ = false;                    // closing stopped a count of hits
+    bool placed_ = false;                         // opened once: placed where it was left
+    QPushButton* planButton_ = nullptr;
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
     QLabel* note_;
     RowsTable* table_;

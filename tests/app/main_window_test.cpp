@@ -88,6 +88,7 @@ TEST_F(MainWindowTest, EveryControlStandsWhereTheWindowDescriptionPutsIt) {
     // The window's children from the bottom of the stack to the top, controls only.
     QStringList stack;
     for (QObject* child : window_.children()) {
+        if (!child->isWidgetType()) continue;  // a key's shortcut, a helper: nothing shown
         const QString name = child->objectName();
         if (!name.endsWith("_arrows") && name != "查看结果按钮") stack.prepend(name);
     }

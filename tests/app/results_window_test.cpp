@@ -25,7 +25,9 @@
 
 #include "app/chinese_dialogs.h"
 #include "app/history_view.h"
+#include "app/conditions_panel.h"
 #include "app/main_window.h"
+#include "app/plan_desk.h"
 #include "app/run_handler.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
@@ -494,6 +496,80 @@ TEST_F(ResultsTest, NothingStaleAndNothingLeftRunning) {
     EXPECT_EQ(status->text(), "");
     EXPECT_FALSE(wheel->findChild<QPushButton*>("继续优化按钮")->isEnabled());
     EXPECT_TRUE(warning->isHidden());
+}
+
+// A plan keeps everything the player typed, byte for byte, and brings it back
+// as if typed; one opened before the first run waits for the results window.
+TEST_F(ResultsTest, APlanKeepsThePlayersWorkAndBringsItBack) {
+    const std::string path = folder_ + "方案.txt";
+    PlanDesk* plans = window_.Plans();
+    // Before any run: the main window's boxes at once, the rest once the window opens.
+    std::ofstream(path) << "号码 = 1,2,3,4,5,6,7,8,9,10,11,12\n奇数 = 2\n偶数 = 2\n和值大于 = -3\n和值小于 =\n"
+                           "分解数 = 13\n条件 exclude 必须 = 4\n条件 group = 1,2|1:2\n条件 group = 5,6|1\n"
+                           "条件 group = 7|0:1\n条件 group = 8|0:1\n条件 group = 9|0:1\n容错 = 1\n"
+                           "上期开奖 = 1,2\n旋转矩阵 = 全部组合\n保 = 2\n努力 = 4\n";
+    ASSERT_TRUE(plans->Open(QString::fromStdString(path)));
+    EXPECT_EQ(window_.GetControlText("和值大于"), "");  // no such box: the plan set only the six
+    EXPECT_EQ(window_.GetControlText("前数文本框"), "-3");
+    EXPECT_EQ(window_.GetControlText("后数文本框"), "");
+    window_.SetControlText("后数文本框", "100");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    ConditionsPanel* panel = results->Conditions();
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "4");
+    EXPECT_TRUE(results->findChild<QCheckBox*>("杀号必须")->isChecked());
+    ASSERT_NE(Condition(results, "号码组5"), nullptr) << "a fifth group row was added";
+    EXPECT_EQ(Condition(results, "号码组5")->text(), "9");
+    EXPECT_EQ(panel->Tolerance(), 1);
+    EXPECT_EQ(panel->LastDrawText(), "1,2");
+    EXPECT_EQ(results->Wheels()->Base()->currentIndex(), 1);
+    EXPECT_EQ(results->Wheels()->Guarantee()->value(), 2);
+    EXPECT_EQ(results->Wheels()->Effort()->value(), 4);
+
+    // Saved and opened again after everything changed: all of it comes back.
+    Condition(results, "跨度编辑框")->setText(" 3: ");
+    const Plan saved = plans->Current();
+    ASSERT_TRUE(plans->Save(QString::fromStdString(path)));
+    window_.SetControlText("编辑框1", "-");
+    Condition(results, "杀号编辑框")->clear();
+    Condition(results, "跨度编辑框")->clear();
+    panel->SetTolerance(0);
+    results->Wheels()->Effort()->setValue(1);
+    ASSERT_TRUE(plans->Open(QString::fromStdString(path)));
+    EXPECT_TRUE(plans->Current() == saved);
+    EXPECT_EQ(Condition(results, "跨度编辑框")->text(), " 3: ");
+    EXPECT_EQ(window_.GetControlText("编辑框1"), "1,2,3,4,5,6,7,8,9,10,11,12");
+
+    // A plan that cannot be used says why in a box, naming the line, and changes nothing.
+    std::ofstream(path, std::ios::trunc) << "号码 = 1,2\n努力 = 10\n";
+    EXPECT_FALSE(plans->Open(QString::fromStdString(path)));
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_EQ(boxes_.shown.back().text, "方案 方案.txt 第 2 行：努力须为 1 到 9 的整数，而不是 “10”");
+    EXPECT_TRUE(plans->Current() == saved);
+    std::filesystem::remove(path);
+}
+
+// The window opens where the player left it, at this start and the next.
+TEST_F(ResultsTest, TheResultsWindowOpensWhereItWasLeft) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    // The test screen is narrower than the window can be: its height and top
+    // are what can be kept as they were.
+    const QRect room = results->screen()->availableGeometry();
+    results->setGeometry(room.left(), room.top() + 37, results->width(), room.height() - 100);
+    const QRect left = results->geometry();
+    QTest::keyClick(results, Qt::Key_Escape);
+    ProgramState state = testing_support::StartState();
+    MainWindow next(state, [&] { return OnStartClicked(next, state, &next); });
+    next.Open();
+    QTest::mouseClick(next.findChild<QPushButton*>("按钮1"), Qt::LeftButton);
+    QTest::mouseClick(next.ResultsButton(), Qt::LeftButton);
+    ASSERT_NE(next.Results(), nullptr);
+    WaitForTheCount(next.Results());
+    EXPECT_EQ(next.Results()->geometry().top(), left.top());
+    EXPECT_EQ(next.Results()->height(), left.height());
 }
 
 TEST_F(ResultsTest, CheckingLinesShowsTheRowsTheyMiss) {
