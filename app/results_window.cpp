@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QMenu>
 #include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,7 +120,21 @@ void ResultsWindow::LayOut() {
                        "表中的注会中几个号码，以及走势图"));
     connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
     connect(save, &QPushButton::clicked, export_, &RowsExport::AskWhereToSave);
-    connect(history, &QPushButton::clicked, history_, &HistoryPanel::AskForFile);
+    // 历史…: a file, or one of those opened of late.
+    auto* historyMenu = new QMenu(history);
+    connect(historyMenu, &QMenu::aboutToShow, this, [this, historyMenu] {
+        historyMenu->clear();
+        historyMenu->addAction(QStringLiteral("打开开奖历史…"), history_, &HistoryPanel::AskForFile);
+        const QStringList recent = RecentFiles(QStringLiteral("历史"));
+        if (!recent.isEmpty()) historyMenu->addSeparator();
+        for (const QString& path : recent) {
+            historyMenu->addAction(QFileInfo(path).fileName(), this, [this, path] {
+                AddRecentFile(QStringLiteral("历史"), path);
+                history_->Load(path);
+            })->setToolTip(path);
+        }
+    });
+    history->setMenu(historyMenu);
 
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);

@@ -12,6 +12,7 @@
 
 #include "app/grouped_text.h"
 #include "app/job_strip.h"
+#include "app/remembered.h"
 #include "app/results_model.h"
 #include "convert/message_box.h"
 #include "output/atomic_file.h"
@@ -191,9 +192,10 @@ bool RowsExport::Busy() const { return strip_->Busy(); }
 void RowsExport::AskWhereToSave() {
     QString filter;
     const QString path = QFileDialog::getSaveFileName(
-        window_, QStringLiteral("保存结果"), QStringLiteral("结果.txt"),
+        window_, QStringLiteral("保存结果"), LastFolder(QStringLiteral("保存")) + QStringLiteral("/结果.txt"),
         QStringLiteral("文本文件 (*.txt);;CSV 文件 (*.csv)"), &filter);
     if (path.isEmpty()) return;
+    RememberFolder(QStringLiteral("保存"), path);
     QString target = path;
     if (QFileInfo(target).suffix().isEmpty())
         target += filter.contains(QStringLiteral("csv")) ? ".csv" : ".txt";

@@ -15,6 +15,7 @@
 
 #include "app/grouped_text.h"
 #include "app/job_strip.h"
+#include "app/remembered.h"
 #include "convert/message_box.h"
 #include "input/input_limits.h"
 
@@ -192,9 +193,10 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
 void WheelPanel::AskForLinesFile() {
     if (Busy() || !survivors_) return;
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("检查自己的注"), QString(),
+        this, QStringLiteral("检查自己的注"), LastFolder(QStringLiteral("检查")),
         QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
     if (path.isEmpty()) return;
+    RememberFolder(QStringLiteral("检查"), path);
     // Read on the work's thread, within the limit of a file of lines.
     CheckLinesFrom(
         [file = QFile::encodeName(path).toStdString()](const ProgressCheck& progress) {
