@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -95,6 +96,7 @@ void ConditionsPanel::AddRepeatedRow(const ConditionKind& kind) {
         at = rowsLayout_->indexOf(row.line) + 1;
     }
     AddRow(at, kind, count + 1);
+    OrderFocus();  // the new row's fields come where it stands
 }
 
 void ConditionsPanel::AddMoveButtons(QBoxLayout* line, const Row& row) {
@@ -234,6 +236,7 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     statusLine->addWidget(status_, 1);
     statusLine->addWidget(cancel_);
     outer->addLayout(statusLine);
+    OrderFocus();
 }
 
 QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
@@ -320,7 +323,37 @@ bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* ConditionsPanel::FirstField() const { return tolerance_; }
-QWidget* ConditionsPanel::LastField() const { return quick_.back(); }
+QWidget* ConditionsPanel::LastField() const { return cancel_; }
+
+namespace {
+
+// The widgets Tab reaches in a layout, in the layout's order (into rows and
+// the scrolled area).
+void CollectFocusable(const QLayout* layout, std::vector<QWidget*>& widgets) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (const QLayout* inner = item->layout()) {
+            CollectFocusable(inner, widgets);
+        } else if (QWidget* widget = item->widget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+                if (area->widget() != nullptr && area->widget()->layout() != nullptr)
+                    CollectFocusable(area->widget()->layout(), widgets);
+            } else if ((widget->focusPolicy() & Qt::TabFocus) != 0) {
+                widgets.push_back(widget);
+            } else if (widget->layout() != nullptr) {
+                CollectFocusable(widget->layout(), widgets);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ConditionsPanel::OrderFocus() {
+    std::vector<QWidget*> widgets;
+    CollectFocusable(layout(), widgets);
+    for (std::size_t i = 1; i < widgets.size(); ++i) setTabOrder(widgets[i - 1], widgets[i]);
+}
 
 void ConditionsPanel::SetTexts(const ConditionTexts& texts) {
     // A repeated kind gets the rows its texts need.

@@ -91,6 +91,8 @@ class ConditionsPanel : public QGroupBox {
     // The first field of the row of a kind, by its option.
     QLineEdit* FieldOf(std::string_view key) const;
     ConditionText TextOf(const Row& row) const;
+    // Tab goes through the panel as it stands on screen, top to bottom.
+    void OrderFocus();
 
     QVBoxLayout* rowsLayout_;
     QSpinBox* tolerance_;

@@ -18,6 +18,7 @@
 
 #include "app/control_label.h"
 #include "app/control_table.h"
+#include "app/enter_clicks.h"
 #include "app/group_size.h"
 #include "app/plan_desk.h"
 #include "app/results_window.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(ProgramState& state, std::function<RunResult()> onStartCl
     plans_ = new PlanDesk(*this);
     auto* openPlan = new QShortcut(QKeySequence::Open, this);
     connect(openPlan, &QShortcut::activated, this, [this] { plans_->AskToOpen(this); });
+
+    ClickFocusedButtonsOnEnter(*this);
 
     SetFocusOrder();
     NameTheBoxes();

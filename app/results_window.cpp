@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/conditions_panel.h"
+#include "app/enter_clicks.h"
 #include "app/grouped_text.h"
 #include "app/history_panel.h"
 #include "app/history_view.h"
@@ -68,6 +69,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     });
     BuildWheel();
     LayOut();
+    ClickFocusedButtonsOnEnter(*this);
 }
 
 void ResultsWindow::BuildTable() {

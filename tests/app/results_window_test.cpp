@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -921,6 +922,21 @@ TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
     QTest::keyClick(results->Table(), Qt::Key_Tab);
     EXPECT_FALSE(results->Table()->hasFocus());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "历史按钮");
+    // Tab goes down 更多条件 as it stands on screen, into a row added later too.
+    const auto after = [](QWidget* from) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(after(results->findChild<QWidget*>("容错框"))->objectName(), "胆码编辑框");
+    EXPECT_EQ(after(results->findChild<QWidget*>("号码组4必须"))->objectName(), "号码组添加按钮");
+    EXPECT_EQ(after(results->findChild<QWidget*>("号码组添加按钮"))->objectName(), "跨度编辑框");
+    auto* more = results->findChild<QWidget*>("号码组添加按钮");
+    more->setFocus();
+    QTest::keyClick(more, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(QTest::qWaitFor([results] { return Condition(results, "号码组5") != nullptr && Condition(results, "号码组5")->isVisible(); }, 1000))
+        << "the keypad's Enter clicks a focused button";
+    EXPECT_EQ(after(results->findChild<QWidget*>("号码组4必须"))->objectName(), "号码组5");
     const std::pair<const char*, const char*> names[] = {
         {"胆码编辑框", "胆码"},          {"杀号编辑框", "杀号"}, {"号码组1", "号码组1 号码"},
         {"号码组1个数", "号码组1 个数"}, {"跨度编辑框", "跨度"}, {"连号编辑框", "最长连号"},
@@ -962,10 +978,19 @@ TEST(ResultsWindow, ASaveOfManyGigabytesAsksFirst) {
     EXPECT_EQ(results.Status()->text(), "未保存 huge.txt");
 }
 
-TEST(ChineseDialogs, TheStandardDialogsSpeakChinese) {
+TEST(ChineseDialogs, TheStandardDialogsSpeakChineseUnderAnyLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());  // as under LANG=C
     ASSERT_TRUE(LoadChineseDialogTexts(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "另存为");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs)) << "the desktop's own would speak English";
+    QFileDialog dialog(nullptr, QStringLiteral("打开"));
+    auto* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_FALSE(lookIn->text().contains(QStringLiteral("Look"))) << lookIn->text().toStdString();
+    QLocale::setDefault(before);
 }
 
 TEST(ResultsWindow, SaysWhenItShowsOnlyTheFirstRows) {
