@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+
+#include "app/phrase_wrap_label.h"
 #include <QStringList>
 #include <sstream>
 
@@ -28,11 +30,10 @@ HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions,
       conditions_(conditions),
       setting_(std::move(setting)),
       view_(new HistoryView(window)),
-      funnel_(new QLabel(window)),
+      funnel_(new PhraseWrapLabel(window)),
       hits_(new JobStrip(QStringLiteral("历史命中"), window)),
       reading_(new JobStrip(QStringLiteral("历史"), window)) {
     funnel_->setObjectName(QStringLiteral("历史漏斗"));
-    funnel_->setWordWrap(true);
     funnel_->hide();
     hits_->Say(QString());
     reading_->Say(QString());

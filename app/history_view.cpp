@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/grouped_text.h"
 #include "app/trend_model.h"
 
 namespace xuanhao {
@@ -55,7 +56,7 @@ HistoryView::HistoryView(QWidget* parent)
 
 void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history,
                              const std::vector<std::int32_t>& candidates, const QString& name) {
-    QString text = QStringLiteral("%1：%2 期").arg(name).arg(history->draws.size());
+    QString text = QStringLiteral("%1：%2 期").arg(name, Grouped(history->draws.size()));
     const QString by = QString::fromStdString(history->orderedBy);
     if (history->reversed) {
         text += QStringLiteral("（按%1，文件从新到旧，已按从旧到新排列）").arg(by);
@@ -67,7 +68,7 @@ void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history,
         for (const SkippedLine& line : history->firstSkipped)
             lines << QStringLiteral("第 %1 行：%2").arg(line.line).arg(QString::fromStdString(line.reason));
         text += QStringLiteral("，跳过 %1 行（%2%3）")
-                    .arg(history->skipped)
+                    .arg(Grouped(history->skipped))
                     .arg(lines.join(QStringLiteral("；")))
                     .arg(history->skipped > history->firstSkipped.size() ? QStringLiteral("…") : QString());
     }

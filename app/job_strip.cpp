@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include "app/phrase_wrap_label.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
@@ -17,11 +19,10 @@ constexpr int kBarSteps = 1000;
 
 JobStrip::JobStrip(const QString& name, QWidget* parent)
     : QWidget(parent),
-      text_(new QLabel(this)),
+      text_(new PhraseWrapLabel(this)),
       bar_(new QProgressBar(this)),
       cancel_(new QPushButton(QStringLiteral("取消"), this)) {
     text_->setObjectName(name + QStringLiteral("状态"));
-    text_->setWordWrap(true);
     bar_->setObjectName(name + QStringLiteral("进度"));
     bar_->setRange(0, kBarSteps);
     bar_->setTextVisible(false);

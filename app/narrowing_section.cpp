@@ -1,6 +1,8 @@
 #include "app/narrowing_section.h"
 
 #include <QLabel>
+
+#include "app/phrase_wrap_label.h"
 #include <QStringList>
 #include <QTimer>
 
@@ -17,11 +19,10 @@ namespace xuanhao {
 NarrowingSection::NarrowingSection(QWidget* window)
     : QObject(window),
       panel_(new ConditionsPanel(window)),
-      funnel_(new QLabel(window)),
+      funnel_(new PhraseWrapLabel(window)),
       count_(new NarrowingCount(this)),
       recountSoon_(new QTimer(this)) {
     funnel_->setObjectName(QStringLiteral("漏斗"));
-    funnel_->setWordWrap(true);
     // A change of the conditions recounts once typing pauses; a newer count supersedes an older.
     recountSoon_->setSingleShot(true);
     recountSoon_->setInterval(250);

@@ -1,0 +1,70 @@
+#include "app/phrase_wrap_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "app/history_view.h"
+
+namespace xuanhao {
+namespace {
+
+const QString kFunnel = QStringLiteral(
+    "全部组合 6,724,520 → 奇偶比 1,942,080 → 和值 1,332,057 → 分解数 656,353 → 更多条件 155,555");
+
+// However narrow, a line breaks only between phrases, and says all of them in order.
+TEST(PhraseWrapLabel, BreaksOnlyBetweenPhrasesAndLosesNothing) {
+    PhraseWrapLabel label(nullptr);
+    label.setText(kFunnel);
+    const QStringList stages = kFunnel.split(QStringLiteral(" → "));
+    for (const int width : {2000, 600, 300, 150, 20}) {
+        SCOPED_TRACE(width);
+        const QStringList lines = label.LinesAt(width);
+        EXPECT_EQ(lines.join(' '), kFunnel) << "nothing lost, nothing added";
+        for (const QString& stage : stages) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(stage); }))
+                << "a stage is never broken: " << stage.toStdString();
+        }
+        for (const QString& line : lines)
+            if (line.size() > 0 && line != lines.back()) EXPECT_TRUE(line.endsWith(QStringLiteral("→")));
+        if (width >= 2000) EXPECT_EQ(lines.size(), 1);
+        if (width <= 20) EXPECT_EQ(lines.size(), stages.size());
+    }
+    EXPECT_GT(label.heightForWidth(150), label.heightForWidth(2000));
+    // A count of hits breaks after its commas and the colon that ends its heading, never inside 中 6：12 期.
+    label.setText(QStringLiteral("开奖历史命中（300 期，对表中全部 155,555 组）：中 7：5 期，中 6：12 期"));
+    const QStringList parts = label.LinesAt(120);
+    EXPECT_GT(parts.size(), 2);
+    for (int l = 0; l + 1 < parts.size(); ++l) {
+        const bool atAMark = parts[l].endsWith(QStringLiteral("，")) || parts[l].endsWith(QStringLiteral("）：")) ||
+                             parts[l + 1].startsWith(QStringLiteral("（"));
+        EXPECT_TRUE(atAMark) << parts[l].toStdString() << " | " << parts[l + 1].toStdString();
+    }
+    EXPECT_EQ(parts.join(QString()), label.text());
+}
+
+TEST(PhraseWrapLabel, APhraseWiderThanTheLabelIsElidedWithTheWholeTextAsTooltip) {
+    PhraseWrapLabel label(nullptr);
+    label.setText(kFunnel);
+    label.resize(60, 200);
+    label.grab();  // painted
+    EXPECT_EQ(label.toolTip(), kFunnel);
+    label.resize(2000, 40);
+    label.grab();
+    EXPECT_EQ(label.toolTip(), QString());
+}
+
+TEST(HistoryView, TheCaptionGroupsItsCounts) {
+    auto history = std::make_shared<DrawHistory>();
+    for (int d = 0; d < 2000; ++d) history->draws.push_back({std::to_string(d), {1, 2, 3}});
+    history->skipped = 1234;
+    history->firstSkipped = {{7, "不是开奖号码"}};
+    HistoryView view(nullptr);
+    view.SetHistory(history, {1, 2, 3}, QStringLiteral("开奖.txt"));
+    const QString caption = view.findChild<QLabel*>("历史说明")->text();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("开奖.txt：2,000 期"))) << caption.toStdString();
+    EXPECT_NE(caption.indexOf(QStringLiteral("跳过 1,234 行")), -1) << caption.toStdString();
+}
+
+}  // namespace
+}  // namespace xuanhao
