@@ -176,6 +176,7 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     lastDraw_->setPlaceholderText(QStringLiteral("空着用开奖历史的最新一期"));
     lastDraw_->setToolTip(QStringLiteral("重号、邻号与这一期比较。例：3,8,15,22,31"));
     lastDraw_->setClearButtonEnabled(true);
+    lastDraw_->installEventFilter(this);  // a set the quick sets may fill too
     connect(lastDraw_, &QLineEdit::textChanged, this, &ConditionsPanel::Changed);
     lastDrawNote_->setParent(rowsArea);
     lastDrawNote_->setObjectName(QStringLiteral("上期开奖说明"));
@@ -194,7 +195,7 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     for (std::size_t k = 0; k < quick_.size(); ++k) {
         quick_[k] = new QPushButton(names[k], rowsArea);
         quick_[k]->setObjectName(names[k] + QStringLiteral("按钮"));
-        quick_[k]->setToolTip(tips[k] + QStringLiteral("（到最后点过的 胆码、杀号 或 号码组 框）"));
+        quick_[k]->setToolTip(tips[k] + QStringLiteral("（填到最后用鼠标或键盘进入的号码框：胆码、杀号、号码组、上期开奖等）"));
         quick_[k]->setEnabled(false);
         connect(quick_[k], &QPushButton::clicked, this, [this, k] {
             QStringList numbers;
@@ -213,20 +214,6 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
             quickTarget_ = row.fields[0];
     }
     if (quickTarget_ == nullptr) quickTarget_ = rows_.front().fields[0];
-    // Focus goes down the panel: 容错, each row's fields, the last draw, the quick sets.
-    QWidget* before = tolerance_;
-    for (const Row& row : rows_) {
-        for (QLineEdit* field : row.fields) {
-            setTabOrder(before, field);
-            before = field;
-        }
-    }
-    setTabOrder(before, lastDraw_);
-    before = lastDraw_;
-    for (QPushButton* quick : quick_) {
-        setTabOrder(before, quick);
-        before = quick;
-    }
     status_->setObjectName(QStringLiteral("条件计数"));
     status_->setWordWrap(true);
     cancel_->setObjectName(QStringLiteral("条件取消按钮"));

@@ -116,4 +116,16 @@ bool ClassTally::AddToSums(SumsTerms& terms, std::int32_t groupSize) const {
     return true;
 }
 
+std::string ClassCountsText(std::span<const std::int32_t> row, const ClassTally::ClassOf& classOf,
+                            std::size_t classes) {
+    std::vector<std::int64_t> counts(classes, 0);
+    for (const std::int32_t member : row) {
+        const int c = classOf(member);
+        if (c >= 0 && static_cast<std::size_t>(c) < classes) ++counts[static_cast<std::size_t>(c)];
+    }
+    std::string text;
+    for (std::size_t c = 0; c < classes; ++c) text += (c > 0 ? ":" : "") + std::to_string(counts[c]);
+    return text;
+}
+
 }  // namespace xuanhao

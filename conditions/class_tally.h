@@ -33,4 +33,9 @@ class ClassTally : public Condition {
     std::size_t classes_;
 };
 
+// The counts of each class among a row's members, joined by ':' ("2:2:1");
+// members of no class are not counted.
+std::string ClassCountsText(std::span<const std::int32_t> row, const ClassTally::ClassOf& classOf,
+                            std::size_t classes);
+
 }  // namespace xuanhao

@@ -162,6 +162,10 @@ struct ConditionKind {
     Result<std::shared_ptr<const Condition>> (*read)(std::span<const std::string> texts,
                                                        const std::string& name,
                                                        const ConditionSetting& setting) = nullptr;
+    // Where the kind is a ratio players read off a chart: a draw's ratio as
+    // the chart shows it ("3:2", by the setting's defaults); empty where the
+    // setting leaves it undefined.
+    std::string (*ratio)(std::span<const std::int32_t> draw, const ConditionSetting& setting) = nullptr;
 };
 
 }  // namespace xuanhao

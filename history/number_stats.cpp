@@ -13,9 +13,12 @@ constexpr std::int64_t kMostTabledRange = 1 << 22;
 // current stretch began (the draw after the last that held it).
 struct MissRun {
     std::uint64_t appeared = 0, longest = 0, after = 0;
+    std::uint64_t run = 0, longestRun = 0;  // draws in a row that held it: now, and at most
 
     void Held(std::uint64_t draw) {
         if (appeared > 0 && draw + 1 == after) return;  // held twice in one draw
+        run = appeared > 0 && draw == after ? run + 1 : 1;
+        longestRun = std::max(longestRun, run);
         ++appeared;
         longest = std::max(longest, draw - after);
         after = draw + 1;
@@ -75,6 +78,10 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
         stats.appeared = runs[slot].appeared;
         stats.currentMiss = runs[slot].Current(draws.size());
         stats.longestMiss = runs[slot].Longest(draws.size());
+        stats.longestRun = runs[slot].longestRun;
+        // The stretches without it: before it first came, between its draws, and now.
+        stats.averageMiss = static_cast<double>(draws.size() - stats.appeared) /
+                            static_cast<double>(stats.appeared + 1);
         all.push_back(stats);
     }
     return all;

@@ -13,6 +13,10 @@ struct NumberStats {
     std::uint64_t appeared = 0;     // 出现: draws that held it
     std::uint64_t currentMiss = 0;  // 当前遗漏: draws since it last came (all of them when never)
     std::uint64_t longestMiss = 0;  // 最大遗漏: the longest stretch of draws without it, the current one too
+    std::uint64_t longestRun = 0;   // 最大连出: the most draws in a row that held it
+    // 平均遗漏: the mean length of its stretches without it (before it first
+    // came, between its draws and the current one, empty ones too), as charts count it.
+    double averageMiss = 0;
 };
 
 // Every value among the candidates and the draws, ascending.

@@ -47,6 +47,11 @@ XUANHAO_CONDITION_KIND(big_small){
     .order = 70,
     .fields = kFields,
     .read = ReadBigSmall,
+    .ratio = [](std::span<const std::int32_t> draw, const ConditionSetting& setting) -> std::string {
+        if (!setting.largest) return {};
+        const std::int64_t split = *setting.largest / 2 + 1;
+        return ClassCountsText(draw, [split](std::int64_t v) { return v >= split ? 0 : 1; }, 2);
+    },
 };
 
 }  // namespace xuanhao

@@ -41,6 +41,9 @@ XUANHAO_CONDITION_KIND(prime_composite){
         tally->coversAllInTwo = true;
         return std::shared_ptr<const Condition>(std::move(tally));
     },
+    .ratio = [](std::span<const std::int32_t> draw, const ConditionSetting&) {
+        return ClassCountsText(draw, [](std::int64_t v) { return IsPrimeOrOne(v) ? 0 : 1; }, 2);
+    },
 };
 
 }  // namespace xuanhao

@@ -12,6 +12,9 @@ constexpr ConditionField kFields[] = {
      "除以 3 余 0、余 1、余 2 的号码各几个（余数取 0 到 2，−1 算 2 路）。例：2:2:1,2:1:2"},
 };
 
+// The remainder by 3, 0 to 2 (−1 is 2).
+int RoadOf(std::int64_t v) { return static_cast<int>((v % 3 + 3) % 3); }
+
 }  // namespace
 
 XUANHAO_CONDITION_KIND(road012){
@@ -26,8 +29,10 @@ XUANHAO_CONDITION_KIND(road012){
         auto patterns = ParsePatterns(texts[0], name, 3);
         if (!patterns) return Failure{patterns.Message()};
         if (patterns->empty()) return std::shared_ptr<const Condition>();
-        return std::shared_ptr<const Condition>(std::make_shared<ClassTally>(
-            [](std::int64_t v) { return static_cast<int>((v % 3 + 3) % 3); }, std::move(*patterns)));
+        return std::shared_ptr<const Condition>(std::make_shared<ClassTally>(RoadOf, std::move(*patterns)));
+    },
+    .ratio = [](std::span<const std::int32_t> draw, const ConditionSetting&) {
+        return ClassCountsText(draw, RoadOf, 3);
     },
 };
 

@@ -34,6 +34,12 @@ XUANHAO_CONDITION_KIND(zones){
         return std::shared_ptr<const Condition>(std::make_shared<ClassTally>(
             [largest, zones](std::int64_t v) { return ZoneOf(v, largest, zones); }, std::move(*patterns)));
     },
+    // Three zones, as charts show them.
+    .ratio = [](std::span<const std::int32_t> draw, const ConditionSetting& setting) -> std::string {
+        if (!setting.largest) return {};
+        const std::int64_t largest = *setting.largest;
+        return ClassCountsText(draw, [largest](std::int64_t v) { return ZoneOf(v, largest, 3); }, 3);
+    },
 };
 
 }  // namespace xuanhao

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "conditions/condition_kinds.h"
@@ -142,6 +143,36 @@ TEST(Conditions, TheSplitOfBigAndSmallFollowsTheLargestCandidate) {
         EXPECT_TRUE(PassesConditions(*allBig, std::vector<std::int32_t>{split}));
         EXPECT_FALSE(PassesConditions(*allBig, std::vector<std::int32_t>{split - 1}));
     }
+}
+
+// A chart's ratio of a draw is the pattern its condition passes it with.
+TEST(ConditionKinds, ARatioIsThePatternItsConditionPasses) {
+    ConditionSetting setting;
+    setting.largest = 33;
+    const std::vector<std::int32_t> draw = {1, 2, 3, 17, 18, 33};
+    const std::pair<const char*, const char*> ratios[] = {
+        {"big-small", "3:3"}, {"prime-composite", "4:2"}, {"road012", "3:1:2"}, {"zones", "3:2:1"}};
+    std::set<std::string> withRatio;
+    for (const ConditionKind* kind : ConditionKinds())
+        if (kind->ratio != nullptr) withRatio.insert(std::string(kind->key));
+    EXPECT_EQ(withRatio.size(), std::size(ratios));
+    std::mt19937 random(5);
+    for (const auto& [key, ratio] : ratios) {
+        SCOPED_TRACE(key);
+        const ConditionKind* kind = FindConditionKind(key);
+        ASSERT_NE(kind, nullptr);
+        ASSERT_NE(kind->ratio, nullptr);
+        EXPECT_EQ(kind->ratio(draw, setting), ratio);
+        for (int round = 0; round < 200; ++round) {
+            std::vector<std::int32_t> any;
+            for (int m = 0; m < 6; ++m) any.push_back(std::uniform_int_distribution<int>(-3, 40)(random));
+            const std::string text = kind->ratio(any, setting);
+            const auto passes = ParseConditions({{key, {text}}}, setting);
+            ASSERT_TRUE(passes) << passes.Message();
+            EXPECT_TRUE(PassesConditions(*passes, any)) << text;
+        }
+    }
+    EXPECT_EQ(FindConditionKind("big-small")->ratio(draw, ConditionSetting{}), "") << "no largest, no split";
 }
 
 // 重号 and 邻号 need a last draw; past draws are tested against the one before.

@@ -139,10 +139,13 @@ TEST(StatsOfNumbers, CountsAppearancesAndMisses) {
     const std::vector<NumberStats> stats = StatsOfNumbers(draws, {6, 1, 2});
     struct Row {
         std::int32_t value;
-        std::uint64_t appeared, current, longest;
+        std::uint64_t appeared, current, longest, run;
+        double average;
     };
-    // 1: draws 1 and 3, missing 2 since; longest 2. 6: never, all 5.
-    const Row rows[] = {{1, 2, 2, 2}, {2, 4, 0, 1}, {3, 1, 3, 3}, {4, 2, 1, 2}, {5, 1, 0, 4}, {6, 0, 5, 5}};
+    // 1: draws 1 and 3, missing 2 since; longest 2; stretches 0, 1, 2. 2: draws
+    // 1, 2, 4, 5: two in a row, stretches 0, 0, 1, 0, 0. 6: never, all 5.
+    const Row rows[] = {{1, 2, 2, 2, 1, 1.0}, {2, 4, 0, 1, 2, 0.2}, {3, 1, 3, 3, 1, 2.0},
+                        {4, 2, 1, 2, 2, 1.0}, {5, 1, 0, 4, 1, 2.0}, {6, 0, 5, 5, 0, 5.0}};
     ASSERT_EQ(stats.size(), std::size(rows));
     for (std::size_t i = 0; i < stats.size(); ++i) {
         SCOPED_TRACE(rows[i].value);
@@ -150,6 +153,8 @@ TEST(StatsOfNumbers, CountsAppearancesAndMisses) {
         EXPECT_EQ(stats[i].appeared, rows[i].appeared);
         EXPECT_EQ(stats[i].currentMiss, rows[i].current);
         EXPECT_EQ(stats[i].longestMiss, rows[i].longest);
+        EXPECT_EQ(stats[i].longestRun, rows[i].run);
+        EXPECT_DOUBLE_EQ(stats[i].averageMiss, rows[i].average);
     }
     const MissTable misses(draws, {1, 6});
     const auto missesAt = [&misses](std::size_t draw) {
