@@ -299,9 +299,13 @@ void ConditionsPanel::ShowRowNote(const QString& row, const QString& note) {
 
 void ConditionsPanel::SetQuickSets(const std::vector<std::int32_t>& last,
                                    const std::vector<std::int32_t>& hot,
-                                   const std::vector<std::int32_t>& cold) {
+                                   const std::vector<std::int32_t>& cold, const QString& basis) {
     quickSets_ = {last, hot, cold};
     for (std::size_t k = 0; k < quick_.size(); ++k) quick_[k]->setEnabled(!quickSets_[k].empty());
+    const QString into = QStringLiteral("（填到最后用鼠标或键盘进入的号码框：胆码、杀号、号码组、上期开奖等）");
+    quick_[0]->setToolTip(QStringLiteral("填入上一期开出的号码") + into);
+    quick_[1]->setToolTip(QStringLiteral("填入%1开得最多的 %2 个号码；次数一样时取小号").arg(basis).arg(hot.size()) + into);
+    quick_[2]->setToolTip(QStringLiteral("填入%1遗漏最久的 %2 个号码；遗漏一样时取小号").arg(basis).arg(cold.size()) + into);
 }
 
 bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {

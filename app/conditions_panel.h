@@ -49,8 +49,10 @@ class ConditionsPanel : public QGroupBox {
     void ShowRowNote(const QString& row, const QString& note);
     // The sets a click puts into the set field last in focus (号码组1 at
     // first): the last draw's numbers, the most frequent, the longest missing.
+    // `basis` names the draws they come from (最近 30 期); ties go to the
+    // smaller number, as their tooltips say.
     void SetQuickSets(const std::vector<std::int32_t>& last, const std::vector<std::int32_t>& hot,
-                      const std::vector<std::int32_t>& cold);
+                      const std::vector<std::int32_t>& cold, const QString& basis);
 
     // The last draw as typed (上期开奖); empty: the history's latest.
     QString LastDrawText() const;

@@ -12,6 +12,7 @@
 #include "app/conditions_panel.h"
 #include "app/grouped_text.h"
 #include "app/history_view.h"
+#include "app/trend_model.h"
 #include "app/job_strip.h"
 #include "conditions/condition_text_parts.h"
 #include "history/back_test.h"
@@ -33,6 +34,7 @@ HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions,
       funnel_(new PhraseWrapLabel(window)),
       hits_(new JobStrip(QStringLiteral("历史命中"), window)),
       reading_(new JobStrip(QStringLiteral("历史"), window)) {
+    connect(view_, &HistoryView::RangeChanged, this, &HistoryPanel::ShowQuickSets);
     funnel_->setObjectName(QStringLiteral("历史漏斗"));
     funnel_->hide();
     hits_->Say(QString());
@@ -91,10 +93,11 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
             draws_ = read;
             path_ = path;
             reading_->Say(QString());
+            const Result<ConditionSetting> setting = setting_();
             view_->SetHistory(
                 read,
                 RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}),
-                name);
+                name, setting ? *setting : ConditionSetting{});
             emit Loaded();  // before the figures: the latest draw is the conditions' last draw
             ShowFigures();
             CountHits();
@@ -146,13 +149,16 @@ void HistoryPanel::ShowFigures() {
                  : !alone->Any() ? QString()
                                  : share(DrawsPassing(draws_->draws, run_->lineSize, *alone)));
     }
-    const std::optional<std::vector<std::int32_t>> candidates =
-        RunCandidates(run_->texts, run_->lineSize);
+    ShowQuickSets();
+}
+
+void HistoryPanel::ShowQuickSets() {
+    // Over the draws the 走势图 shows: its range decides what is hot and cold.
+    if (!draws_ || !run_) return;
+    const TrendModel& shown = *view_->Model();
     const QuickSets quick =
-        QuickSetsOf(draws_->draws,
-                    StatsOfNumbers(draws_->draws, candidates.value_or(std::vector<std::int32_t>{})),
-                    static_cast<std::size_t>(std::max(1, run_->lineSize)));
-    conditions_->SetQuickSets(quick.last, quick.hot, quick.cold);
+        QuickSetsOf(shown.Draws(), shown.Stats(), static_cast<std::size_t>(std::max(1, run_->lineSize)));
+    conditions_->SetQuickSets(quick.last, quick.hot, quick.cold, view_->RangeName());
 }
 
 void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {

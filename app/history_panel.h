@@ -42,6 +42,8 @@ class HistoryPanel : public QObject {
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
     // The history's figures for the texts and conditions as they are now.
     void ShowFigures();
+    // 上期号码, 热号 and 冷号 of the draws the 走势图 shows.
+    void ShowQuickSets();
     // The lines whose hits are counted: a wheel's, or every survivor.
     void SetLines(std::shared_ptr<const RunRecord> lines, bool wheel);
     // How the lines would have matched the draws, counted anew.

@@ -1,18 +1,32 @@
 #include "app/history_view.h"
 
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/grouped_text.h"
+#include "app/remembered.h"
 #include "app/trend_model.h"
+#include "convert/message_box.h"
 
 namespace xuanhao {
 
 namespace {
+
+constexpr int kMostPictureDraws = 500;
+constexpr int kRanges[] = {30, 50, 100, 0};  // 0: all
 
 // Draws the 出现次数 of a number as a bar behind its count.
 class FrequencyBars : public QStyledItemDelegate {
@@ -20,9 +34,9 @@ class FrequencyBars : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        const QVariant share = index.data(TrendModel::kShareRole);
+        const QVariant share = index.data(TrendSummary::kShareRole);
         if (share.isValid()) {
-            const QRect cell = option.rect.adjusted(3, 2, -3, -2);
+            const QRect cell = option.rect.adjusted(2, 2, -2, -2);
             const int height = static_cast<int>(cell.height() * share.toDouble());
             painter->fillRect(QRect(cell.left(), cell.bottom() - height + 1, cell.width(), height),
                               QColor(0x90, 0xCA, 0xF9));
@@ -31,31 +45,82 @@ class FrequencyBars : public QStyledItemDelegate {
     }
 };
 
+// A table of the chart: compact rows, no editing, and the labels on the left.
+void SetUpTable(QTableView* table) {
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setMinimumSectionSize(8);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+}
+
 }  // namespace
 
 HistoryView::HistoryView(QWidget* parent)
-    : QWidget(parent), summary_(new QLabel(this)), chart_(new QTableView(this)), model_(new TrendModel(this)) {
+    : QWidget(parent),
+      summary_(new QLabel(this)),
+      range_(new QComboBox(this)),
+      savePicture_(new QPushButton(QStringLiteral("另存为图片…"), this)),
+      chart_(new QTableView(this)),
+      foot_(new QTableView(this)),
+      model_(new TrendModel(this)),
+      summaryModel_(new TrendSummary(this, *model_)) {
     setObjectName(QStringLiteral("走势图页"));
     summary_->setObjectName(QStringLiteral("历史说明"));
     summary_->setWordWrap(true);
     summary_->setText(QStringLiteral("还没有开奖历史：用 历史… 打开一个开奖号码文件（每行一期）。"));
+    range_->setObjectName(QStringLiteral("走势图范围"));
+    range_->setAccessibleName(QStringLiteral("显示"));
+    range_->setToolTip(QStringLiteral("走势图、统计和 热号、冷号 只看这些期"));
+    for (const int draws : kRanges)
+        range_->addItem(draws > 0 ? QStringLiteral("最近 %1 期").arg(draws) : QStringLiteral("全部"), draws);
+    range_->setCurrentIndex(static_cast<int>(std::size(kRanges)) - 1);
+    savePicture_->setObjectName(QStringLiteral("另存为图片按钮"));
+    savePicture_->setToolTip(QStringLiteral("把走势图和统计存成 PNG 图片"));
+    savePicture_->setEnabled(false);
     chart_->setObjectName(QStringLiteral("走势图"));
     chart_->setModel(model_);
-    chart_->setItemDelegate(new FrequencyBars(chart_));
-    chart_->verticalHeader()->hide();
-    chart_->verticalHeader()->setDefaultSectionSize(20);
-    chart_->horizontalHeader()->setDefaultSectionSize(30);
-    chart_->horizontalHeader()->setMinimumSectionSize(24);
-    chart_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    chart_->setTabKeyNavigation(false);
+    SetUpTable(chart_);
+    foot_->setObjectName(QStringLiteral("走势图统计"));
+    foot_->setModel(summaryModel_);
+    foot_->setItemDelegate(new FrequencyBars(foot_));
+    SetUpTable(foot_);
+    // The statistics stand under the chart's columns and scroll with them.
+    foot_->horizontalHeader()->hide();
+    foot_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    foot_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    foot_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    chart_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // the foot leaves room for it too
+    connect(chart_->horizontalScrollBar(), &QScrollBar::valueChanged, foot_->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(chart_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) { foot_->setColumnWidth(column, size); });
+    connect(range_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowDraws();
+        emit RangeChanged();
+    });
+    connect(savePicture_, &QPushButton::clicked, this, &HistoryView::AskWhereToSavePicture);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(summary_, 1);
+    bar->addWidget(range_);
+    bar->addWidget(savePicture_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(summary_);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
     layout->addWidget(chart_, 1);
+    // The foot leaves room under the chart's scroll bar, so that its columns line up.
+    auto* foot = new QHBoxLayout;
+    foot->setSpacing(0);
+    foot->addWidget(foot_);
+    foot->addSpacing(chart_->verticalScrollBar()->sizeHint().width());
+    layout->addLayout(foot);
 }
 
-void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history,
-                             const std::vector<std::int32_t>& candidates, const QString& name) {
+void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history, const std::vector<std::int32_t>& candidates,
+                             const QString& name, const ConditionSetting& setting) {
     QString text = QStringLiteral("%1：%2 期").arg(name, Grouped(history->draws.size()));
     const QString by = QString::fromStdString(history->orderedBy);
     if (history->reversed) {
@@ -73,9 +138,130 @@ void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history,
                     .arg(history->skipped > history->firstSkipped.size() ? QStringLiteral("…") : QString());
     }
     summary_->setText(text);
-    model_->SetHistory(std::move(history), candidates);
-    chart_->resizeColumnToContents(0);
+    history_ = std::move(history);
+    candidates_ = candidates;
+    setting_ = setting;
+    savePicture_->setEnabled(true);
+    ShowDraws();
+}
+
+void HistoryView::SetRange(int draws) {
+    for (int i = 0; i < range_->count(); ++i)
+        if (range_->itemData(i).toInt() == draws) range_->setCurrentIndex(i);
+}
+
+int HistoryView::Range() const { return range_->currentData().toInt(); }
+
+QString HistoryView::RangeName() const {
+    const std::size_t all = history_ ? history_->draws.size() : 0;
+    const int range = Range();
+    return range > 0 && static_cast<std::size_t>(range) < all ? QStringLiteral("最近 %1 期").arg(range)
+                                                              : QStringLiteral("全部 %1 期").arg(Grouped(all));
+}
+
+void HistoryView::ShowDraws() {
+    if (!history_) return;
+    const std::vector<Draw>& all = history_->draws;
+    const std::size_t range = Range() > 0 ? std::min(all.size(), static_cast<std::size_t>(Range())) : all.size();
+    model_->SetDraws(std::vector<Draw>(all.end() - static_cast<std::ptrdiff_t>(range), all.end()), candidates_,
+                     setting_);
+    summaryModel_->Update();
+    FitColumns(chart_);
+    MatchHeaders();
     chart_->scrollToBottom();
+}
+
+void HistoryView::FitColumns(QTableView* table) const {
+    // A number's column is as narrow as two digits (or its own) need; a figure's fits its texts.
+    QFont bold = table->font();  // a drawn number is shown bold
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int digits = metrics.horizontalAdvance(QStringLiteral("00")) + 8;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (c < model_->NumberColumns()) {
+            const int own = metrics.horizontalAdvance(QString::number(model_->Stats()[static_cast<std::size_t>(c)].value)) + 8;
+            table->setColumnWidth(c, std::max(digits, own));
+        } else {
+            table->resizeColumnToContents(c);
+        }
+    }
+}
+
+void HistoryView::MatchHeaders() {
+    // The labels on the left are as wide in both tables, so that columns line up.
+    const int width = std::max(chart_->verticalHeader()->sizeHint().width(), foot_->verticalHeader()->sizeHint().width());
+    chart_->verticalHeader()->setFixedWidth(width);
+    foot_->verticalHeader()->setFixedWidth(width);
+    for (int c = 0; c < model_->columnCount(); ++c) foot_->setColumnWidth(c, chart_->columnWidth(c));
+    const int rows = summaryModel_->rowCount();
+    foot_->setFixedHeight(rows * foot_->verticalHeader()->defaultSectionSize() + 2 * foot_->frameWidth());
+}
+
+int HistoryView::WidthWanted() const {
+    int width = chart_->verticalHeader()->width() + chart_->verticalScrollBar()->sizeHint().width() +
+                2 * chart_->frameWidth();
+    for (int c = 0; c < model_->NumberColumns(); ++c) width += chart_->columnWidth(c);
+    return width;
+}
+
+QImage HistoryView::Picture() const {
+    // Tables as large as their contents, off screen, painted one above the other.
+    const int draws = std::min(model_->rowCount(), kMostPictureDraws);
+    QTableView chart;
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.setModel(model_);
+    SetUpTable(&chart);
+    chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int r = 0; r < model_->rowCount() - draws; ++r) chart.setRowHidden(r, true);
+    QTableView foot;
+    foot.setAttribute(Qt::WA_DontShowOnScreen);
+    foot.setModel(summaryModel_);
+    foot.setItemDelegate(new FrequencyBars(&foot));
+    SetUpTable(&foot);
+    foot.horizontalHeader()->hide();
+    foot.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    foot.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int labels = std::max(chart_->verticalHeader()->width(), foot_->verticalHeader()->width());
+    int width = labels + 2 * chart.frameWidth();
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        chart.setColumnWidth(c, chart_->columnWidth(c));
+        foot.setColumnWidth(c, chart_->columnWidth(c));
+        width += chart_->columnWidth(c);
+    }
+    chart.verticalHeader()->setFixedWidth(labels);
+    foot.verticalHeader()->setFixedWidth(labels);
+    const int row = chart.verticalHeader()->defaultSectionSize();
+    chart.resize(width, chart_->horizontalHeader()->height() + draws * row + 2 * chart.frameWidth());
+    foot.resize(width, summaryModel_->rowCount() * row + 2 * foot.frameWidth());
+    chart.show();
+    foot.show();
+    QImage picture(width, chart.height() + foot.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    chart.render(&painter, QPoint(0, 0));
+    foot.render(&painter, QPoint(0, chart.height()));
+    return picture;
+}
+
+bool HistoryView::SavePicture(const QString& path) {
+    QSaveFile file(path);  // whole or not at all: an old file stays as it was
+    const bool saved = file.open(QIODevice::WriteOnly) && Picture().save(&file, "PNG") && file.commit();
+    if (!saved) {
+        ShowMessage(QStringLiteral("无法保存图片 %1：%2").arg(path, file.errorString()).toStdString(), 0, "走势图");
+        return false;
+    }
+    return true;
+}
+
+void HistoryView::AskWhereToSavePicture() {
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为图片"),
+                                                LastFolder(QStringLiteral("图片")) + QStringLiteral("/走势图.png"),
+                                                QStringLiteral("PNG 图片 (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    RememberFolder(QStringLiteral("图片"), path);
+    SavePicture(path);
 }
 
 }  // namespace xuanhao

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -156,6 +157,15 @@ void ResultsWindow::LayOut() {
     pages_->addTab(tablePage, QStringLiteral("结果"));
     pages_->addTab(history_->View(), QStringLiteral("走势图"));
     pages_->setCornerWidget(planButton_, Qt::TopRightCorner);
+    // The 走势图 opens the window wider where its numbers need it and the screen has room.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (pages_->widget(page) != history_->View()) return;
+        const int more = history_->View()->WidthWanted() - pages_->currentWidget()->width();
+        if (more <= 0) return;
+        const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+        resize(std::min(width() + more, room), height());
+        KeepOnScreen(*this);
+    });
     auto* results = new QVBoxLayout;
     results->addWidget(warning_);
     results->addWidget(narrowing_->Funnel());

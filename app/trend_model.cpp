@@ -4,58 +4,71 @@
 #include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <cmath>
+
+#include "conditions/condition_kinds.h"
+#include "conditions/row_measures.h"
 
 namespace xuanhao {
 
-void TrendModel::SetHistory(std::shared_ptr<const DrawHistory> history,
-                            const std::vector<std::int32_t>& candidates) {
+namespace {
+
+const QColor kSummaryGrey(0xF2, 0xF2, 0xF2);
+
+}  // namespace
+
+void TrendModel::SetDraws(std::vector<Draw> draws, const std::vector<std::int32_t>& candidates,
+                          const ConditionSetting& setting) {
     beginResetModel();
-    history_ = std::move(history);
-    stats_ = history_ ? StatsOfNumbers(history_->draws, candidates) : std::vector<NumberStats>{};
+    draws_ = std::move(draws);
+    stats_ = StatsOfNumbers(draws_, candidates);
     std::vector<std::int32_t> values;
     for (const NumberStats& stats : stats_) values.push_back(stats.value);
-    misses_ = history_ ? MissTable(history_->draws, values) : MissTable{};
-    mostAppeared_ = 0;
-    for (const NumberStats& stats : stats_) mostAppeared_ = std::max(mostAppeared_, stats.appeared);
+    misses_ = MissTable(draws_, values);
+    // The figures of each draw: its sum, span and odd:even, then the ratios.
+    figureHeadings_ = {QStringLiteral("和值"), QStringLiteral("跨度"), QStringLiteral("奇偶比")};
+    std::vector<const ConditionKind*> ratios;
+    for (const ConditionKind* kind : ConditionKinds()) {
+        if (kind->ratio == nullptr) continue;
+        ratios.push_back(kind);
+        figureHeadings_ << QString::fromUtf8(kind->label.data(), static_cast<qsizetype>(kind->label.size()));
+    }
+    figures_.clear();
+    for (const Draw& draw : draws_) {
+        std::int64_t sum = 0;
+        std::size_t odd = 0;
+        for (const std::int32_t n : draw.numbers) {
+            sum += n;
+            odd += (static_cast<std::uint32_t>(n) & 1U) != 0 ? 1 : 0;
+        }
+        QStringList texts = {QString::number(sum), QString::number(SpanOf(draw.numbers)),
+                             QStringLiteral("%1:%2").arg(odd).arg(draw.numbers.size() - odd)};
+        for (const ConditionKind* kind : ratios) texts << QString::fromStdString(kind->ratio(draw.numbers, setting));
+        figures_.push_back(std::move(texts));
+    }
     endResetModel();
 }
 
 int TrendModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !history_ ? 0 : DrawRows() + kSummaryRows;
+    return parent.isValid() ? 0 : static_cast<int>(draws_.size());
 }
 
 int TrendModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || !history_ ? 0 : static_cast<int>(stats_.size()) + 1;
+    return parent.isValid() || draws_.empty() ? 0 : NumberColumns() + static_cast<int>(figureHeadings_.size());
 }
 
 QVariant TrendModel::data(const QModelIndex& index, int role) const {
-    if (!history_ || !index.isValid()) return {};
-    const int row = index.row();
-    const int column = index.column() - 1;
-    const bool summary = row >= DrawRows();
+    if (!index.isValid()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const int column = index.column();
     if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
-    if (column < 0) {
-        if (role != Qt::DisplayRole) return {};
-        static const QString kNames[kSummaryRows] = {QStringLiteral("出现次数"), QStringLiteral("当前遗漏"),
-                                                     QStringLiteral("最大遗漏")};
-        if (summary) return kNames[row - DrawRows()];
-        const std::string& label = history_->draws[static_cast<std::size_t>(row)].label;
-        return label.empty() ? QStringLiteral("第 %1 期").arg(row + 1) : QString::fromStdString(label);
-    }
-    const NumberStats& stats = stats_[static_cast<std::size_t>(column)];
-    if (summary) {
-        const int which = row - DrawRows();
-        if (role == Qt::DisplayRole) {
-            return QVariant::fromValue<qulonglong>(which == kAppeared      ? stats.appeared
-                                                   : which == kCurrentMiss ? stats.currentMiss
-                                                                           : stats.longestMiss);
-        }
-        if (role == kShareRole && which == kAppeared)
-            return mostAppeared_ > 0 ? static_cast<double>(stats.appeared) / static_cast<double>(mostAppeared_) : 0.0;
-        if (role == Qt::BackgroundRole) return QBrush(QColor(0xF2, 0xF2, 0xF2));
+    if (column >= NumberColumns()) {
+        if (role == Qt::DisplayRole) return figures_[row][column - NumberColumns()];
+        if (role == Qt::BackgroundRole) return QBrush(kSummaryGrey);
         return {};
     }
-    const std::uint32_t miss = misses_.At(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
+    const NumberStats& stats = stats_[static_cast<std::size_t>(column)];
+    const std::uint32_t miss = misses_.At(row, static_cast<std::size_t>(column));
     const bool drawn = miss == 0;
     switch (role) {
         case Qt::DisplayRole:
@@ -78,9 +91,61 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == 0) return QStringLiteral("期号");
-    return stats_[static_cast<std::size_t>(section - 1)].value;
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) {
+        const std::string& label = draws_[static_cast<std::size_t>(section)].label;
+        return label.empty() ? QStringLiteral("第 %1 期").arg(section + 1) : QString::fromStdString(label);
+    }
+    if (section < NumberColumns()) return stats_[static_cast<std::size_t>(section)].value;
+    return figureHeadings_[section - NumberColumns()];
+}
+
+TrendSummary::TrendSummary(QObject* parent, const TrendModel& chart) : QAbstractTableModel(parent), chart_(chart) {}
+
+void TrendSummary::Update() {
+    beginResetModel();
+    mostAppeared_ = 0;
+    for (const NumberStats& stats : chart_.Stats()) mostAppeared_ = std::max(mostAppeared_, stats.appeared);
+    endResetModel();
+}
+
+int TrendSummary::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || chart_.Draws().empty() ? 0 : kRows;
+}
+
+int TrendSummary::columnCount(const QModelIndex& parent) const { return chart_.columnCount(parent); }
+
+QVariant TrendSummary::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
+    // 出现次数 has its bar behind it, not the grey.
+    if (role == Qt::BackgroundRole) return index.row() == kAppeared ? QVariant() : QVariant(QBrush(kSummaryGrey));
+    if (index.column() >= chart_.NumberColumns()) return {};
+    const NumberStats& stats = chart_.Stats()[static_cast<std::size_t>(index.column())];
+    const int which = index.row();
+    if (role == Qt::DisplayRole) {
+        switch (which) {
+            case kAppeared: return QVariant::fromValue<qulonglong>(stats.appeared);
+            case kAverageMiss: return QVariant::fromValue<qulonglong>(static_cast<qulonglong>(std::lround(stats.averageMiss)));
+            case kLongestMiss: return QVariant::fromValue<qulonglong>(stats.longestMiss);
+            case kLongestRun: return QVariant::fromValue<qulonglong>(stats.longestRun);
+            default: return QVariant::fromValue<qulonglong>(stats.currentMiss);
+        }
+    }
+    if (role == Qt::ToolTipRole && which == kAverageMiss) return QString::number(stats.averageMiss, 'f', 2);
+    if (role == kShareRole && which == kAppeared)
+        return mostAppeared_ > 0 ? static_cast<double>(stats.appeared) / static_cast<double>(mostAppeared_) : 0.0;
+    return {};
+}
+
+QVariant TrendSummary::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal) return chart_.headerData(section, orientation, role);
+    if (role != Qt::DisplayRole) return {};
+    static const QString kNames[kRows] = {QStringLiteral("出现次数"), QStringLiteral("平均遗漏"),
+                                          QStringLiteral("最大遗漏"), QStringLiteral("最大连出"),
+                                          QStringLiteral("当前遗漏")};
+    return kNames[section];
 }
 
 }  // namespace xuanhao

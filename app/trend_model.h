@@ -1,35 +1,42 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "conditions/condition.h"
 #include "history/draw_history.h"
 #include "history/number_stats.h"
 
 namespace xuanhao {
 
-// The 走势图 as a table: a row for each past draw, oldest at the top, its
-// label, then a column for each number among the candidates and the draws:
-// the number itself where the draw held it (marked), else how many draws it
-// has been missing (遗漏). Three rows close the table: how often each number
-// came (出现次数, with a bar), its 当前遗漏 and its 最大遗漏.
+// The 走势图 as two tables on the same columns: a column for each number
+// among the candidates and the draws, then each draw's 和值, 跨度, 奇偶比
+// and the ratios of the conditions that have one (大小比, 012路比…).
+//
+// TrendModel: a row for each draw shown, oldest at the top, headed by its
+// label: the number itself where the draw held it (marked), else how many
+// draws it has been missing (遗漏). TrendSummary: the statistics players read
+// under such a chart, over the same draws: 出现次数 (with a bar), 平均遗漏,
+// 最大遗漏, 最大连出 and 当前遗漏.
 class TrendModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit TrendModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-    void SetHistory(std::shared_ptr<const DrawHistory> history, const std::vector<std::int32_t>& candidates);
+    // The draws shown (the last few of a history, or all of it) and what
+    // the conditions' ratios read beside them.
+    void SetDraws(std::vector<Draw> draws, const std::vector<std::int32_t>& candidates,
+                  const ConditionSetting& setting);
 
-    // The summary rows, after the draws.
-    enum Summary { kAppeared = 0, kCurrentMiss = 1, kLongestMiss = 2, kSummaryRows = 3 };
-    // Role of a cell's share of the most appearances (for the bar of 出现次数).
-    static constexpr int kShareRole = Qt::UserRole + 1;
     // Role: whether the draw of the row held the column's number.
     static constexpr int kDrawnRole = Qt::UserRole + 2;
 
-    int DrawRows() const { return history_ ? static_cast<int>(history_->draws.size()) : 0; }
+    const std::vector<Draw>& Draws() const { return draws_; }
     const std::vector<NumberStats>& Stats() const { return stats_; }
+    int NumberColumns() const { return static_cast<int>(stats_.size()); }
+    const QStringList& FigureHeadings() const { return figureHeadings_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,9 +44,32 @@ class TrendModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::shared_ptr<const DrawHistory> history_;
-    std::vector<NumberStats> stats_;                  // by column
+    std::vector<Draw> draws_;
+    std::vector<NumberStats> stats_;  // by number column
     MissTable misses_;
+    QStringList figureHeadings_;
+    std::vector<QStringList> figures_;  // by draw: the figure columns' texts
+};
+
+class TrendSummary : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    TrendSummary(QObject* parent, const TrendModel& chart);
+
+    enum Row { kAppeared, kAverageMiss, kLongestMiss, kLongestRun, kCurrentMiss, kRows };
+    // Role of a cell's share of the most appearances (for the bar of 出现次数).
+    static constexpr int kShareRole = Qt::UserRole + 1;
+
+    // The chart's draws changed.
+    void Update();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  private:
+    const TrendModel& chart_;
     std::uint64_t mostAppeared_ = 0;
 };
 

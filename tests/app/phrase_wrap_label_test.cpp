@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QTableView>
 
 #include "app/history_view.h"
+#include "app/trend_model.h"
 
 namespace xuanhao {
 namespace {
@@ -64,6 +69,46 @@ TEST(HistoryView, TheCaptionGroupsItsCounts) {
     const QString caption = view.findChild<QLabel*>("历史说明")->text();
     EXPECT_TRUE(caption.startsWith(QStringLiteral("开奖.txt：2,000 期"))) << caption.toStdString();
     EXPECT_NE(caption.indexOf(QStringLiteral("跳过 1,234 行")), -1) << caption.toStdString();
+}
+
+// The last 30 draws: the chart, its statistics and what is hot and cold
+// follow; the picture holds them all and is written whole.
+TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
+    auto history = std::make_shared<DrawHistory>();
+    for (int d = 0; d < 120; ++d)
+        history->draws.push_back({std::to_string(2026001 + d), {1 + d % 33, 1 + (d + 7) % 33, 1 + (d * 5) % 33}});
+    HistoryView view(nullptr);
+    std::vector<std::int32_t> candidates;
+    for (int n = 1; n <= 35; ++n) candidates.push_back(n);
+    view.SetHistory(history, candidates, QStringLiteral("开奖.txt"));
+    EXPECT_EQ(view.Model()->rowCount(), 120) << "all at first";
+    EXPECT_EQ(view.RangeName(), "全部 120 期");
+    int changed = 0;
+    QObject::connect(&view, &HistoryView::RangeChanged, [&changed] { ++changed; });
+    view.SetRange(30);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(view.RangeName(), "最近 30 期");
+    ASSERT_EQ(view.Model()->rowCount(), 30);
+    EXPECT_EQ(view.Model()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "2026091");
+    std::uint64_t appeared = 0;
+    for (const NumberStats& stats : view.Model()->Stats()) appeared += stats.appeared;
+    std::uint64_t held = 0;  // distinct numbers of the last 30 draws, counted plainly
+    for (std::size_t d = 90; d < 120; ++d) {
+        std::vector<std::int32_t> numbers = history->draws[d].numbers;
+        std::sort(numbers.begin(), numbers.end());
+        held += static_cast<std::uint64_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
+    }
+    EXPECT_EQ(appeared, held) << "the statistics are of the 30 shown";
+    // 35 numbers as narrow as two digits need.
+    EXPECT_LT(view.WidthWanted(), 35 * 40);
+    const QImage picture = view.Picture();
+    const int row = view.Chart()->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(picture.height(), (30 + 5) * row);
+    EXPECT_GE(picture.width(), view.WidthWanted() - 40);
+    const QString path = QString::fromStdString(::testing::TempDir()) + QStringLiteral("走势图.png");
+    ASSERT_TRUE(view.SavePicture(path));
+    EXPECT_EQ(QImage(path).size(), picture.size());
+    QFile::remove(path);
 }
 
 }  // namespace

@@ -625,20 +625,31 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
         results->Hits()->text().toStdString(),
         "开奖历史命中（5 期，对表中全部 2 组）：中 7：2 期，中 6：1 期，中 4：1 期，中 2：1 期");
 
-    // 走势图: the draws oldest first, then 出现次数, 当前遗漏 and 最大遗漏.
+    // 走势图: the draws oldest first, each headed by its label, then their figures;
+    // under them 出现次数, 平均遗漏, 最大遗漏, 最大连出 and 当前遗漏.
     QAbstractItemModel* chart = results->History()->Chart()->model();
-    ASSERT_EQ(chart->rowCount(), 5 + 3);
-    EXPECT_EQ(chart->index(0, 0).data().toString(), "1");
-    const auto column = [chart](int value) {
-        for (int c = 1; c < chart->columnCount(); ++c)
-            if (chart->headerData(c, Qt::Horizontal).toInt() == value) return c;
+    QAbstractItemModel* foot = results->History()->Foot()->model();
+    ASSERT_EQ(chart->rowCount(), 5);
+    ASSERT_EQ(foot->rowCount(), 5);
+    EXPECT_EQ(chart->headerData(0, Qt::Vertical).toString(), "1");
+    EXPECT_EQ(foot->headerData(3, Qt::Vertical).toString(), "最大连出");
+    const auto column = [chart](const QVariant& heading) {
+        for (int c = 0; c < chart->columnCount(); ++c)
+            if (chart->headerData(c, Qt::Horizontal) == heading) return c;
         return -1;
     };
     EXPECT_EQ(chart->index(0, column(2)).data().toInt(), 2) << "drawn: the number";
     EXPECT_EQ(chart->index(1, column(2)).data().toInt(), 1) << "missing: draws since";
-    EXPECT_EQ(chart->index(5, column(12)).data().toInt(), 5) << "出现次数";
-    EXPECT_EQ(chart->index(6, column(88)).data().toInt(), 2) << "当前遗漏";
-    EXPECT_EQ(chart->index(7, column(99)).data().toInt(), 5) << "最大遗漏 of a number never drawn";
+    EXPECT_EQ(chart->index(0, column(QStringLiteral("和值"))).data().toString(), "56");
+    EXPECT_EQ(chart->index(0, column(QStringLiteral("奇偶比"))).data().toString(), "0:7");
+    EXPECT_EQ(chart->index(0, column(QStringLiteral("跨度"))).data().toString(), "12");
+    EXPECT_NE(column(QStringLiteral("大小比")), -1);
+    EXPECT_NE(column(QStringLiteral("012路比")), -1);
+    EXPECT_EQ(foot->index(0, column(12)).data().toInt(), 5) << "出现次数";
+    EXPECT_EQ(foot->index(3, column(12)).data().toInt(), 5) << "最大连出";
+    EXPECT_EQ(foot->index(1, column(1)).data().toInt(), 2) << "平均遗漏: (5 - 2) / 3 rounded";
+    EXPECT_EQ(foot->index(4, column(88)).data().toInt(), 2) << "当前遗漏";
+    EXPECT_EQ(foot->index(2, column(99)).data().toInt(), 5) << "最大遗漏 of a number never drawn";
     EXPECT_EQ(
         results->History()->Summary()->text(),
         "开奖.txt：5 期（按期号，文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
@@ -659,6 +670,8 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
         QTest::qWaitFor([results] { return Condition(results, "杀号编辑框")->hasFocus(); }, 1000));
     auto* hot = results->findChild<QPushButton*>("热号按钮");
     ASSERT_TRUE(hot->isEnabled());
+    EXPECT_TRUE(hot->toolTip().startsWith(QStringLiteral("填入全部 5 期开得最多的 7 个号码；次数一样时取小号")))
+        << hot->toolTip().toStdString();
     QTest::mouseClick(hot, Qt::LeftButton);
     EXPECT_EQ(Condition(results, "杀号编辑框")->text(),
               "11,12,14,22,24,26,88");  // 88 and 11 come twice, as 90 does
