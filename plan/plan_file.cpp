@@ -147,7 +147,9 @@ Result<Plan> ReadPlan(std::string_view bytes, const std::string& name) {
         std::string_view line = lines[n];
         if (n == 0 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.remove_prefix(3);
         const auto fail = [&](const std::string& why) {
-            return Failure{"方案 " + name + " 第 " + std::to_string(n + 1) + " 行：" + why};
+            std::string message = "方案 " + name;
+            message.append(" 第 ").append(std::to_string(n + 1)).append(" 行：").append(why);
+            return Failure{message};
         };
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') continue;
@@ -181,11 +183,11 @@ Result<Plan> ReadPlan(std::string_view bytes, const std::string& name) {
         }
         Result<std::vector<std::string>> texts = Unescaped(value);
         if (!texts) return fail(texts.Message());
-        std::string& single = texts->front();
+        const std::string& single = texts->front();
         bool known = false;
         for (const auto& [textName, member] : kTexts) {
             if (key != textName) continue;
-            plan.*member = std::move(single);
+            plan.*member = single;
             known = true;
         }
         for (const NumberItem& number : kNumbers) {
@@ -199,10 +201,10 @@ Result<Plan> ReadPlan(std::string_view bytes, const std::string& name) {
             known = true;
         }
         if (key == "上期开奖") {
-            plan.lastDraw = std::move(single);
+            plan.lastDraw = single;
             known = true;
         } else if (key == "开奖历史") {
-            plan.history = std::move(single);
+            plan.history = single;
             known = true;
         } else if (key == "旋转矩阵") {
             if (single != kWheelBaseWords[0] && single != kWheelBaseWords[1])
