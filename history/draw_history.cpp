@@ -15,11 +15,14 @@ constexpr std::size_t kBytesBetweenChecks = 256 << 10;
 constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far shorter
 constexpr std::int32_t kLeastIssue = 10000;  // no lottery draws a number this large; a 期号 is
 
-// The part of a line before a special number, which follows "+" or "|".
-std::string_view BeforeSpecial(std::string_view line) {
-    std::size_t end = line.size();
-    for (const std::string_view mark : {"+", "|", "＋", "｜"}) end = std::min(end, line.find(mark));
-    return line.substr(0, end);
+// Where a special number (or a second zone) begins: at "+" or "|"; the mark's length.
+std::pair<std::size_t, std::size_t> SpecialMark(std::string_view line) {
+    std::pair<std::size_t, std::size_t> found{line.size(), 0};
+    for (const std::string_view mark : {"+", "|", "＋", "｜"}) {
+        const std::size_t at = line.find(mark);
+        if (at < found.first) found = {at, mark.size()};
+    }
+    return found;
 }
 
 bool Blank(std::string_view line) { return SplitFields(line).empty(); }
@@ -43,8 +46,9 @@ std::string DrawLineExample(std::int32_t drawSize) {
 
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress,
-                                    std::size_t skippedKept) {
+                                    std::size_t skippedKept, std::int32_t secondSize) {
     if (drawSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
+    const auto s2 = static_cast<std::size_t>(std::max(secondSize, 0));
     const std::optional<std::string> text = AsUtf8(bytes);
     if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
     const auto g = static_cast<std::size_t>(drawSize);
@@ -81,7 +85,28 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
             continue;
         }
         if (Blank(lines[n])) continue;
-        const std::vector<std::string_view> fields = SplitFields(BeforeSpecial(lines[n]));
+        const auto [markAt, markLength] = SpecialMark(lines[n]);
+        const std::vector<std::string_view> fields = SplitFields(lines[n].substr(0, markAt));
+        // The second zone: after the mark, or else the last numbers of the line.
+        std::vector<std::int32_t> second;
+        bool secondAfterMark = false;
+        if (s2 > 0 && markLength > 0) {
+            secondAfterMark = true;
+            bool numbers = true;
+            for (const std::string_view field : SplitFields(lines[n].substr(markAt + markLength))) {
+                const std::optional<std::int32_t> number = FieldNumber(field, false);
+                if (!number) {
+                    numbers = false;
+                    break;
+                }
+                second.push_back(*number);
+            }
+            if (!numbers || second.size() != s2) {
+                skip(n, "第二区应为 " + std::to_string(s2) + " 个号码");
+                continue;
+            }
+        }
+        const std::size_t wanted = g + (s2 > 0 && !secondAfterMark ? s2 : 0);  // numbers ending the line
         // Dates and weekdays, wherever they stand, are never numbers of the draw.
         std::vector<std::size_t> plain;  // the other fields, by index
         std::optional<std::string> date;
@@ -103,18 +128,24 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
             skip(n, "不是开奖号码");
             continue;
         }
-        if (trailing.size() < g || trailing.size() > g + 1) {
+        if (trailing.size() < wanted || trailing.size() > wanted + 1) {
             // A 期号 before the numbers is not counted among them.
             const bool issueFirst = trailing.back() >= kLeastIssue;
             skip(n, "有 " + std::to_string(trailing.size() - (issueFirst ? 1 : 0)) + " 个号码，每期应为 " +
-                        std::to_string(g) + " 个");
+                        std::to_string(wanted) + " 个");
             continue;
         }
         Read read;
         read.line = n;
-        read.draw.numbers.assign(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - g),
-                                 trailing.rend());
-        const std::size_t firstNumber = plain[plain.size() - g];
+        // trailing holds the line's last numbers from the end backwards.
+        const auto fromEnd = [&trailing](std::size_t count, std::size_t skipped) {
+            return std::vector<std::int32_t>(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - skipped - count),
+                                             trailing.rend() - static_cast<std::ptrdiff_t>(skipped));
+        };
+        const std::size_t secondInLine = wanted - g;
+        read.draw.numbers = fromEnd(g, secondInLine);
+        read.draw.second = secondAfterMark ? std::move(second) : fromEnd(secondInLine, 0);
+        const std::size_t firstNumber = plain[plain.size() - wanted];
         std::vector<std::size_t> labelPlain;
         for (std::size_t f = 0; f < fields.size(); ++f) {
             if (f >= firstNumber && std::find(plain.begin(), plain.end(), f) != plain.end()) continue;

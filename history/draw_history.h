@@ -15,6 +15,7 @@ namespace xuanhao {
 struct Draw {
     std::string label;
     std::vector<std::int32_t> numbers;
+    std::vector<std::int32_t> second;  // the second zone's (the blue ball, the 后区), when read with one
 };
 
 // A line of the file that holds no draw, and why.
@@ -55,8 +56,10 @@ inline constexpr std::size_t kEverySkipped = static_cast<std::size_t>(-1) / 2;
 // is a failure that says what a draw line must look like, and so is one that
 // is neither UTF-8 nor the Chinese code page. `progress` hears the share read
 // now and then, and may cancel.
+// With `secondSize`, a game's second zone is read too: the numbers after
+// "+" or "|", or else the last `secondSize` numbers of the line.
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
                                     const std::string& name, const ProgressCheck& progress = {},
-                                    std::size_t skippedKept = kSkippedShown);
+                                    std::size_t skippedKept = kSkippedShown, std::int32_t secondSize = 0);
 
 }  // namespace xuanhao

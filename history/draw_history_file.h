@@ -18,6 +18,6 @@ namespace xuanhao {
 Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
                                         std::int32_t drawSize, const std::string& name,
                                         const ProgressCheck& progress = {},
-                                        std::size_t skippedKept = kSkippedShown);
+                                        std::size_t skippedKept = kSkippedShown, std::int32_t secondSize = 0);
 
 }  // namespace xuanhao

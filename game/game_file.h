@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/result.h"
+#include "game/game.h"
+
+namespace xuanhao {
+
+// Reads a game as a plain text file a player can read and write (UTF-8 or
+// GBK, one item a line, `#` starting a comment):
+//   名称 = 双色球
+//   号码 = 1-33 开 6 选 6
+//   第二区 = 1-16 开 1 选 1
+//   单价 = 2
+//   奖级 四等奖 = 5+0, 4+1 200
+//   奖级 一等奖 = 6+1 浮动 5000000
+// A tier's matches are main+second (main alone without a second zone); its
+// amount is a whole number of 元, or 浮动 with the player's figure or none.
+// A line that cannot be used is a failure naming `name`, the line and why.
+Result<Game> ReadGame(std::string_view bytes, const std::string& name);
+
+}  // namespace xuanhao

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace xuanhao {
+
+// Sets of a zone's numbers as bit masks, a line or a draw each, so that the
+// numbers two share are a few popcounts away.
+class ZoneMasks {
+  public:
+    ZoneMasks(std::int32_t least, std::int32_t most)
+        : least_(least), words_((static_cast<std::size_t>(most - least) + 64) / 64) {}
+
+    std::size_t Words() const { return words_; }
+    // Adds the set's mask to `masks` (numbers outside the zone are left out).
+    void Add(std::span<const std::int32_t> numbers, std::vector<std::uint64_t>& masks) const {
+        const std::size_t at = masks.size();
+        masks.resize(at + words_, 0);
+        for (const std::int32_t n : numbers) {
+            if (n < least_) continue;
+            const auto bit = static_cast<std::size_t>(n - least_);
+            if (bit / 64 < words_) masks[at + bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+    }
+    // The numbers the set at `a` and the one at `b` share.
+    std::int32_t Shared(const std::uint64_t* a, const std::uint64_t* b) const {
+        int shared = 0;
+        for (std::size_t w = 0; w < words_; ++w) shared += std::popcount(a[w] & b[w]);
+        return shared;
+    }
+
+  private:
+    std::int32_t least_;
+    std::size_t words_;
+};
+
+}  // namespace xuanhao

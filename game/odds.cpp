@@ -1,0 +1,151 @@
+#include "game/odds.h"
+
+#include <cmath>
+#include <random>
+
+#include "game/line_masks.h"
+#include "game/prizes.h"
+#include "wheel/combinations.h"
+
+namespace xuanhao {
+
+namespace {
+
+// The chance that `picked` of a zone's numbers hold exactly `matches` of its `drawn`.
+double Hypergeometric(const GameZone& zone, std::int64_t picked, std::int64_t matches) {
+    const auto size = static_cast<std::uint64_t>(zone.Size());
+    const auto drawn = static_cast<std::uint64_t>(zone.drawn);
+    if (matches < 0 || matches > picked || static_cast<std::uint64_t>(matches) > drawn) return 0;
+    return static_cast<double>(Combinations(static_cast<std::uint64_t>(picked), static_cast<std::uint64_t>(matches))) *
+           static_cast<double>(Combinations(size - static_cast<std::uint64_t>(picked), drawn - static_cast<std::uint64_t>(matches))) /
+           static_cast<double>(Combinations(size, drawn));
+}
+
+}  // namespace
+
+Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
+            double mostSteps, std::uint64_t seed) {
+    const auto k = static_cast<std::size_t>(game.main.picked);
+    const std::size_t lineCount = k > 0 ? lines.size() / k : 0;
+    const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
+    const std::vector<std::vector<int>> tierAt = TierTable(game);
+    const std::size_t secondK = game.second ? static_cast<std::size_t>(game.second->picked) : 0;
+    const std::size_t tiers = game.tiers.size();
+    Odds odds;
+    odds.tiers.resize(tiers);
+
+    // Expected winners: every ticket alike.
+    for (std::size_t m = 0; m <= k; ++m) {
+        for (std::size_t s = 0; s <= secondK; ++s) {
+            const int tier = tierAt[m][s];
+            if (tier < 0) continue;
+            const double p = Hypergeometric(game.main, static_cast<std::int64_t>(k), static_cast<std::int64_t>(m)) *
+                             (game.second ? Hypergeometric(*game.second, static_cast<std::int64_t>(secondK),
+                                                           static_cast<std::int64_t>(s))
+                                          : 1.0);
+            const double tickets = static_cast<double>(lineCount) * static_cast<double>(variants);
+            odds.tiers[static_cast<std::size_t>(tier)].expected += p * tickets;
+            odds.any.expected += p * tickets;
+        }
+    }
+    if (lineCount == 0 || variants == 0) return odds;
+
+    // The second zone by how many of the picked the draw holds: its chance,
+    // and the tickets of each line holding j of the drawn.
+    std::vector<double> heldChance;
+    std::vector<std::vector<std::uint64_t>> choices;
+    if (game.second) {
+        const auto picked = static_cast<std::int64_t>(secondPicked.size());
+        for (std::int64_t held = 0; held <= std::min<std::int64_t>(picked, game.second->drawn); ++held) {
+            heldChance.push_back(Hypergeometric(*game.second, picked, held));
+            std::vector<std::uint64_t> byMatch(secondK + 1);
+            for (std::size_t j = 0; j <= secondK; ++j)
+                byMatch[j] = Combinations(static_cast<std::uint64_t>(held), j) *
+                             Combinations(static_cast<std::uint64_t>(picked - held), secondK - j);
+            choices.push_back(std::move(byMatch));
+        }
+    } else {
+        heldChance = {1.0};
+        choices = {{1}};
+    }
+
+    const ZoneMasks zone(game.main.least, game.main.most);
+    std::vector<std::uint64_t> lineMasks;
+    for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
+    std::vector<double> won(tiers, 0), sumSquares(tiers, 0);
+    double wonAny = 0, anySquares = 0;
+    std::vector<std::int32_t> draw(static_cast<std::size_t>(game.main.drawn));
+    std::vector<std::uint64_t> drawMask;
+    std::vector<std::uint64_t> byMatch(k + 1);
+    std::vector<double> chance(tiers);
+    // One main draw: the chance, over the second zone, that each tier is won.
+    const auto visit = [&](const std::vector<std::int32_t>& numbers) {
+        drawMask.clear();
+        zone.Add(numbers, drawMask);
+        std::fill(byMatch.begin(), byMatch.end(), 0);
+        for (std::size_t l = 0; l < lineCount; ++l)
+            ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+        std::fill(chance.begin(), chance.end(), 0.0);
+        double anyChance = 0;
+        for (std::size_t h = 0; h < heldChance.size(); ++h) {
+            std::vector<bool> hit(tiers, false);
+            bool any = false;
+            for (std::size_t m = 0; m <= k; ++m) {
+                if (byMatch[m] == 0) continue;
+                for (std::size_t j = 0; j <= secondK; ++j) {
+                    const int tier = tierAt[m][j];
+                    if (tier >= 0 && choices[h][j] > 0) hit[static_cast<std::size_t>(tier)] = any = true;
+                }
+            }
+            for (std::size_t t = 0; t < tiers; ++t) chance[t] += hit[t] ? heldChance[h] : 0.0;
+            anyChance += any ? heldChance[h] : 0.0;
+        }
+        for (std::size_t t = 0; t < tiers; ++t) {
+            won[t] += chance[t];
+            sumSquares[t] += chance[t] * chance[t];
+        }
+        wonAny += anyChance;
+        anySquares += anyChance * anyChance;
+        ++odds.drawsVisited;
+    };
+
+    const auto n = static_cast<std::uint32_t>(game.main.Size());
+    const auto d = static_cast<std::uint32_t>(game.main.drawn);
+    const double allDraws = static_cast<double>(Combinations(n, d));
+    odds.exact = allDraws * static_cast<double>(lineCount) <= mostSteps;
+    if (odds.exact) {
+        ForEachCombination(n, d, [&](const std::vector<std::uint32_t>& pick) {
+            for (std::size_t i = 0; i < pick.size(); ++i) draw[i] = game.main.least + static_cast<std::int32_t>(pick[i]);
+            visit(draw);
+            return true;
+        });
+    } else {
+        // Draws sampled uniformly: a shuffle's first d of the pool.
+        std::mt19937_64 random(seed);
+        std::vector<std::int32_t> pool(n);
+        for (std::uint32_t i = 0; i < n; ++i) pool[i] = game.main.least + static_cast<std::int32_t>(i);
+        const auto samples = static_cast<std::uint64_t>(std::max(1000.0, mostSteps / static_cast<double>(lineCount)));
+        for (std::uint64_t s = 0; s < samples; ++s) {
+            for (std::uint32_t i = 0; i < d; ++i) {
+                std::uniform_int_distribution<std::uint32_t> pickOne(i, n - 1);
+                std::swap(pool[i], pool[pickOne(random)]);
+            }
+            std::copy(pool.begin(), pool.begin() + d, draw.begin());
+            visit(draw);
+        }
+    }
+    const auto visited = static_cast<double>(odds.drawsVisited);
+    const auto finish = [&](TierOdds& figures, double sum, double squares) {
+        figures.atLeastOne = sum / visited;
+        if (!odds.exact) {
+            // The sample's 95 % interval of the mean.
+            const double variance = std::max(0.0, squares / visited - figures.atLeastOne * figures.atLeastOne);
+            figures.halfWidth = 1.96 * std::sqrt(variance / visited);
+        }
+    };
+    for (std::size_t t = 0; t < tiers; ++t) finish(odds.tiers[t], won[t], sumSquares[t]);
+    finish(odds.any, wonAny, anySquares);
+    return odds;
+}
+
+}  // namespace xuanhao

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "game/game.h"
+
+namespace xuanhao {
+
+// The odds of lines against a draw chosen uniformly among every draw the
+// game can make.
+struct TierOdds {
+    double atLeastOne = 0;  // that at least one ticket wins it
+    double halfWidth = 0;   // of its 95 % interval when estimated; 0 when exact
+    double expected = 0;    // winning tickets on average: the same for any lines of that count
+};
+
+struct Odds {
+    std::vector<TierOdds> tiers;  // by tier
+    TierOdds any;                 // any tier at all
+    bool exact = true;            // every draw was visited; else sampled
+    std::uint64_t drawsVisited = 0;
+};
+
+// Visits every main-zone draw where lines × draws stays within `mostSteps`
+// (the second zone is counted exactly by how many of the picked it holds);
+// beyond that, samples as many draws as the steps allow (`seed` fixes which)
+// and gives "at least one" with its 95 % interval. The expected counts are
+// always exact (hypergeometric).
+Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
+            double mostSteps = 1e9, std::uint64_t seed = 1);
+
+}  // namespace xuanhao

@@ -1,0 +1,82 @@
+#include "game/prizes.h"
+
+#include <algorithm>
+
+#include "game/line_masks.h"
+
+namespace xuanhao {
+
+std::vector<std::vector<int>> TierTable(const Game& game) {
+    const std::int32_t secondPicked = game.second ? game.second->picked : 0;
+    std::vector<std::vector<int>> table(static_cast<std::size_t>(game.main.picked) + 1,
+                                        std::vector<int>(static_cast<std::size_t>(secondPicked) + 1, -1));
+    for (std::int32_t m = 0; m <= game.main.picked; ++m)
+        for (std::int32_t s = 0; s <= secondPicked; ++s)
+            table[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)] = game.TierOf(m, s);
+    return table;
+}
+
+Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> lines,
+                               std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
+                               const ProgressCheck& progress) {
+    const auto k = static_cast<std::size_t>(game.main.picked);
+    if (lines.empty() || lines.size() % k != 0) return Failure{"每注应有 " + std::to_string(k) + " 个号码"};
+    const std::size_t lineCount = lines.size() / k;
+    const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
+    if (variants == 0) return Failure{"第二区选的号码不够一注"};
+    const ZoneMasks zone(game.main.least, game.main.most);
+    std::vector<std::uint64_t> lineMasks;
+    for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
+    const std::vector<std::vector<int>> tierAt = TierTable(game);
+    const std::size_t secondK = game.second ? static_cast<std::size_t>(game.second->picked) : 0;
+
+    PrizeTally tally;
+    tally.wins.assign(game.tiers.size(), 0);
+    tally.draws = draws.size();
+    tally.tickets = lineCount * variants;
+    tally.spent = static_cast<std::int64_t>(tally.tickets * draws.size()) * game.price;
+    std::vector<std::uint64_t> drawMask;
+    std::vector<std::uint64_t> byMatch(k + 1);  // lines by their main matches, this draw
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        if ((d & 0x3FF) == 0x3FF && progress &&
+            !progress(static_cast<double>(d) / static_cast<double>(draws.size()), d))
+            return Cancelled{};
+        drawMask.clear();
+        zone.Add(draws[d].numbers, drawMask);
+        std::fill(byMatch.begin(), byMatch.end(), 0);
+        for (std::size_t l = 0; l < lineCount; ++l)
+            ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+        // The second-zone choices by how many of the drawn they hold.
+        std::vector<std::uint64_t> choices(secondK + 1, 0);
+        if (game.second) {
+            std::size_t held = 0;
+            for (const std::int32_t n : secondPicked)
+                held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
+            for (std::size_t j = 0; j <= secondK; ++j)
+                choices[j] = Combinations(held, j) * Combinations(secondPicked.size() - held, secondK - j);
+        } else {
+            choices[0] = 1;
+        }
+        std::int64_t paid = 0;
+        for (std::size_t m = 0; m <= k; ++m) {
+            if (byMatch[m] == 0) continue;
+            for (std::size_t j = 0; j <= secondK; ++j) {
+                const int tier = tierAt[m][j];
+                if (tier < 0 || choices[j] == 0) continue;
+                const std::uint64_t won = byMatch[m] * choices[j];
+                const PrizeTier& prize = game.tiers[static_cast<std::size_t>(tier)];
+                tally.wins[static_cast<std::size_t>(tier)] += won;
+                paid += static_cast<std::int64_t>(won) * prize.amount.value_or(0);
+                tally.floatingWon = tally.floatingWon || prize.floating;
+            }
+        }
+        tally.won += paid;
+        if (paid > tally.bestWon) {
+            tally.bestWon = paid;
+            tally.bestDraw = d;
+        }
+    }
+    return tally;
+}
+
+}  // namespace xuanhao
