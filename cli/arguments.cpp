@@ -133,7 +133,9 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             {"--cover-all", &CliRequest::coverAll},
             {"--hits", &CliRequest::hits},
             {"--stats", &CliRequest::stats},
-            {"--verbose", &CliRequest::verbose}};
+            {"--verbose", &CliRequest::verbose},
+            {"--prizes", &CliRequest::prizes},
+            {"--odds", &CliRequest::odds}};
         const auto flag = std::find_if(std::begin(flags), std::end(flags),
                                        [&](const auto& f) { return f.first == name; });
         if (flag != std::end(flags)) {
@@ -176,6 +178,8 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
                                                            : name == "--check"  ? &CliRequest::check
                                                            : name == "--history" ? &CliRequest::history
                                                            : name == "--plan"    ? &CliRequest::plan
+                                                           : name == "--game"    ? &CliRequest::game
+                                                           : name == "--second"  ? &CliRequest::second
                                                                                 : nullptr;
         if (wheelText != nullptr) {
             request.*wheelText = value();
@@ -317,6 +321,29 @@ writes the M rows that pass them.
                      combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
                      更多条件), or 未计数 where that is not counted
 
+  --game GAME        a game as played (a file, or the name of one of the games
+                     that ship or of the player's own in
+                     ~/.local/share/xuanhao/games): prints 费用：T 注，M 元
+                     for the lines --hits takes (T tickets: with a second
+                     zone, each line with every choice of --second), or
+                     游戏：REASON when the groups are not its lines or no
+                     second-zone numbers were picked; --history is read as
+                     it draws (its draw size, the second zone after + or | or
+                     in the last columns), and where it draws more than a
+                     line (快乐8) hits count a line's numbers among all drawn
+                     and the stages are not compared
+  --second SET       with --game: the second-zone numbers each line is played
+                     with
+  --prizes           with --game and --history: 奖级 NAME：C 注次，X 元 for
+                     each tier in the file's order, then
+                     投入：L 注 × P 期 = S 元；奖金 W 元；回报率 R%
+                     (（浮动奖按设定金额计） after it when a 浮动 tier won)
+  --odds             with --game: 概率 NAME：至少一注 p，平均 e 注 for each
+                     tier and 概率 任一奖级：至少一注 p, against a draw chosen
+                     uniformly among all the game can make: exact where every
+                     draw can be visited, else 约 p ± h (95 %); p and e to 6
+                     significant digits. The average is the same for any
+                     lines of that count
   --plan FILE        take what is not given from the 方案 FILE (as the
                      window's 保存方案… writes it; - is standard input): the
                      six texts verbatim, the conditions with 容错 and 必须,
@@ -331,9 +358,9 @@ On a terminal, a long --rows shows its progress on standard error.
 
 Exit status:
   0    the run reported (and the rows, if asked for, were written)
-  1    the run ended with a message, a wheel or --hits was refused (the
-       reason is printed), the file of --check or --history could not be
-       used, or writing failed
+  1    the run ended with a message, a wheel, --hits or a game's figures
+       were refused (the reason is printed), the file of --check, --history
+       or --game could not be used, or writing failed
   2    a usage error (two options reading standard input among them), a
        condition that is not a set or a range, or a file of an @PATH text
        or of --plan that cannot be used
@@ -355,6 +382,10 @@ A further condition, and how many rows each stage leaves:
 
 A wheel over the survivors, back-tested against past draws:
   xuanhao-cli --cover 4 --history draws.txt --hits --rows
+
+What the survivors cost as 双色球 lines with two blue balls, what they would
+have won, and their odds:
+  xuanhao-cli --candidates @red.txt --odd 3 --even 3 --lower 80 --upper 130 --target 33 --game 双色球 --second 3,11 --history ssq.txt --prizes --odds
 )";
 }
 

@@ -26,6 +26,10 @@ struct CliRequest {
     bool stats = false;                  // with history: how each number has come
     bool verbose = false;                // with history: every line skipped, and why
     std::optional<std::string> plan;     // a 方案 file filling what is not given
+    std::optional<std::string> game;     // a game file or name: its cost, prizes and odds
+    std::optional<std::string> second;   // the second-zone numbers played with each line, checked later
+    bool prizes = false;                 // with game and history: what the lines would have won
+    bool odds = false;                   // with game: the lines' exact odds
     // The texts taken as they stand, never as @PATH (those of a plan).
     std::vector<std::optional<std::string> CliRequest::*> verbatim;
     bool rows = false;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/arguments.h"
+#include "cli/game_report.h"
 #include "cli/kept_error_stream.h"
 #include "cli/plan_request.h"
 #include "cli/terminal_progress.h"
@@ -19,6 +20,9 @@
 #include "filter/group_size.h"
 #include "filter/run_start.h"
 #include "filter/text_window.h"
+#include "game/game_library.h"
+#include "game/odds.h"
+#include "game/prizes.h"
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
@@ -28,6 +32,7 @@
 #include "output/survivors.h"
 #include "plan/plan_file.h"
 #include "run/candidates.h"
+#include "run/gather_survivors.h"
 #include "run/narrow.h"
 #include "run/run.h"
 #include "wheel/wheel_base.h"
@@ -104,6 +109,7 @@ class Session {
         if (auto end = ReadRequest(argc, argv)) return *end;
         if (auto end = SetTexts()) return *end;
         if (auto end = CheckWheelOptions()) return *end;
+        if (auto end = ReadGameOptions()) return *end;
         if (auto end = ReadHistory()) return *end;
         if (auto end = ReadConditions()) return *end;
         if (auto end = Run()) {
@@ -116,6 +122,9 @@ class Session {
         }
         if (history_) {
             if (const int told = TellHistory(kExitReported); told != kExitReported) return told;
+        }
+        if (game_) {
+            if (const int told = TellGame(); told != kExitReported) return told;
         }
         return WriteRows();
     }
@@ -275,9 +284,12 @@ class Session {
         }
         const std::string& path = *request_.history;
         const std::string name = path == "-" ? std::string(kStandardInputName) : path;
-        // The draws are read as lines of the run: a draw of another size is skipped.
+        // The draws are read as lines of the run, or as the game draws them
+        // (its draw and second zone): a draw of another size is skipped.
+        const std::int32_t drawSize = game_ ? game_->main.drawn : groupSize_;
+        const std::int32_t secondSize = game_ && game_->second ? game_->second->drawn : 0;
         Outcome<DrawHistory> history = ReadDrawHistoryFile(
-            path, in_, groupSize_, name, GoOn, request_.verbose ? kEverySkipped : kSkippedShown);
+            path, in_, drawSize, name, GoOn, request_.verbose ? kEverySkipped : kSkippedShown, secondSize);
         if (history.WasCancelled()) return Cancelled();
         if (!history) return FileFailure(history.Message());
         history_ = std::move(*history);
@@ -286,6 +298,78 @@ class Session {
             for (const SkippedLine& line : history_->firstSkipped)
                 err_ << "历史：第 " << line.line << " 行跳过：" << line.reason << "\n";
         return std::nullopt;
+    }
+
+    // --game and what comes with it: the game is read before the history,
+    // which is read as the game draws.
+    ExitOrGoOn ReadGameOptions() {
+        if (!request_.game) {
+            for (const auto& [given, name] : {std::pair{request_.second.has_value(), "--second"},
+                                              {request_.prizes, "--prizes"},
+                                              {request_.odds, "--odds"}}) {
+                if (given) return UsageError(std::string(name) + " 只能与 --game 一起用");
+            }
+            return std::nullopt;
+        }
+        if (request_.prizes && !request_.history) return UsageError("--prizes 只能与 --history 一起用");
+        Result<Game> game = FindGame(*request_.game);
+        if (!game) return FileFailure(game.Message());
+        game_ = std::move(*game);
+        if (request_.second) {
+            if (!game_->second) return UsageError("--second：" + game_->name + "没有第二区");
+            const Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.second, "--second");
+            if (!typed) return UsageError(typed.Message());
+            Result<std::vector<std::int32_t>> picks = SecondPicks(*game_, *typed);
+            if (!picks) return UsageError("--second：" + picks.Message());
+            secondPicks_ = std::move(*picks);
+        }
+        return std::nullopt;
+    }
+
+    // The game's figures for the lines --hits takes: their cost, what they
+    // would have won, their odds; or why they cannot be shown.
+    int TellGame() {
+        std::ostream& to = Status();
+        const auto refuse = [&](const std::string& why) {
+            to << "游戏：" << why << "\n" << std::flush;
+            return request_.prizes || request_.odds ? kExitMessage : kExitReported;
+        };
+        const std::string mismatch =
+            GameMismatch(*game_, groupSize_, RunCandidates(ReadRunTexts(window_), groupSize_).value_or(std::vector<std::int32_t>{}));
+        if (!mismatch.empty()) return refuse(mismatch + "，算不了费用和奖金");
+        if (game_->second && secondPicks_.empty()) {
+            return refuse("请用 --second 选第二区（" + std::to_string(game_->second->least) + "-" +
+                          std::to_string(game_->second->most) + "）的号码，每注配 " +
+                          std::to_string(game_->second->picked) + " 个");
+        }
+        std::vector<std::int32_t> gathered;
+        std::span<const std::int32_t> lines;
+        if (request_.cover && request_.check) {
+            lines = checkedLines_;
+        } else if (request_.cover || record_.KeptCount() == record_.foundCount) {
+            lines = record_.keptRows;
+        } else {
+            if (TooManyForHits(record_)) {
+                return refuse("结果共 " + std::to_string(record_.foundCount) + " 组，多于 " +
+                              std::to_string(kMostHitRows) + " 组，不计算；请先用更多条件缩小，或用 --cover");
+            }
+            Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(record_, GoOn);
+            if (!rows) return Cancelled();
+            gathered = std::move(*rows);
+            lines = gathered;
+        }
+        const std::uint64_t tickets =
+            lines.size() / static_cast<std::size_t>(groupSize_) * VariantsPerLine(*game_, secondPicks_.size());
+        to << "费用：" << tickets << " 注，" << static_cast<std::int64_t>(tickets) * game_->price << " 元\n";
+        if (request_.prizes && history_) {
+            const Outcome<PrizeTally> tally = PrizesOver(*game_, lines, secondPicks_, history_->draws, GoOn);
+            if (tally.WasCancelled()) return Cancelled();
+            if (!tally) return refuse(tally.Message());
+            to << PrizeLines(*game_, *tally);
+        }
+        if (request_.odds) to << OddsLines(*game_, OddsOf(*game_, lines, secondPicks_));
+        to << std::flush;
+        return kExitReported;
     }
 
     // A file that cannot be used: the reason, naming it, on standard error.
@@ -298,9 +382,16 @@ class Session {
     // the exit status so far.
     int TellHistory(int status) {
         RunRecord texts{ReadRunTexts(window_), groupSize_, 0, {}, conditions_};
-        const std::optional<BackTest> test = BackTestDraws(history_->draws, texts);
+        // The stages compare a draw with a group: only where a draw is as large as a group.
+        const bool comparable = !game_ || game_->main.drawn == groupSize_;
+        const std::optional<BackTest> test =
+            comparable ? BackTestDraws(history_->draws, texts) : std::nullopt;
         std::ostream& to = Status();
         to << "历史：" << history_->draws.size() << " 期\n";
+        if (!comparable) {
+            to << "历史：每期开 " << game_->main.drawn << " 个号码，每组 " << groupSize_
+               << " 个，不分阶段对比\n";
+        }
         if (test) {
             const auto stage = [&to](const char* name, const StageDraws& draws) {
                 to << "历史·" << name << "：" << draws.cumulative << " 期（单独 " << draws.alone
@@ -509,6 +600,8 @@ class Session {
     std::vector<std::int32_t> checkedLines_;
     bool checked_ = false;
     std::optional<DrawHistory> history_;
+    std::optional<Game> game_;
+    std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;
 };

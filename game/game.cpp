@@ -25,4 +25,39 @@ std::uint64_t VariantsPerLine(const Game& game, std::size_t secondPicked) {
     return Combinations(secondPicked, static_cast<std::uint64_t>(game.second->picked));
 }
 
+std::string GameMismatch(const Game& game, std::int32_t groupSize, const std::vector<std::int32_t>& candidates) {
+    if (groupSize != game.main.picked) {
+        return game.name + "每注 " + std::to_string(game.main.picked) + " 个号码，而每组是 " +
+               std::to_string(groupSize) + " 个（奇数个数 + 偶数个数）";
+    }
+    std::vector<std::int32_t> outside;
+    for (const std::int32_t n : candidates)
+        if (!game.main.Holds(n) && std::find(outside.begin(), outside.end(), n) == outside.end()) outside.push_back(n);
+    if (outside.empty()) return {};
+    std::sort(outside.begin(), outside.end());
+    std::string named;
+    for (std::size_t i = 0; i < std::min<std::size_t>(outside.size(), 10); ++i)
+        named += (i > 0 ? "、" : "") + std::to_string(outside[i]);
+    return "候选号码 " + named + (outside.size() > 10 ? " 等" : "") + " 不在" + game.name + "的号码 " +
+           std::to_string(game.main.least) + "-" + std::to_string(game.main.most) + " 里";
+}
+
+Result<std::vector<std::int32_t>> SecondPicks(const Game& game, const std::vector<std::int64_t>& numbers) {
+    if (!game.second) return Failure{game.name + "没有第二区"};
+    const GameZone& zone = *game.second;
+    std::vector<std::int32_t> picks;
+    for (const std::int64_t n : numbers) {
+        if (!zone.Holds(n))
+            return Failure{"第二区的号码 " + std::to_string(n) + " 不在 " + std::to_string(zone.least) + "-" +
+                           std::to_string(zone.most) + " 里"};
+        if (std::find(picks.begin(), picks.end(), n) != picks.end())
+            return Failure{"第二区的号码 " + std::to_string(n) + " 写了两次"};
+        picks.push_back(static_cast<std::int32_t>(n));
+    }
+    if (picks.size() < static_cast<std::size_t>(zone.picked))
+        return Failure{"第二区至少要选 " + std::to_string(zone.picked) + " 个号码"};
+    std::sort(picks.begin(), picks.end());
+    return picks;
+}
+
 }  // namespace xuanhao

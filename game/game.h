@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "convert/result.h"
+
 namespace xuanhao {
 
 // A zone of a game's numbers: the pool least..most, how many are drawn and
@@ -49,5 +51,13 @@ std::uint64_t Combinations(std::uint64_t n, std::uint64_t k);
 // The tickets a line stands for: one, or with a second zone one for every
 // choice of its per-line count among the second-zone numbers picked.
 std::uint64_t VariantsPerLine(const Game& game, std::size_t secondPicked);
+
+// Why a run's groups cannot be the game's lines: a group of another size
+// than a line, or candidates outside the pool; empty when they can.
+std::string GameMismatch(const Game& game, std::int32_t groupSize, const std::vector<std::int32_t>& candidates);
+
+// The second-zone numbers a player picks, as a set's numbers: each in the
+// zone, none twice, at least a line's worth. A failure says which is wrong.
+Result<std::vector<std::int32_t>> SecondPicks(const Game& game, const std::vector<std::int64_t>& numbers);
 
 }  // namespace xuanhao

@@ -1,5 +1,6 @@
 #include "game/odds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -124,7 +125,11 @@ Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<con
         std::mt19937_64 random(seed);
         std::vector<std::int32_t> pool(n);
         for (std::uint32_t i = 0; i < n; ++i) pool[i] = game.main.least + static_cast<std::int32_t>(i);
-        const auto samples = static_cast<std::uint64_t>(std::max(1000.0, mostSteps / static_cast<double>(lineCount)));
+        // As many as the steps allow, each draw costing its lines and its own
+        // making; a million are plenty for an interval of a few in ten thousand.
+        constexpr double kMostSamples = 1e6;
+        const double perDraw = static_cast<double>(lineCount + static_cast<std::size_t>(d) + 64);
+        const auto samples = static_cast<std::uint64_t>(std::clamp(mostSteps / perDraw, 1000.0, kMostSamples));
         for (std::uint64_t s = 0; s < samples; ++s) {
             for (std::uint32_t i = 0; i < d; ++i) {
                 std::uniform_int_distribution<std::uint32_t> pickOne(i, n - 1);

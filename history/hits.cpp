@@ -84,14 +84,15 @@ Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
     const auto g = static_cast<std::size_t>(std::max(lineSize, 0));
     MemberIds members;
     std::vector<std::vector<std::uint32_t>> lineIds, drawIds;
-    const auto idsOf = [&members, g](std::span<const std::int32_t> row) {
-        std::vector<std::uint32_t> ids(g);
+    const auto idsOf = [&members](std::span<const std::int32_t> row) {
+        std::vector<std::uint32_t> ids(row.size());
         members.Of(row, ids);
         return ids;
     };
     for (std::size_t at = 0; g > 0 && at + g <= lines.size(); at += g) lineIds.push_back(idsOf(lines.subspan(at, g)));
-    for (const Draw& draw : draws)
-        if (draw.numbers.size() == g) drawIds.push_back(idsOf(draw.numbers));
+    // A draw may be larger than a line (快乐8 draws 20 for lines of up to 10):
+    // a line's numbers are counted among all of it.
+    for (const Draw& draw : draws) drawIds.push_back(idsOf(draw.numbers));
     std::optional<HitDistribution> hits;
     if (members.Count() <= 64) {
         hits = ByBits<1>(drawIds, lineIds, g, progress);

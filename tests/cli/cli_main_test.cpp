@@ -703,6 +703,61 @@ TEST(CliMain, APlanFillsWhatIsNotGivenAndAnOptionBesideItWins) {
     std::remove(path.c_str());
 }
 
+// A small game worked by hand: two lines, each played with two second-zone
+// numbers, over two draws; and its odds over every draw it can make.
+TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
+    const std::string game = ::testing::TempDir() + "small-game.txt";
+    const std::string draws = ::testing::TempDir() + "small-draws.txt";
+    std::ofstream(game) << "名称 = 小\n号码 = 1-5 开 3 选 3\n第二区 = 1-3 开 1 选 1\n单价 = 2\n"
+                           "奖级 甲 = 3+1 100\n奖级 乙 = 3+0, 2+1 10\n";
+    std::ofstream(draws) << "2026001 1 2 3 + 1\n2026002 2 4 5 3\n";  // the second zone after + or last
+    const std::vector<std::string> run = {"--candidates", "1,2,3,4,5", "--odd", "2", "--even", "1",
+                                          "--lower", "0", "--upper", "100", "--target", "3"};  // {1,2,3}, {1,2,5}
+    std::vector<std::string> args = run;
+    args.insert(args.end(), {"--game", game, "--second", "2,1", "--history", draws, "--prizes", "--odds"});
+    const Printed printed = Cli(args);
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const std::size_t from = printed.out.find("费用：");
+    ASSERT_NE(from, std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out.substr(from),
+              "费用：4 注，8 元\n"
+              "奖级 甲：1 注次，100 元\n"
+              "奖级 乙：2 注次，20 元\n"
+              "投入：4 注 × 2 期 = 16 元；奖金 120 元；回报率 750.0%\n"
+              "概率 甲：至少一注 0.133333，平均 0.133333 注\n"
+              "概率 乙：至少一注 0.666667，平均 1.06667 注\n"
+              "概率 任一奖级：至少一注 0.666667\n");
+    // Without the second zone's numbers the figures ask for them; a game whose
+    // lines are not the run's groups says which differs; either is no success.
+    std::vector<std::string> unpicked = run;
+    unpicked.insert(unpicked.end(), {"--game", game, "--odds"});
+    const Printed asks = Cli(unpicked);
+    EXPECT_EQ(asks.status, 1);
+    EXPECT_NE(asks.out.find("游戏：请用 --second 选第二区（1-3）的号码，每注配 1 个\n"), std::string::npos) << asks.out;
+    const Printed other = Cli({"--game", "双色球", "--second", "1", "--odds"});
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.out.find("游戏：双色球每注 6 个号码，而每组是 7 个（奇数个数 + 偶数个数），算不了费用和奖金\n"),
+              std::string::npos)
+        << other.out << other.err;
+    const std::pair<std::vector<std::string>, const char*> usage[] = {
+        {{"--prizes"}, "--prizes 只能与 --game 一起用"},
+        {{"--game", game, "--prizes"}, "--prizes 只能与 --history 一起用"},
+        {{"--game", game, "--second", "1,4"}, "--second：第二区的号码 4 不在 1-3 里"},
+        {{"--game", "49选6", "--second", "1"}, "--second：49选6没有第二区"},
+    };
+    for (const auto& [given, says] : usage) {
+        SCOPED_TRACE(says);
+        const Printed refused = Cli(given);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
+    }
+    const Printed unknown = Cli({"--game", "没有这个游戏"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("没有名为 “没有这个游戏” 的游戏，也没有这个文件（可用的有："), std::string::npos) << unknown.err;
+    std::remove(game.c_str());
+    std::remove(draws.c_str());
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
 #include "game/game_file.h"
+#include "game/game_library.h"
 #include "game/odds.h"
 #include "game/prizes.h"
 #include "wheel/combinations.h"
@@ -59,7 +62,28 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
     }
 }
 
-// A small random game: a pool, a draw at least a line, maybe a second zone, tiers.
+// Every game that ships reads, a fixed amount never without the source its
+// file cites, and each is found by its name.
+TEST(ShippedGames, EachReadsAndIsFoundByItsName) {
+    int games = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(XUANHAO_SHIPPED_GAMES)) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const Result<Game> game = ReadGame(text, entry.path().filename().string());
+        ASSERT_TRUE(game) << game.Message();
+        const bool fixed = std::any_of(game->tiers.begin(), game->tiers.end(),
+                                       [](const PrizeTier& tier) { return !tier.floating && tier.amount; });
+        if (fixed) EXPECT_NE(text.find("http"), std::string::npos) << "a fixed amount cites its source";
+        const Result<Game> found = FindGame(game->name);
+        ASSERT_TRUE(found) << found.Message();
+        EXPECT_EQ(found->name, game->name);
+        ++games;
+    }
+    EXPECT_GE(games, 2);
+}
+
+// A small random game// A small random game: a pool, a draw at least a line, maybe a second zone, tiers.
 Game AnyGame(std::mt19937& random) {
     const auto any = [&random](int least, int most) { return std::uniform_int_distribution<int>(least, most)(random); };
     Game game;

@@ -108,9 +108,10 @@ TEST(CountHits, TheBestMatchOfEachDrawAsAPlainCountFindsIt) {
         for (int i = 0; i < 200 * 5; ++i) lines.push_back(std::uniform_int_distribution<int>(1, largest)(random));
         const Outcome<HitDistribution> hits = CountHits(draws, lines, 5);
         ASSERT_TRUE(hits.Done());
+        // Every draw, also one larger or smaller than a line: a line's numbers
+        // are counted among all of it.
         std::vector<std::uint64_t> plain(6, 0);
         for (const Draw& draw : draws) {
-            if (draw.numbers.size() != 5) continue;
             int best = 0;
             for (std::size_t l = 0; l < lines.size(); l += 5) {
                 std::map<int, int> held;

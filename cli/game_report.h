@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+#include "game/odds.h"
+#include "game/prizes.h"
+
+namespace xuanhao {
+
+// The command line's lines about a game's money, plain numbers without
+// separators, as --help documents them.
+
+// 奖级 NAME：C 注次，X 元 for each tier in the file's order, then
+// 投入：L 注 × P 期 = S 元；奖金 W 元；回报率 R%.
+std::string PrizeLines(const Game& game, const PrizeTally& tally);
+
+// 概率 NAME：至少一注 p，平均 e 注 for each tier, then 概率 任一奖级：至少一注 p;
+// p as a decimal fraction of 6 significant digits, 约 p ± h where sampled.
+std::string OddsLines(const Game& game, const Odds& odds);
+
+// A number as a decimal fraction with `significant` digits, never in
+// exponent form (0.000123457); 0 as 0.
+std::string DecimalFigure(double value, int significant);
+
+}  // namespace xuanhao
