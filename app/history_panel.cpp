@@ -57,9 +57,9 @@ void HistoryPanel::Load(const QString& path) {
     readingPath_ = path;
     LoadWith(
         [file = QFile::encodeName(path).toStdString()](
-            std::int32_t drawSize, const std::string& name, const ProgressCheck& progress) {
+            std::int32_t drawSize, std::int32_t secondSize, const std::string& name, const ProgressCheck& progress) {
             std::istringstream noInput;
-            return ReadDrawHistoryFile(file, noInput, drawSize, name, progress);
+            return ReadDrawHistoryFile(file, noInput, drawSize, name, progress, kSkippedShown, secondSize);
         },
         QFileInfo(path).fileName());
 }
@@ -67,23 +67,25 @@ void HistoryPanel::Load(const QString& path) {
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
     readingPath_.clear();
     LoadWith(
-        [text = bytes.toStdString()](std::int32_t drawSize, const std::string& name,
+        [text = bytes.toStdString()](std::int32_t drawSize, std::int32_t secondSize, const std::string& name,
                                      const ProgressCheck& progress) {
-            return ReadDrawHistory(text, drawSize, name, progress);
+            return ReadDrawHistory(text, drawSize, name, progress, kSkippedShown, secondSize);
         },
         name);
 }
 
 void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
-    if (reading_->Busy() || !run_) return;
+    if (!run_) return;  // a read under way gives way to this one
     auto read = std::make_shared<DrawHistory>();
     const std::string source = name.toStdString();
-    // The draws are read as lines of the run: a draw of another size is no draw here.
-    const std::int32_t drawSize = run_->lineSize;
+    // The draws are read as the game draws them, or else as lines of the run:
+    // a draw of another size is no draw here.
+    const std::int32_t drawSize = drawSize_ > 0 ? drawSize_ : run_->lineSize;
+    const std::int32_t secondSize = drawSize_ > 0 ? secondSize_ : 0;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, drawSize](const ProgressCheck& progress) -> Outcome<void> {
-            Outcome<DrawHistory> history = readHistory(drawSize, source, progress);
+        [read, readHistory, source, drawSize, secondSize](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<DrawHistory> history = readHistory(drawSize, secondSize, source, progress);
             if (history.WasCancelled()) return Cancelled{};
             if (!history) return Failure{history.Message()};
             *read = std::move(*history);
@@ -111,10 +113,11 @@ void HistoryPanel::ShowFigures() {
     // Read for a run of other groups: its draws and these rows do not compare.
     const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
     if (drawn != static_cast<std::size_t>(std::max(run_->lineSize, 0))) {
-        funnel_->setText(QStringLiteral("开奖历史 %1 期，每期 %2 个号码，与每组的 %3 个不同，无从对比（请重新读取开奖历史）")
-                             .arg(Grouped(total))
-                             .arg(drawn)
-                             .arg(run_->lineSize));
+        funnel_->setText(
+            drawSize_ > 0 && static_cast<std::size_t>(drawSize_) == drawn
+                ? QStringLiteral("开奖历史 %1 期，每期开 %2 个号码，每组 %3 个：不分阶段对比（命中和奖金照算）")
+                : QStringLiteral("开奖历史 %1 期，每期 %2 个号码，与每组的 %3 个不同，无从对比（请重新读取开奖历史）"));
+        funnel_->setText(funnel_->text().arg(Grouped(total)).arg(drawn).arg(run_->lineSize));
         funnel_->show();
         for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowNote(single.first, QString());
         return;
@@ -159,6 +162,13 @@ void HistoryPanel::ShowQuickSets() {
     const QuickSets quick =
         QuickSetsOf(shown.Draws(), shown.Stats(), static_cast<std::size_t>(std::max(1, run_->lineSize)));
     conditions_->SetQuickSets(quick.last, quick.hot, quick.cold, view_->RangeName());
+}
+
+void HistoryPanel::SetDrawShape(std::int32_t drawSize, std::int32_t secondSize) {
+    if (drawSize == drawSize_ && secondSize == secondSize_) return;
+    drawSize_ = drawSize;
+    secondSize_ = secondSize;
+    if (!path_.isEmpty()) Load(path_);  // read again as the game draws
 }
 
 void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {

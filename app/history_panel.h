@@ -38,6 +38,9 @@ class HistoryPanel : public QObject {
     void LoadBytes(const QByteArray& bytes, const QString& name);
     bool Reading() const;
 
+    // How a game draws (its draw size, its second zone's), or 0: as the run's
+    // lines. A history read already is read again so.
+    void SetDrawShape(std::int32_t drawSize, std::int32_t secondSize);
     // The run whose texts the figures test; its conditions are those typed.
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
     // The history's figures for the texts and conditions as they are now.
@@ -62,8 +65,8 @@ class HistoryPanel : public QObject {
     void Loaded();
 
   private:
-    using Reader = std::function<Outcome<DrawHistory>(
-        std::int32_t groupSize, const std::string& name, const ProgressCheck& progress)>;
+    using Reader = std::function<Outcome<DrawHistory>(std::int32_t drawSize, std::int32_t secondSize,
+                                                      const std::string& name, const ProgressCheck& progress)>;
     void LoadWith(const Reader& read, const QString& name);
 
     QWidget* window_;
@@ -79,6 +82,7 @@ class HistoryPanel : public QObject {
     std::shared_ptr<const DrawHistory> draws_;
     QString path_;         // the file of the draws shown
     QString readingPath_;  // the file being read
+    std::int32_t drawSize_ = 0, secondSize_ = 0;  // a game's draw, or 0
 };
 
 }  // namespace xuanhao

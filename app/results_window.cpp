@@ -17,6 +17,7 @@
 
 #include "app/conditions_panel.h"
 #include "app/enter_clicks.h"
+#include "app/game_panel.h"
 #include "app/grouped_text.h"
 #include "app/history_panel.h"
 #include "app/history_view.h"
@@ -47,7 +48,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       wheel_(new WheelPanel(this)),
       pages_(new QTabWidget(this)),
       history_(new HistoryPanel(this, panel_, [this] { return narrowing_->Setting(); })),
-      warning_(new QLabel(this)) {
+      warning_(new QLabel(this)),
+      game_(new GamePanel(this)) {
     setObjectName(QStringLiteral("结果窗口"));
     export_->SetGoOnCheck(
         [this](const char* doing) { return narrowing_->GoOnDespiteStale(doing); });
@@ -60,7 +62,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->ShowFigures();
                 history_->CountHits();
             });
+    connect(game_, &GamePanel::DrawShapeChanged, history_, &HistoryPanel::SetDrawShape);
     connect(history_, &HistoryPanel::Loaded, this, [this] {
+        game_->SetDraws(history_->Draws());
         const auto& draws = history_->Draws()->draws;
         narrowing_->SetLatestDraw(draws.empty() ? std::nullopt : std::optional<Draw>(draws.back()));
     });
@@ -89,20 +93,20 @@ void ResultsWindow::BuildWheel() {
     connect(
         wheel_, &WheelPanel::WheelReady, this,
         [this](std::shared_ptr<const RunRecord> lines, const QString& note, const QString& title) {
-            history_->SetLines(lines, true);
+            SetLinesShown(lines, true);
             history_->CountHits();
             ShowDerived(std::move(lines), note, title, QStringLiteral("注"));
         });
     connect(
         wheel_, &WheelPanel::MissedRowsReady, this,
         [this](std::shared_ptr<const RunRecord> rows, const QString& note, const QString& title) {
-            history_->SetLines(rows, false);  // the hits line speaks of the rows shown
+            SetLinesShown(rows, false);  // the hits line speaks of the rows shown
             history_->CountHits();
             ShowDerived(std::move(rows), note, title, QStringLiteral("组"));
         });
     connect(wheel_, &WheelPanel::ShowAllClicked, this, [this] {
         ShowSurvivors();
-        history_->SetLines(survivors_, false);
+        SetLinesShown(survivors_, false);
         history_->CountHits();
     });
     wheel_->setFixedWidth(kSideWidth);
@@ -156,6 +160,7 @@ void ResultsWindow::LayOut() {
     pages_->setObjectName(QStringLiteral("结果页"));
     pages_->addTab(tablePage, QStringLiteral("结果"));
     pages_->addTab(history_->View(), QStringLiteral("走势图"));
+    pages_->addTab(game_, QStringLiteral("奖金"));
     pages_->setCornerWidget(planButton_, Qt::TopRightCorner);
     // The 走势图 opens the window wider where its numbers need it and the screen has room.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -213,10 +218,15 @@ bool ResultsWindow::Counting() const { return narrowing_->Counting(); }
 bool ResultsWindow::CountsIdle() const { return narrowing_->CountsIdle(); }
 QLabel* ResultsWindow::Funnel() const { return narrowing_->Funnel(); }
 
+void ResultsWindow::SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel) {
+    game_->SetLines(lines);
+    history_->SetLines(std::move(lines), wheel);
+}
+
 void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
     if (record != survivors_) wheel_->SetSurvivors(record);
     survivors_ = record;
-    history_->SetLines(record, false);
+    SetLinesShown(record, false);
     ShowRows(std::move(record), QStringLiteral("组"));
 }
 
@@ -299,6 +309,7 @@ void ResultsWindow::closeEvent(QCloseEvent* event) {
     hitsStopped_ = history_->HitsStrip()->Busy();
     history_->HitsStrip()->CancelWork();
     narrowing_->Pause();
+    game_->Stop();
     SaveGeometry(objectName(), saveGeometry());
     QWidget::closeEvent(event);
 }
@@ -311,6 +322,8 @@ void ResultsWindow::AddPlanParts(Plan& plan) const {
     plan.guarantee = wheel_->Guarantee()->value();
     plan.effort = wheel_->Effort()->value();
     if (!history_->LoadedPath().isEmpty()) plan.history = history_->LoadedPath().toStdString();
+    plan.game = game_->Chosen() ? game_->Chosen()->name : std::string();
+    plan.second = game_->SecondText().toStdString();
 }
 
 void ResultsWindow::ApplyPlanParts(const Plan& plan) {
@@ -320,6 +333,9 @@ void ResultsWindow::ApplyPlanParts(const Plan& plan) {
     if (plan.wheelBase) wheel_->Base()->setCurrentIndex(*plan.wheelBase);
     if (plan.guarantee) wheel_->Guarantee()->setValue(*plan.guarantee);
     if (plan.effort) wheel_->Effort()->setValue(*plan.effort);
+    // The game first: the history is read as it draws.
+    if (plan.game) game_->ChooseGame(QString::fromStdString(*plan.game));
+    if (plan.second) game_->SetSecondText(QString::fromStdString(*plan.second));
     if (plan.history && QString::fromStdString(*plan.history) != history_->LoadedPath())
         history_->Load(QString::fromStdString(*plan.history));
 }

@@ -19,6 +19,7 @@ class QTimer;
 namespace xuanhao {
 
 class ConditionsPanel;
+class GamePanel;
 class HistoryPanel;
 class HistoryView;
 class JobStrip;
@@ -91,6 +92,8 @@ class ResultsWindow : public QWidget {
     QLabel* Hits() const;
     bool HitsBusy() const;
     QTabWidget* Pages() const { return pages_; }
+    // The page 奖金: a game, the lines' cost, prizes over the history and odds.
+    GamePanel* Game() const { return game_; }
 
     // 方案: the button whose menu saves and opens plans, and the window's
     // part of a plan (the conditions with 容错 and 必须, 上期开奖, the wheel's
@@ -110,6 +113,8 @@ class ResultsWindow : public QWidget {
     void BuildWheel();
     void LayOut();
     void FitColumns();
+    // The lines the history's hits and the game's figures are of.
+    void SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel);
     // Shows new survivors: the table, and the wheel panel works on them.
     void ShowRecord(std::shared_ptr<const RunRecord> record);
     // Shows rows in the table, the title and the note.
@@ -134,6 +139,7 @@ class ResultsWindow : public QWidget {
     QTabWidget* pages_;
     HistoryPanel* history_;
     QLabel* warning_;
+    GamePanel* game_;
     std::shared_ptr<const RunRecord> shown_;  // what the table shows
     bool mainTextsChanged_ = false;
 };

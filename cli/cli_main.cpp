@@ -367,7 +367,11 @@ class Session {
             if (!tally) return refuse(tally.Message());
             to << PrizeLines(*game_, *tally);
         }
-        if (request_.odds) to << OddsLines(*game_, OddsOf(*game_, lines, secondPicks_));
+        if (request_.odds) {
+            const Outcome<Odds> odds = OddsOf(*game_, lines, secondPicks_, kDefaultOddsSteps, 1, GoOn);
+            if (!odds) return Cancelled();
+            to << OddsLines(*game_, *odds);
+        }
         to << std::flush;
         return kExitReported;
     }

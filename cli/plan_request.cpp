@@ -33,6 +33,8 @@ void FillFromPlan(const Plan& plan, CliRequest& request) {
         if (plan.wheelBase == 1) request.coverAll = true;
     }
     if (!request.history && plan.history) request.history = plan.history;
+    if (!request.game && plan.game && !plan.game->empty()) request.game = plan.game;
+    if (!request.second && plan.second && !plan.second->empty() && request.game) request.second = plan.second;
 }
 
 }  // namespace xuanhao

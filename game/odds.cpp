@@ -24,8 +24,8 @@ double Hypergeometric(const GameZone& zone, std::int64_t picked, std::int64_t ma
 
 }  // namespace
 
-Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
-            double mostSteps, std::uint64_t seed) {
+Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
+                     double mostSteps, std::uint64_t seed, const ProgressCheck& progress) {
     const auto k = static_cast<std::size_t>(game.main.picked);
     const std::size_t lineCount = k > 0 ? lines.size() / k : 0;
     const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
@@ -49,7 +49,7 @@ Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<con
             odds.any.expected += p * tickets;
         }
     }
-    if (lineCount == 0 || variants == 0) return odds;
+    if (lineCount == 0 || variants == 0) return odds;  // nothing to win with
 
     // The second zone by how many of the picked the draw holds: its chance,
     // and the tickets of each line holding j of the drawn.
@@ -114,11 +114,18 @@ Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<con
     const auto d = static_cast<std::uint32_t>(game.main.drawn);
     const double allDraws = static_cast<double>(Combinations(n, d));
     odds.exact = allDraws * static_cast<double>(lineCount) <= mostSteps;
+    const double toVisit = odds.exact ? allDraws : 0;
+    bool stopped = false;
+    const auto goOn = [&](double total) {
+        if ((odds.drawsVisited & 0xFFF) != 0 || !progress) return true;
+        stopped = !progress(static_cast<double>(odds.drawsVisited) / total, odds.drawsVisited);
+        return !stopped;
+    };
     if (odds.exact) {
         ForEachCombination(n, d, [&](const std::vector<std::uint32_t>& pick) {
             for (std::size_t i = 0; i < pick.size(); ++i) draw[i] = game.main.least + static_cast<std::int32_t>(pick[i]);
             visit(draw);
-            return true;
+            return goOn(toVisit);
         });
     } else {
         // Draws sampled uniformly: a shuffle's first d of the pool.
@@ -137,8 +144,10 @@ Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<con
             }
             std::copy(pool.begin(), pool.begin() + d, draw.begin());
             visit(draw);
+            if (!goOn(static_cast<double>(samples))) break;
         }
     }
+    if (stopped) return Cancelled{};
     const auto visited = static_cast<double>(odds.drawsVisited);
     const auto finish = [&](TierOdds& figures, double sum, double squares) {
         figures.atLeastOne = sum / visited;

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "convert/outcome.h"
+#include "convert/progress_check.h"
 #include "game/game.h"
 
 namespace xuanhao {
@@ -23,12 +25,15 @@ struct Odds {
     std::uint64_t drawsVisited = 0;
 };
 
+inline constexpr double kDefaultOddsSteps = 1e9;  // line-draw steps before sampling
+
 // Visits every main-zone draw where lines × draws stays within `mostSteps`
 // (the second zone is counted exactly by how many of the picked it holds);
 // beyond that, samples as many draws as the steps allow (`seed` fixes which)
 // and gives "at least one" with its 95 % interval. The expected counts are
 // always exact (hypergeometric).
-Odds OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
-            double mostSteps = 1e9, std::uint64_t seed = 1);
+// `progress` hears the share of draws visited now and then, and may cancel.
+Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
+                     double mostSteps = kDefaultOddsSteps, std::uint64_t seed = 1, const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -23,6 +23,8 @@ struct Plan {
     // The wheel: what it covers (an index of kWheelBaseWords), 保 and 努力.
     std::optional<std::int32_t> wheelBase, guarantee, effort;
     std::optional<std::string> history;  // the path of the draw history file
+    std::optional<std::string> game;     // the game's name (or its file), as chosen
+    std::optional<std::string> second;   // the second-zone numbers, as typed
 
     bool operator==(const Plan&) const = default;
 };

@@ -134,6 +134,8 @@ std::string WritePlan(const Plan& plan) {
     for (const NumberItem& number : kNumbers)
         if (plan.*number.member) item(number.name, std::to_string(*(plan.*number.member)));
     if (plan.history) item("开奖历史", Escaped(*plan.history));
+    if (plan.game) item("游戏", Escaped(*plan.game));
+    if (plan.second) item("第二区", Escaped(*plan.second));
     return file;
 }
 
@@ -205,6 +207,12 @@ Result<Plan> ReadPlan(std::string_view bytes, const std::string& name) {
             known = true;
         } else if (key == "开奖历史") {
             plan.history = single;
+            known = true;
+        } else if (key == "游戏") {
+            plan.game = single;
+            known = true;
+        } else if (key == "第二区") {
+            plan.second = single;
             known = true;
         } else if (key == "旋转矩阵") {
             if (single != kWheelBaseWords[0] && single != kWheelBaseWords[1])

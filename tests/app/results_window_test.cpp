@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "app/chinese_dialogs.h"
 #include "app/history_view.h"
 #include "app/conditions_panel.h"
+#include "app/game_panel.h"
 #include "app/main_window.h"
 #include "app/plan_desk.h"
 #include "app/run_handler.h"
@@ -571,6 +573,57 @@ TEST_F(ResultsTest, TheResultsWindowOpensWhereItWasLeft) {
     WaitForTheCount(next.Results());
     EXPECT_EQ(next.Results()->geometry().top(), left.top());
     EXPECT_EQ(next.Results()->height(), left.height());
+}
+
+// 奖金: a game's cost of the lines shown, what they would have won over the
+// history read as the game draws, and their odds tier by tier.
+TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
+    TypeRun(testing_support::NumbersUpTo(8), "3", "3", "0", "200", "3");  // rows of 1 and 2, three odd
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const int lines = results->Table()->model()->rowCount();
+    ASSERT_GT(lines, 1);
+    GamePanel* game = results->Game();
+    EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("选一个游戏")));
+    ASSERT_TRUE(game->ChooseGame(QStringLiteral("双色球")));
+    EXPECT_FALSE(game->SecondField()->isHidden()) << "a game with a second zone asks for its numbers";
+    EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("请填第二区（1-16）的号码"))) << game->Summary()->text().toStdString();
+    // A draw that is one of the lines, its blue among the two picked: one
+    // ticket wins 一等奖 and the same line with the other blue 二等奖.
+    const QString first = results->Table()->model()->index(0, 1).data().toString() + ' ' +
+                          results->Table()->model()->index(0, 2).data().toString() + ' ' +
+                          results->Table()->model()->index(0, 3).data().toString() + ' ' +
+                          results->Table()->model()->index(0, 4).data().toString() + ' ' +
+                          results->Table()->model()->index(0, 5).data().toString() + ' ' +
+                          results->Table()->model()->index(0, 6).data().toString();
+    results->LoadHistoryBytes(("2026001 " + first + " + 11\n2026002 20 21 22 23 24 25 + 16\n").toUtf8(),
+                              QStringLiteral("双色球.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    game->SetSecondText(QStringLiteral("11,3"));
+    ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
+    const QString summary = game->Summary()->text();
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("双色球：%1 注 × 2（第二区 2 选 1）= %2 注，%3 元；开奖历史 2 期")
+                                       .arg(lines)
+                                       .arg(2 * lines)
+                                       .arg(4 * lines)))
+        << summary.toStdString();
+    QTableWidget* tiers = game->Tiers();
+    ASSERT_EQ(tiers->rowCount(), 6);
+    EXPECT_EQ(tiers->item(0, 0)->text(), "一等奖");
+    EXPECT_EQ(tiers->item(0, 3)->text(), "1");
+    EXPECT_EQ(tiers->item(1, 3)->text(), "1");
+    EXPECT_EQ(tiers->item(2, 1)->text(), "5+1");
+    EXPECT_EQ(tiers->item(2, 2)->text(), "3,000");
+    EXPECT_FALSE(tiers->item(5, 5)->text().isEmpty());
+    // Groups of another size than the game's lines: it says which differs.
+    ASSERT_TRUE(game->ChooseGame(QStringLiteral("49选6")));
+    EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("49选6：%1 注，%2 元").arg(lines).arg(2 * lines)))
+        << game->Summary()->text().toStdString();
+    TypeRun(testing_support::NumbersUpTo(8), "2", "2", "0", "200", "3");
+    ClickStart();
+    WaitForTheCount(results);
+    EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
 }
 
 TEST_F(ResultsTest, CheckingLinesShowsTheRowsTheyMiss) {

@@ -230,7 +230,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
             }
             return true;
         });
-        const Odds odds = OddsOf(game, flat, picks);
+        const Odds odds = *OddsOf(game, flat, picks);
         ASSERT_TRUE(odds.exact);
         for (std::size_t t = 0; t < game.tiers.size(); ++t) {
             EXPECT_NEAR(odds.tiers[t].atLeastOne, atLeastOne[t] / draws, 1e-12) << t;
@@ -238,7 +238,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
         }
         EXPECT_NEAR(odds.any.atLeastOne, any / draws, 1e-12);
         // Sampled with too few steps for every draw: within its interval most times.
-        const Odds sampled = OddsOf(game, flat, picks, 1.0, 1000 + static_cast<std::uint64_t>(round));
+        const Odds sampled = *OddsOf(game, flat, picks, 1.0, 1000 + static_cast<std::uint64_t>(round));
         ASSERT_FALSE(sampled.exact);
         if (odds.any.atLeastOne > 0.05 && odds.any.atLeastOne < 0.95) {
             ++sampledCases;

@@ -44,6 +44,8 @@ Plan AnyPlan(std::mt19937& random) {
     if (maybe()) plan.guarantee = std::uniform_int_distribution<int>(1, 64)(random);
     if (maybe()) plan.effort = std::uniform_int_distribution<int>(1, 9)(random);
     if (maybe()) plan.history = "/home/玩家/开奖 " + AnyText(random) + ".txt";
+    if (maybe()) plan.game = maybe() ? "双色球" : AnyText(random);
+    if (maybe()) plan.second = AnyText(random);
     return plan;
 }
 
@@ -70,7 +72,8 @@ TEST(PlanFile, EveryTextComesBackByteForByteFromAFileThatIsPlainText) {
                                      plan.lower.has_value(), plan.upper.has_value(), plan.target.has_value(),
                                      plan.tolerance.has_value(), plan.lastDraw.has_value(),
                                      plan.wheelBase.has_value(), plan.guarantee.has_value(),
-                                     plan.effort.has_value(), plan.history.has_value()})
+                                     plan.effort.has_value(), plan.history.has_value(), plan.game.has_value(),
+                                     plan.second.has_value()})
                 count += given ? 1 : 0;
             return count;
         }();

@@ -1,0 +1,299 @@
+#include "app/game_panel.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/grouped_text.h"
+#include "app/job_strip.h"
+#include "app/phrase_wrap_label.h"
+#include "app/remembered.h"
+#include "conditions/condition_text_parts.h"
+#include "convert/message_box.h"
+#include "game/game_library.h"
+#include "game/odds.h"
+#include "game/prizes.h"
+#include "history/hits.h"
+#include "run/candidates.h"
+#include "run/gather_survivors.h"
+
+namespace xuanhao {
+
+// What the work finds for the lines: over the history (when read) and the odds.
+struct GameFigures {
+    std::optional<PrizeTally> prizes;
+    Odds odds;
+};
+
+namespace {
+
+// A chance as players read it: 6 significant digits, never in exponent form.
+QString Chance(double value, double halfWidth) {
+    const auto figure = [](double v, int digits) {
+        if (v <= 0) return QStringLiteral("0");
+        const int magnitude = static_cast<int>(std::floor(std::log10(v)));
+        return QString::number(v, 'f', std::max(0, digits - 1 - magnitude));
+    };
+    return halfWidth > 0 ? QStringLiteral("约 %1 ± %2").arg(figure(value, 6), figure(halfWidth, 2)) : figure(value, 6);
+}
+
+QString Yuan(std::int64_t yuan) {
+    return (yuan < 0 ? QStringLiteral("-") : QString()) + Grouped(static_cast<std::uint64_t>(std::llabs(yuan)));
+}
+
+// A tier's matches as players write them: 5+0、4+1.
+QString MatchesText(const Game& game, const PrizeTier& tier) {
+    QStringList parts;
+    for (const auto& [m, s] : tier.matches)
+        parts << (game.second ? QStringLiteral("%1+%2").arg(m).arg(s) : QString::number(m));
+    return parts.join(QStringLiteral("、"));
+}
+
+}  // namespace
+
+GamePanel::GamePanel(QWidget* parent)
+    : QWidget(parent),
+      chooser_(new QComboBox(this)),
+      second_(new QLineEdit(this)),
+      summary_(new PhraseWrapLabel(this)),
+      tiers_(new QTableWidget(this)),
+      note_(new QLabel(this)),
+      strip_(new JobStrip(QStringLiteral("奖金"), this)),
+      recomputeSoon_(new QTimer(this)) {
+    setObjectName(QStringLiteral("奖金页"));
+    chooser_->setObjectName(QStringLiteral("游戏选择"));
+    chooser_->setAccessibleName(QStringLiteral("游戏"));
+    chooser_->setToolTip(QStringLiteral("按哪种彩票算费用、奖金和概率（游戏文件可自己写，放在 ~/.local/share/xuanhao/games）"));
+    chooser_->addItem(QStringLiteral("（不选游戏）"));
+    games_ = AvailableGames();
+    for (const Game& game : games_) chooser_->addItem(QString::fromStdString(game.name));
+    chooser_->addItem(QStringLiteral("打开游戏文件…"));
+    second_->setObjectName(QStringLiteral("第二区编辑框"));
+    second_->setAccessibleName(QStringLiteral("第二区"));
+    second_->setPlaceholderText(QStringLiteral("第二区号码，如 3,11"));
+    second_->setToolTip(QStringLiteral("每注都配上这些号码中的每一种选法（复式）"));
+    second_->setClearButtonEnabled(true);
+    second_->hide();
+    summary_->setObjectName(QStringLiteral("游戏金额"));
+    tiers_->setObjectName(QStringLiteral("奖级表"));
+    tiers_->setColumnCount(7);
+    tiers_->setHorizontalHeaderLabels({QStringLiteral("奖级"), QStringLiteral("中奖"), QStringLiteral("单注奖金"),
+                                       QStringLiteral("历史注次"), QStringLiteral("历史奖金"),
+                                       QStringLiteral("至少一注中"), QStringLiteral("平均中几注")});
+    tiers_->verticalHeader()->hide();
+    tiers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tiers_->setTabKeyNavigation(false);
+    tiers_->hide();
+    note_->setObjectName(QStringLiteral("奖金说明"));
+    note_->setWordWrap(true);
+    note_->setStyleSheet(QStringLiteral("color: #666;"));
+    note_->setText(QStringLiteral("概率按所有可能的开奖号码均等计算；“平均中几注”只看注数，与选哪些注无关。"
+                                  "浮动奖按游戏文件里设定的金额计（未设的按 0 计）。"));
+    note_->hide();
+    strip_->Say(QString());
+    recomputeSoon_->setSingleShot(true);
+    recomputeSoon_->setInterval(250);
+    connect(recomputeSoon_, &QTimer::timeout, this, &GamePanel::Recompute);
+    connect(second_, &QLineEdit::textChanged, recomputeSoon_, qOverload<>(&QTimer::start));
+    connect(chooser_, &QComboBox::activated, this, &GamePanel::OnChosen);
+
+    auto* choice = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("游戏"), this);
+    label->setBuddy(chooser_);
+    choice->addWidget(label);
+    choice->addWidget(chooser_);
+    choice->addWidget(second_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(summary_);
+    layout->addWidget(strip_);
+    layout->addWidget(tiers_, 1);
+    layout->addWidget(note_);
+    layout->addStretch(0);
+    Recompute();
+}
+
+void GamePanel::OnChosen(int index) {
+    if (index == chooser_->count() - 1) {
+        // A file of the player's: read, then listed.
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开游戏文件"),
+                                                          LastFolder(QStringLiteral("游戏")),
+                                                          QStringLiteral("游戏文件 (*.txt);;所有文件 (*)"));
+        chooser_->setCurrentIndex(game_ ? chooser_->findText(QString::fromStdString(game_->name)) : 0);
+        if (path.isEmpty()) return;
+        RememberFolder(QStringLiteral("游戏"), path);
+        Result<Game> game = FindGame(QFile::encodeName(path).toStdString());
+        if (!game) {
+            ShowMessage(game.Message(), 0, "游戏");
+            return;
+        }
+        games_.push_back(*game);
+        chooser_->insertItem(chooser_->count() - 1, QString::fromStdString(game->name));
+        index = chooser_->count() - 2;
+        chooser_->setCurrentIndex(index);
+    }
+    game_ = index > 0 ? std::optional<Game>(games_[static_cast<std::size_t>(index - 1)]) : std::nullopt;
+    second_->setVisible(game_ && game_->second);
+    if (game_ && game_->second) {
+        second_->setPlaceholderText(QStringLiteral("第二区号码（%1-%2），每注配 %3 个")
+                                        .arg(game_->second->least)
+                                        .arg(game_->second->most)
+                                        .arg(game_->second->picked));
+    }
+    emit DrawShapeChanged(game_ ? game_->main.drawn : 0, game_ && game_->second ? game_->second->drawn : 0);
+    Recompute();
+}
+
+bool GamePanel::ChooseGame(const QString& name) {
+    const int index = name.isEmpty() ? 0 : chooser_->findText(name);
+    if (index < 0 || index == chooser_->count() - 1) return false;
+    chooser_->setCurrentIndex(index);
+    OnChosen(index);
+    return true;
+}
+
+void GamePanel::SetSecondText(const QString& text) { second_->setText(text); }
+QString GamePanel::SecondText() const { return second_->text(); }
+bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
+
+void GamePanel::Stop() {
+    recomputeSoon_->stop();
+    strip_->CancelWork();
+}
+
+void GamePanel::SetLines(std::shared_ptr<const RunRecord> lines) {
+    lines_ = std::move(lines);
+    Recompute();
+}
+
+void GamePanel::SetDraws(std::shared_ptr<const DrawHistory> draws) {
+    draws_ = std::move(draws);
+    Recompute();
+}
+
+void GamePanel::Recompute() {
+    recomputeSoon_->stop();
+    strip_->CancelSilently();
+    tiers_->hide();
+    note_->hide();
+    const auto say = [this](const QString& text, bool fault = false) {
+        summary_->setText(text);
+        summary_->setStyleSheet(fault ? QStringLiteral("color: #c62828;") : QString());
+    };
+    if (!game_) return say(QStringLiteral("选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
+    if (!lines_) return say(QString());
+    const Game game = *game_;
+    const std::string mismatch = GameMismatch(
+        game, lines_->lineSize, RunCandidates(lines_->texts, lines_->lineSize).value_or(std::vector<std::int32_t>{}));
+    if (!mismatch.empty()) return say(QString::fromStdString(mismatch) + QStringLiteral("，算不了费用和奖金。"), true);
+    std::vector<std::int32_t> picks;
+    if (game.second) {
+        const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
+        Result<std::vector<std::int32_t>> chosen =
+            typed ? SecondPicks(game, *typed) : Result<std::vector<std::int32_t>>(Failure{typed.Message()});
+        if (!typed || typed->empty()) {
+            return say(QStringLiteral("请填第二区（%1-%2）的号码：每注配 %3 个，选多了按复式算。")
+                           .arg(game.second->least)
+                           .arg(game.second->most)
+                           .arg(game.second->picked),
+                       !typed);
+        }
+        if (!chosen) return say(QString::fromStdString(chosen.Message()), true);
+        picks = std::move(*chosen);
+    }
+    const std::uint64_t lineCount = lines_->foundCount;
+    const std::uint64_t variants = VariantsPerLine(game, picks.size());
+    const std::uint64_t tickets = lineCount * variants;
+    // 双色球：620 注 × 2（第二区 2 选 1）= 1,240 注，2,480 元
+    QString cost = QStringLiteral("%1：%2 注").arg(QString::fromStdString(game.name), Grouped(lineCount));
+    if (game.second) {
+        cost += QStringLiteral(" × %1（第二区 %2 选 %3）= %4 注")
+                    .arg(Grouped(variants))
+                    .arg(picks.size())
+                    .arg(game.second->picked)
+                    .arg(Grouped(tickets));
+    }
+    cost += QStringLiteral("，%1 元").arg(Yuan(static_cast<std::int64_t>(tickets) * game.price));
+    say(cost);
+    if (TooManyForHits(*lines_)) {
+        return say(cost + QStringLiteral("；多于 %1 组，不算奖金和概率：请先用更多条件缩小，或算旋转矩阵。")
+                              .arg(Grouped(kMostHitRows)));
+    }
+    auto figures = std::make_shared<GameFigures>();
+    const auto lines = lines_;
+    const auto draws = draws_;
+    strip_->Run(
+        QStringLiteral("正在计算奖金和概率"), QString(),
+        [game, picks, lines, draws, figures](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(*lines, progress);
+            if (!rows) return Cancelled{};
+            if (draws) {
+                Outcome<PrizeTally> tally = PrizesOver(game, *rows, picks, draws->draws, progress);
+                if (tally.WasCancelled()) return Cancelled{};
+                if (!tally) return Failure{tally.Message()};
+                figures->prizes = std::move(*tally);
+            }
+            Outcome<Odds> odds = OddsOf(game, *rows, picks, kDefaultOddsSteps, 1, progress);
+            if (!odds) return Cancelled{};
+            figures->odds = std::move(*odds);
+            return {};
+        },
+        [this, figures, cost, draws] {
+            QString text = cost;
+            if (figures->prizes) {
+                const PrizeTally& prizes = *figures->prizes;
+                text += QStringLiteral("；开奖历史 %1 期：投入 %2 元，奖金 %3 元，回报率 %4%")
+                            .arg(Grouped(prizes.draws), Yuan(prizes.spent), Yuan(prizes.won))
+                            .arg(prizes.ReturnPercent(), 0, 'f', 1);
+                if (prizes.bestDraw) {
+                    const std::string& label = draws->draws[*prizes.bestDraw].label;
+                    text += QStringLiteral("，最好一期 %1 中 %2 元")
+                                .arg(QString::fromStdString(label.empty() ? "第 " + std::to_string(*prizes.bestDraw + 1) + " 期" : label),
+                                     Yuan(prizes.bestWon));
+                }
+                if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
+            } else {
+                text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
+            }
+            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth));
+            summary_->setText(text);
+            ShowTiers(*figures);
+        },
+        QStringLiteral("奖金"), QStringLiteral("已取消计算奖金和概率"));
+}
+
+void GamePanel::ShowTiers(const GameFigures& figures) {
+    const Game& game = *game_;
+    tiers_->setRowCount(static_cast<int>(game.tiers.size()));
+    for (std::size_t t = 0; t < game.tiers.size(); ++t) {
+        const PrizeTier& tier = game.tiers[t];
+        const auto row = static_cast<int>(t);
+        const auto set = [this, row](int column, const QString& text) {
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(column < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            tiers_->setItem(row, column, item);
+        };
+        set(0, QString::fromStdString(tier.name));
+        set(1, MatchesText(game, tier));
+        set(2, tier.amount ? Yuan(*tier.amount) + (tier.floating ? QStringLiteral("（浮动，自设）") : QString())
+                           : QStringLiteral("浮动"));
+        set(3, figures.prizes ? Grouped(figures.prizes->wins[t]) : QStringLiteral("—"));
+        set(4, figures.prizes ? Yuan(static_cast<std::int64_t>(figures.prizes->wins[t]) * tier.amount.value_or(0))
+                              : QStringLiteral("—"));
+        set(5, Chance(figures.odds.tiers[t].atLeastOne, figures.odds.tiers[t].halfWidth));
+        set(6, Chance(figures.odds.tiers[t].expected, 0));
+    }
+    tiers_->resizeColumnsToContents();
+    tiers_->show();
+    note_->show();
+}
+
+}  // namespace xuanhao

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/game.h"
+#include "history/draw_history.h"
+#include "run/run_record.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTimer;
+
+namespace xuanhao {
+
+class JobStrip;
+
+// The page 奖金 of the results window: a game chosen among those that ship,
+// the player's own or a file; the second-zone numbers each line is played
+// with; what the lines shown cost; and on a background job what they would
+// have won over the draw history and their exact odds, tier by tier.
+class GamePanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit GamePanel(QWidget* parent);
+
+    // The lines shown (survivors, a wheel's lines, rows a check missed), and the draws read.
+    void SetLines(std::shared_ptr<const RunRecord> lines);
+    void SetDraws(std::shared_ptr<const DrawHistory> draws);
+    // The game by its name (empty: none), and the second-zone numbers, as if chosen and typed.
+    bool ChooseGame(const QString& name);
+    void SetSecondText(const QString& text);
+
+    const std::optional<Game>& Chosen() const { return game_; }
+    QString SecondText() const;
+    QComboBox* Chooser() const { return chooser_; }
+    QLineEdit* SecondField() const { return second_; }
+    QLabel* Summary() const { return summary_; }
+    QTableWidget* Tiers() const { return tiers_; }
+    JobStrip* Strip() const { return strip_; }
+    bool Busy() const;
+    // Stops work under way (the window closes).
+    void Stop();
+
+  signals:
+    // How the chosen game draws (0, 0 without a game): the history is read so.
+    void DrawShapeChanged(std::int32_t drawSize, std::int32_t secondSize);
+
+  private:
+    void OnChosen(int index);
+    // The figures for the game, the lines and the draws as they are now.
+    void Recompute();
+    void ShowTiers(const struct GameFigures& figures);
+
+    QComboBox* chooser_;
+    QLineEdit* second_;
+    QLabel* summary_;
+    QTableWidget* tiers_;
+    QLabel* note_;
+    JobStrip* strip_;
+    QTimer* recomputeSoon_;
+    std::vector<Game> games_;  // as the chooser lists them
+    std::optional<Game> game_;
+    std::shared_ptr<const RunRecord> lines_;
+    std::shared_ptr<const DrawHistory> draws_;
+};
+
+}  // namespace xuanhao
