@@ -35,14 +35,15 @@ struct GameFigures {
 
 namespace {
 
-// A chance as players read it: 6 significant digits, never in exponent form.
-QString Chance(double value, double halfWidth) {
+// A chance as players read it: 6 significant digits, never in exponent form;
+// with its interval where sampled.
+QString Chance(double value, double halfWidth, bool sampled = false) {
     const auto figure = [](double v, int digits) {
         if (v <= 0) return QStringLiteral("0");
         const int magnitude = static_cast<int>(std::floor(std::log10(v)));
         return QString::number(v, 'f', std::max(0, digits - 1 - magnitude));
     };
-    return halfWidth > 0 ? QStringLiteral("约 %1 ± %2").arg(figure(value, 6), figure(halfWidth, 2)) : figure(value, 6);
+    return sampled ? QStringLiteral("约 %1 ± %2").arg(figure(value, 6), figure(halfWidth, 2)) : figure(value, 6);
 }
 
 QString Yuan(std::int64_t yuan) {
@@ -89,6 +90,7 @@ GamePanel::GamePanel(QWidget* parent)
                                        QStringLiteral("历史注次"), QStringLiteral("历史奖金"),
                                        QStringLiteral("至少一注中"), QStringLiteral("平均中几注")});
     tiers_->verticalHeader()->hide();
+    tiers_->horizontalHeader()->setStretchLastSection(true);
     tiers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tiers_->setTabKeyNavigation(false);
     tiers_->hide();
@@ -111,6 +113,8 @@ GamePanel::GamePanel(QWidget* parent)
     choice->addWidget(label);
     choice->addWidget(chooser_);
     choice->addWidget(second_, 1);
+    choice->addStretch(0);
+    chooser_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
     layout->addWidget(summary_);
@@ -263,7 +267,7 @@ void GamePanel::Recompute() {
             } else {
                 text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
             }
-            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth));
+            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth, !figures->odds.exact));
             summary_->setText(text);
             ShowTiers(*figures);
         },
@@ -288,7 +292,12 @@ void GamePanel::ShowTiers(const GameFigures& figures) {
         set(3, figures.prizes ? Grouped(figures.prizes->wins[t]) : QStringLiteral("—"));
         set(4, figures.prizes ? Yuan(static_cast<std::int64_t>(figures.prizes->wins[t]) * tier.amount.value_or(0))
                               : QStringLiteral("—"));
-        set(5, Chance(figures.odds.tiers[t].atLeastOne, figures.odds.tiers[t].halfWidth));
+        // Estimated: 约 p in the cell, its interval in the tooltip.
+        const TierOdds& odds = figures.odds.tiers[t];
+        const bool sampled = !figures.odds.exact;
+        set(5, sampled ? QStringLiteral("约 ") + Chance(odds.atLeastOne, 0) : Chance(odds.atLeastOne, 0));
+        if (sampled)
+            tiers_->item(row, 5)->setToolTip(QStringLiteral("抽样估计，95% 区间：") + Chance(odds.atLeastOne, odds.halfWidth, true));
         set(6, Chance(figures.odds.tiers[t].expected, 0));
     }
     tiers_->resizeColumnsToContents();
