@@ -17,6 +17,19 @@
 
 namespace xuanhao {
 
+// The median time of `repeats` runs of the work, in this process.
+template <typename Work>
+double MedianMs(int repeats, Work work) {
+    std::vector<double> times;
+    for (int r = 0; r < repeats; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 struct Case {
     const char* name;
     std::string candidates, odd, even, lower, upper, target;

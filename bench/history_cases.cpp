@@ -17,18 +17,6 @@ namespace xuanhao {
 
 namespace {
 
-template <typename Work>
-double MedianMs(int repeats, Work work) {
-    std::vector<double> times;
-    for (int r = 0; r < repeats; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::vector<std::int32_t> RandomLine(std::mt19937& random) {
     std::vector<std::int32_t> numbers;
     while (numbers.size() < 7) {

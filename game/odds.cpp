@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 #include "game/line_masks.h"
+#include "game/match_counts.h"
 #include "game/prizes.h"
 #include "wheel/combinations.h"
 
 namespace xuanhao {
 
 namespace {
+
+// Counts of the lines' subsets kept at most (4 bytes each).
+constexpr std::uint64_t kMostSubsetCounts = std::uint64_t{1} << 25;
 
 // The chance that `picked` of a zone's numbers hold exactly `matches` of its `drawn`.
 double Hypergeometric(const GameZone& zone, std::int64_t picked, std::int64_t matches) {
@@ -70,9 +75,20 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         choices = {{1}};
     }
 
+    const auto n = static_cast<std::uint32_t>(game.main.Size());
+    const auto d = static_cast<std::uint32_t>(game.main.drawn);
+    const double allDraws = static_cast<double>(Combinations(n, d));
+    // A draw's lines by matches: line by line, or through the lines' subsets
+    // where a draw has fewer of them than there are lines.
+    const std::uint64_t subsets = MatchCounts::SubsetsPerDraw(d, static_cast<std::uint32_t>(k));
+    const bool bySubsets = subsets < lineCount && MatchCounts::CountsKept(n, static_cast<std::uint32_t>(k)) <= kMostSubsetCounts;
+    std::optional<MatchCounts> counts;
+    if (bySubsets) counts.emplace(game.main.least, n, static_cast<std::uint32_t>(k), lines);
+    const double stepsPerDraw = static_cast<double>(bySubsets ? subsets : lineCount);
     const ZoneMasks zone(game.main.least, game.main.most);
     std::vector<std::uint64_t> lineMasks;
-    for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
+    if (!bySubsets)
+        for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
     std::vector<double> won(tiers, 0), sumSquares(tiers, 0);
     double wonAny = 0, anySquares = 0;
     std::vector<std::int32_t> draw(static_cast<std::size_t>(game.main.drawn));
@@ -81,11 +97,15 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     std::vector<double> chance(tiers);
     // One main draw: the chance, over the second zone, that each tier is won.
     const auto visit = [&](const std::vector<std::int32_t>& numbers) {
-        drawMask.clear();
-        zone.Add(numbers, drawMask);
-        std::fill(byMatch.begin(), byMatch.end(), 0);
-        for (std::size_t l = 0; l < lineCount; ++l)
-            ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+        if (counts) {
+            counts->LinesByMatch(numbers, byMatch);
+        } else {
+            drawMask.clear();
+            zone.Add(numbers, drawMask);
+            std::fill(byMatch.begin(), byMatch.end(), 0);
+            for (std::size_t l = 0; l < lineCount; ++l)
+                ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+        }
         std::fill(chance.begin(), chance.end(), 0.0);
         double anyChance = 0;
         for (std::size_t h = 0; h < heldChance.size(); ++h) {
@@ -110,10 +130,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         ++odds.drawsVisited;
     };
 
-    const auto n = static_cast<std::uint32_t>(game.main.Size());
-    const auto d = static_cast<std::uint32_t>(game.main.drawn);
-    const double allDraws = static_cast<double>(Combinations(n, d));
-    odds.exact = allDraws * static_cast<double>(lineCount) <= mostSteps;
+    odds.exact = allDraws * stepsPerDraw <= mostSteps;
     const double toVisit = odds.exact ? allDraws : 0;
     bool stopped = false;
     const auto goOn = [&](double total) {
@@ -135,7 +152,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         // As many as the steps allow, each draw costing its lines and its own
         // making; a million are plenty for an interval of a few in ten thousand.
         constexpr double kMostSamples = 1e6;
-        const double perDraw = static_cast<double>(lineCount + static_cast<std::size_t>(d) + 64);
+        const double perDraw = stepsPerDraw + static_cast<double>(d) + 64;
         const auto samples = static_cast<std::uint64_t>(std::clamp(mostSteps / perDraw, 1000.0, kMostSamples));
         for (std::uint64_t s = 0; s < samples; ++s) {
             for (std::uint32_t i = 0; i < d; ++i) {

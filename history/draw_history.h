@@ -15,7 +15,7 @@ namespace xuanhao {
 struct Draw {
     std::string label;
     std::vector<std::int32_t> numbers;
-    std::vector<std::int32_t> second;  // the second zone's (the blue ball, the 后区), when read with one
+    std::vector<std::int32_t> second{};  // the second zone's (the blue ball, the 后区), when read with one
 };
 
 // A line of the file that holds no draw, and why.

@@ -30,10 +30,15 @@ TEST(PhraseWrapLabel, BreaksOnlyBetweenPhrasesAndLosesNothing) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(stage); }))
                 << "a stage is never broken: " << stage.toStdString();
         }
-        for (const QString& line : lines)
-            if (line.size() > 0 && line != lines.back()) EXPECT_TRUE(line.endsWith(QStringLiteral("→")));
-        if (width >= 2000) EXPECT_EQ(lines.size(), 1);
-        if (width <= 20) EXPECT_EQ(lines.size(), stages.size());
+        for (int l = 0; l + 1 < lines.size(); ++l) {
+            EXPECT_TRUE(lines[l].endsWith(QStringLiteral("→")));
+        }
+        if (width >= 2000) {
+            EXPECT_EQ(lines.size(), 1);
+        }
+        if (width <= 20) {
+            EXPECT_EQ(lines.size(), stages.size());
+        }
     }
     EXPECT_GT(label.heightForWidth(150), label.heightForWidth(2000));
     // A count of hits breaks after its commas and the colon that ends its heading, never inside 中 6：12 期.

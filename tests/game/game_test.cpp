@@ -8,6 +8,7 @@
 
 #include "game/game_file.h"
 #include "game/game_library.h"
+#include "game/match_counts.h"
 #include "game/odds.h"
 #include "game/prizes.h"
 #include "wheel/combinations.h"
@@ -74,7 +75,9 @@ TEST(ShippedGames, EachReadsAndIsFoundByItsName) {
         ASSERT_TRUE(game) << game.Message();
         const bool fixed = std::any_of(game->tiers.begin(), game->tiers.end(),
                                        [](const PrizeTier& tier) { return !tier.floating && tier.amount; });
-        if (fixed) EXPECT_NE(text.find("http"), std::string::npos) << "a fixed amount cites its source";
+        if (fixed) {
+            EXPECT_NE(text.find("http"), std::string::npos) << "a fixed amount cites its source";
+        }
         const Result<Game> found = FindGame(game->name);
         ASSERT_TRUE(found) << found.Message();
         EXPECT_EQ(found->name, game->name);
@@ -180,6 +183,37 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDraw) {
         EXPECT_EQ(tally->spent, static_cast<std::int64_t>(tickets.size() * draws.size()) * game.price);
         EXPECT_EQ(tally->won, won);
         EXPECT_EQ(tally->bestWon, best);
+    }
+}
+
+// The lines by matches through subset counts, beside counting line by line:
+// lines holding a number twice, draws larger and smaller than a line.
+TEST(MatchCounts, FindTheLinesByMatchesAsCountingEachLineDoes) {
+    std::mt19937 random(29);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const int pool = 3 + static_cast<int>(random() % 30);
+        const int picked = 1 + static_cast<int>(random() % std::min(pool, 8));
+        std::vector<std::int32_t> lines;
+        const int lineCount = static_cast<int>(random() % 300);
+        for (int i = 0; i < lineCount * picked; ++i) lines.push_back(5 + static_cast<std::int32_t>(random() % static_cast<unsigned>(pool)));
+        MatchCounts counts(5, static_cast<std::uint32_t>(pool), static_cast<std::uint32_t>(picked), lines);
+        for (int draw = 0; draw < 20; ++draw) {
+            std::vector<std::int32_t> numbers;
+            for (std::int32_t n = 5; n < 5 + pool; ++n) numbers.push_back(n);
+            std::shuffle(numbers.begin(), numbers.end(), random);
+            numbers.resize(1 + random() % static_cast<unsigned>(pool));
+            std::vector<std::uint64_t> plain(static_cast<std::size_t>(picked) + 1, 0);
+            for (int l = 0; l < lineCount; ++l) {
+                std::set<std::int32_t> line(lines.begin() + l * picked, lines.begin() + (l + 1) * picked);
+                int shared = 0;
+                for (const std::int32_t n : line) shared += std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+                ++plain[static_cast<std::size_t>(shared)];
+            }
+            std::vector<std::uint64_t> byMatch;
+            counts.LinesByMatch(numbers, byMatch);
+            EXPECT_EQ(byMatch, plain);
+        }
     }
 }
 
