@@ -63,6 +63,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->CountHits();
             });
     connect(game_, &GamePanel::DrawShapeChanged, history_, &HistoryPanel::SetDrawShape);
+    connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
+        wheel_->SetGameDraw(game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) : QString(), drawSize);
+    });
     connect(history_, &HistoryPanel::Loaded, this, [this] {
         game_->SetDraws(history_->Draws());
         const auto& draws = history_->Draws()->draws;

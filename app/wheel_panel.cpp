@@ -126,8 +126,26 @@ WheelBase WheelPanel::ChosenBase() const {
     return base_->currentIndex() == 1 ? WheelBase::kAllCombinations : WheelBase::kSurvivors;
 }
 
+void WheelPanel::SetGameDraw(const QString& game, std::int32_t drawSize) {
+    gameName_ = game;
+    gameDraw_ = drawSize;
+    SetBusy(Busy());
+    if (!WheelApplies())
+        strip_->Say(QStringLiteral("%1每期开 %2 个号码，多于每注的 %3 个：中几保几说的是开出的号码都在所选号码里，"
+                                   "对它不适用，不算旋转矩阵")
+                        .arg(gameName_)
+                        .arg(gameDraw_)
+                        .arg(survivors_ ? survivors_->lineSize : 0));
+    else if (strip_->Text()->text().contains(QStringLiteral("不算旋转矩阵")))
+        strip_->Say(QString());
+}
+
+bool WheelPanel::WheelApplies() const {
+    return gameDraw_ == 0 || !survivors_ || gameDraw_ == survivors_->lineSize;
+}
+
 void WheelPanel::Compute() {
-    if (Busy() || !survivors_) return;
+    if (Busy() || !survivors_ || !WheelApplies()) return;
     if (Result<void> fits = CheckWheel(*survivors_, ChosenBase(), guarantee_->value()); !fits) {
         strip_->Say(QString::fromStdString(fits.Message()), true);
         ShowMessage(fits.Message(), 0, std::string("旋转矩阵"));
@@ -191,7 +209,7 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
 }
 
 void WheelPanel::AskForLinesFile() {
-    if (Busy() || !survivors_) return;
+    if (Busy() || !survivors_ || !WheelApplies()) return;
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("检查自己的注"), LastFolder(QStringLiteral("检查")),
         QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
@@ -278,7 +296,7 @@ void WheelPanel::SetBusy(bool busy) {
     for (QWidget* input : {static_cast<QWidget*>(base_), static_cast<QWidget*>(guarantee_),
                            static_cast<QWidget*>(effort_), static_cast<QWidget*>(compute_),
                            static_cast<QWidget*>(check_)})
-        input->setEnabled(!busy);
+        input->setEnabled(!busy && WheelApplies());
     SetWheelShown(wheelShown_);
     emit BusyChanged(busy);
 }

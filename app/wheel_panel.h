@@ -39,6 +39,10 @@ class WheelPanel : public QGroupBox {
     void ContinueOptimizing();
     void CheckLines(const QString& text, const QString& name);
     void Cancel();
+    // The game chosen draws `drawSize` numbers (0: no game): a wheel is
+    // offered only where a draw is as large as a line, and says why not.
+    void SetGameDraw(const QString& game, std::int32_t drawSize);
+    bool WheelApplies() const;
     // The window is closing: work under way stops.
     void StopForClosing();
     bool Busy() const;
@@ -79,6 +83,8 @@ class WheelPanel : public QGroupBox {
     WheelBase wheelBase_ = WheelBase::kSurvivors;  // what the status line's last wheel or check covered
     WheelBase workBase_ = WheelBase::kSurvivors;   // what the work under way covers
     bool wheelShown_ = false;
+    QString gameName_;
+    std::int32_t gameDraw_ = 0;  // the game's draw size, 0 without a game
     QComboBox* base_;
     QSpinBox* guarantee_;
     QSpinBox* effort_;

@@ -315,6 +315,11 @@ class Session {
         Result<Game> game = FindGame(*request_.game);
         if (!game) return FileFailure(game.Message());
         game_ = std::move(*game);
+        // A wheel's guarantee speaks of a draw among the lines' numbers: not of a larger draw.
+        if (request_.cover && game_->main.drawn != groupSize_) {
+            return FileFailure(game_->name + "每期开 " + std::to_string(game_->main.drawn) + " 个号码，多于每组的 " +
+                               std::to_string(groupSize_) + " 个：不算旋转矩阵（--cover）");
+        }
         if (request_.second) {
             if (!game_->second) return UsageError("--second：" + game_->name + "没有第二区");
             const Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.second, "--second");

@@ -626,6 +626,42 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
 }
 
+// A game that draws more than a line (快乐8): hits and prizes count a line
+// among all drawn, the funnel's stages are not compared, no wheel is offered.
+TEST_F(ResultsTest, AGameDrawingMoreThanALineOffersNoWheelAndSaysWhy) {
+    const std::string data = folder_ + "games-data";
+    std::filesystem::create_directories(data + "/xuanhao/games");
+    std::ofstream(data + "/xuanhao/games/kl8-3.txt")
+        << "名称 = 快乐8 选三\n号码 = 1-80 开 20 选 3\n单价 = 2\n奖级 中3 = 3 浮动 53\n奖级 中2 = 2 浮动 3\n";
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+    TypeRun(testing_support::NumbersUpTo(10), "2", "1", "0", "100", "11");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    qputenv("XDG_DATA_HOME", before);
+    WaitForTheCount(results);
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8 选三")));
+    WheelPanel* wheel = results->Wheels();
+    EXPECT_FALSE(wheel->findChild<QPushButton*>("旋转矩阵按钮")->isEnabled());
+    EXPECT_NE(wheel->Status()->text().indexOf(QStringLiteral("快乐8 选三每期开 20 个号码，多于每注的 3 个")), -1)
+        << wheel->Status()->text().toStdString();
+    QByteArray draws;
+    for (int d = 0; d < 3; ++d) {
+        draws += QByteArray::number(2026001 + d);
+        for (int n = 1 + d; n <= 20 + d; ++n) draws += ' ' + QByteArray::number(n);
+        draws += '\n';
+    }
+    results->LoadHistoryBytes(draws, QStringLiteral("快乐8.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    EXPECT_EQ(results->HistoryFunnel()->text(), "开奖历史 3 期，每期开 20 个号码，每组 3 个：不分阶段对比（命中和奖金照算）");
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HitsBusy(); }, 10000));
+    EXPECT_TRUE(results->Hits()->text().startsWith(QStringLiteral("开奖历史命中（3 期，对表中全部"))) << results->Hits()->text().toStdString();
+    EXPECT_NE(results->Hits()->text().indexOf(QStringLiteral("中 3：3 期")), -1) << "every line lies within 1..10, drawn each time";
+    ASSERT_TRUE(results->Game()->ChooseGame(QString()));
+    EXPECT_TRUE(wheel->findChild<QPushButton*>("旋转矩阵按钮")->isEnabled()) << "without the game, the wheel is back";
+    std::filesystem::remove_all(data);
+}
+
 TEST_F(ResultsTest, CheckingLinesShowsTheRowsTheyMiss) {
     TypeRun(testing_support::NumbersUpTo(12), "2", "2", "0", "100", "13");
     ClickStart();

@@ -751,6 +751,15 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
         EXPECT_EQ(refused.status, 2);
         EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
     }
+    // A game drawing more than a line has no wheel.
+    const std::string larger = ::testing::TempDir() + "larger-game.txt";
+    std::ofstream(larger) << "名称 = 大\n号码 = 1-9 开 5 选 3\n单价 = 2\n奖级 中3 = 3 10\n";
+    std::vector<std::string> wheel = run;
+    wheel.insert(wheel.end(), {"--game", larger, "--cover", "2"});
+    const Printed noWheel = Cli(wheel);
+    EXPECT_EQ(noWheel.status, 1);
+    EXPECT_EQ(noWheel.err, "xuanhao-cli: 大每期开 5 个号码，多于每组的 3 个：不算旋转矩阵（--cover）\n");
+    std::remove(larger.c_str());
     const Printed unknown = Cli({"--game", "没有这个游戏"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("没有名为 “没有这个游戏” 的游戏，也没有这个文件（可用的有："), std::string::npos) << unknown.err;
