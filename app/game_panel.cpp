@@ -165,6 +165,20 @@ bool GamePanel::ChooseGame(const QString& name) {
 }
 
 void GamePanel::SetSecondText(const QString& text) { second_->setText(text); }
+
+QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
+    if (!game_ || game_->main.picked != lineSize) return {};
+    std::size_t picked = 0;
+    if (game_->second) {
+        const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
+        const Result<std::vector<std::int32_t>> picks =
+            typed ? SecondPicks(*game_, *typed) : Result<std::vector<std::int32_t>>(Failure{typed.Message()});
+        if (!picks) return {};
+        picked = picks->size();
+    }
+    const std::uint64_t tickets = lines * VariantsPerLine(*game_, picked);
+    return QStringLiteral("%1 元").arg(Yuan(static_cast<std::int64_t>(tickets) * game_->price));
+}
 QString GamePanel::SecondText() const { return second_->text(); }
 bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
 
@@ -185,6 +199,7 @@ void GamePanel::SetDraws(std::shared_ptr<const DrawHistory> draws) {
 
 void GamePanel::Recompute() {
     recomputeSoon_->stop();
+    emit CostChanged();
     strip_->CancelSilently();
     tiers_->hide();
     note_->hide();

@@ -36,6 +36,10 @@ class GamePanel : public QWidget {
     void SetSecondText(const QString& text);
 
     const std::optional<Game>& Chosen() const { return game_; }
+    // What `lines` of `lineSize` cost as the chosen game is played ("42,890 元");
+    // empty without a game, for lines of another size, or before the second
+    // zone's numbers are picked.
+    QString CostOf(std::uint64_t lines, std::int32_t lineSize) const;
     QString SecondText() const;
     QComboBox* Chooser() const { return chooser_; }
     QLineEdit* SecondField() const { return second_; }
@@ -49,6 +53,8 @@ class GamePanel : public QWidget {
   signals:
     // How the chosen game draws (0, 0 without a game): the history is read so.
     void DrawShapeChanged(std::int32_t drawSize, std::int32_t secondSize);
+    // The game or its second-zone numbers changed: a count's cost may too.
+    void CostChanged();
 
   private:
     void OnChosen(int index);

@@ -63,6 +63,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->CountHits();
             });
     connect(game_, &GamePanel::DrawShapeChanged, history_, &HistoryPanel::SetDrawShape);
+    connect(game_, &GamePanel::CostChanged, this, [this] { SetTitle(title_, shown_.get()); });
     connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
         wheel_->SetGameDraw(game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) : QString(), drawSize);
     });
@@ -207,7 +208,7 @@ HistoryView* ResultsWindow::History() const { return history_->View(); }
 void ResultsWindow::ShowDerived(std::shared_ptr<const RunRecord> rows, const QString& note,
                                 const QString& title, const QString& unit) {
     ShowRows(std::move(rows), unit);  // 显示全部 goes back to the survivors
-    setWindowTitle(title);
+    SetTitle(title, shown_.get());
     note_->setText(note);
     note_->setVisible(true);
 }
@@ -220,6 +221,13 @@ void ResultsWindow::ShowSurvivors() {
 bool ResultsWindow::Counting() const { return narrowing_->Counting(); }
 bool ResultsWindow::CountsIdle() const { return narrowing_->CountsIdle(); }
 QLabel* ResultsWindow::Funnel() const { return narrowing_->Funnel(); }
+
+void ResultsWindow::SetTitle(const QString& title, const RunRecord* counted) {
+    // A count of lines shows its cost where a game is chosen.
+    title_ = title;
+    const QString cost = counted != nullptr ? game_->CostOf(counted->foundCount, counted->lineSize) : QString();
+    setWindowTitle(cost.isEmpty() ? title : title + QStringLiteral("，") + cost);
+}
 
 void ResultsWindow::SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel) {
     game_->SetLines(lines);
@@ -236,7 +244,7 @@ void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {
 void ResultsWindow::ShowRows(std::shared_ptr<const RunRecord> record, const QString& unit) {
     const std::uint64_t found = record->foundCount;
     const std::uint64_t kept = record->KeptCount();
-    setWindowTitle(QStringLiteral("结果 — 共 %1 %2").arg(Grouped(found), unit));
+    SetTitle(QStringLiteral("结果 — 共 %1 %2").arg(Grouped(found), unit), record.get());
     note_->setText(
         QStringLiteral("仅显示前 %1 %3，共 %2 %3").arg(Grouped(kept), Grouped(found), unit));
     note_->setVisible(kept < found);

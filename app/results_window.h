@@ -113,6 +113,8 @@ class ResultsWindow : public QWidget {
     void BuildWheel();
     void LayOut();
     void FitColumns();
+    // The window's title, with the cost of its count where a game is chosen.
+    void SetTitle(const QString& title, const RunRecord* counted);
     // The lines the history's hits and the game's figures are of.
     void SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel);
     // Shows new survivors: the table, and the wheel panel works on them.
@@ -142,6 +144,7 @@ class ResultsWindow : public QWidget {
     GamePanel* game_;
     std::shared_ptr<const RunRecord> shown_;  // what the table shows
     bool mainTextsChanged_ = false;
+    QString title_;  // the title without a cost
 };
 
 }  // namespace xuanhao

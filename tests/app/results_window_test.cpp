@@ -608,6 +608,8 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
                                        .arg(2 * lines)
                                        .arg(4 * lines)))
         << summary.toStdString();
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 共 %1 组，%2 元").arg(lines).arg(4 * lines))
+        << "a count shows its cost";
     QTableWidget* tiers = game->Tiers();
     ASSERT_EQ(tiers->rowCount(), 6);
     EXPECT_EQ(tiers->item(0, 0)->text(), "一等奖");
