@@ -38,11 +38,7 @@ namespace {
 // A chance as players read it: 6 significant digits, never in exponent form;
 // with its interval where sampled.
 QString Chance(double value, double halfWidth, bool sampled = false) {
-    const auto figure = [](double v, int digits) {
-        if (v <= 0) return QStringLiteral("0");
-        const int magnitude = static_cast<int>(std::floor(std::log10(v)));
-        return QString::number(v, 'f', std::max(0, digits - 1 - magnitude));
-    };
+    const auto figure = [](double v, int digits) { return QString::fromStdString(DecimalFigure(v, digits)); };
     return sampled ? QStringLiteral("约 %1 ± %2").arg(figure(value, 6), figure(halfWidth, 2)) : figure(value, 6);
 }
 

@@ -1,18 +1,8 @@
 #include "cli/game_report.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace xuanhao {
-
-std::string DecimalFigure(double value, int significant) {
-    if (value == 0 || !std::isfinite(value)) return "0";
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, significant - 1 - magnitude);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 std::string PrizeLines(const Game& game, const PrizeTally& tally) {
     std::string lines;

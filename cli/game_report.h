@@ -19,8 +19,4 @@ std::string PrizeLines(const Game& game, const PrizeTally& tally);
 // p as a decimal fraction of 6 significant digits, 约 p ± h where sampled.
 std::string OddsLines(const Game& game, const Odds& odds);
 
-// A number as a decimal fraction with `significant` digits, never in
-// exponent form (0.000123457); 0 as 0.
-std::string DecimalFigure(double value, int significant);
-
 }  // namespace xuanhao

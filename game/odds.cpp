@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -177,6 +178,15 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     for (std::size_t t = 0; t < tiers; ++t) finish(odds.tiers[t], won[t], sumSquares[t]);
     finish(odds.any, wonAny, anySquares);
     return odds;
+}
+
+std::string DecimalFigure(double value, int significant) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, significant - 1 - magnitude);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
 }
 
 }  // namespace xuanhao

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "convert/outcome.h"
@@ -35,5 +36,9 @@ inline constexpr double kDefaultOddsSteps = 1e9;  // line-draw steps before samp
 // `progress` hears the share of draws visited now and then, and may cancel.
 Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
                      double mostSteps = kDefaultOddsSteps, std::uint64_t seed = 1, const ProgressCheck& progress = {});
+
+// A chance or a mean as players read it: `significant` digits as a decimal
+// fraction, never in exponent form (0.000123457); 0 as 0.
+std::string DecimalFigure(double value, int significant);
 
 }  // namespace xuanhao

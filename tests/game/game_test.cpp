@@ -118,6 +118,26 @@ std::vector<std::int32_t> AnySet(std::mt19937& random, const GameZone& zone, int
     return pool;
 }
 
+// Lines of a game, one after another too, and the second-zone numbers picked:
+// its per-line count and up to `morePicks` more.
+struct Play {
+    std::vector<std::vector<std::int32_t>> lines;
+    std::vector<std::int32_t> flat, picks;
+};
+Play AnyPlay(std::mt19937& random, const Game& game, int mostLines, int morePicks) {
+    Play play;
+    play.lines.resize(static_cast<std::size_t>(1 + static_cast<int>(random() % static_cast<unsigned>(mostLines))));
+    for (auto& line : play.lines) {
+        line = AnySet(random, game.main, game.main.picked);
+        play.flat.insert(play.flat.end(), line.begin(), line.end());
+    }
+    if (game.second) {
+        const int room = std::min(morePicks, game.second->Size() - game.second->picked);
+        play.picks = AnySet(random, *game.second, game.second->picked + static_cast<int>(random() % static_cast<unsigned>(room + 1)));
+    }
+    return play;
+}
+
 int Shared(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& b) {
     int shared = 0;
     for (const std::int32_t n : a) shared += std::find(b.begin(), b.end(), n) != b.end() ? 1 : 0;
@@ -149,14 +169,8 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDraw) {
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const Game game = AnyGame(random);
-        std::vector<std::vector<std::int32_t>> lines(static_cast<std::size_t>(1 + random() % 5));
-        std::vector<std::int32_t> flat;
-        for (auto& line : lines) {
-            line = AnySet(random, game.main, game.main.picked);
-            flat.insert(flat.end(), line.begin(), line.end());
-        }
-        const std::vector<std::int32_t> picks =
-            game.second ? AnySet(random, *game.second, static_cast<int>(game.second->picked + random() % (game.second->Size() - game.second->picked + 1))) : std::vector<std::int32_t>{};
+        const Play play = AnyPlay(random, game, 5, game.second ? game.second->Size() : 0);
+        const auto& [lines, flat, picks] = play;
         std::vector<Draw> draws(random() % 8);
         for (Draw& draw : draws) {
             draw.numbers = AnySet(random, game.main, game.main.drawn);
@@ -224,14 +238,8 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
     for (int round = 0; round < 120; ++round) {
         SCOPED_TRACE(round);
         const Game game = AnyGame(random);
-        std::vector<std::vector<std::int32_t>> lines(static_cast<std::size_t>(1 + random() % 4));
-        std::vector<std::int32_t> flat;
-        for (auto& line : lines) {
-            line = AnySet(random, game.main, game.main.picked);
-            flat.insert(flat.end(), line.begin(), line.end());
-        }
-        const std::vector<std::int32_t> picks =
-            game.second ? AnySet(random, *game.second, game.second->picked + static_cast<int>(random() % 2) * (game.second->Size() > game.second->picked ? 1 : 0)) : std::vector<std::int32_t>{};
+        const Play play = AnyPlay(random, game, 4, 1);
+        const auto& [lines, flat, picks] = play;
         const auto tickets = Tickets(game, lines, picks);
         std::vector<double> atLeastOne(game.tiers.size(), 0), expected(game.tiers.size(), 0);
         double any = 0, draws = 0;
