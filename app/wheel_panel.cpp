@@ -130,13 +130,15 @@ void WheelPanel::SetGameDraw(const QString& game, std::int32_t drawSize) {
     gameName_ = game;
     gameDraw_ = drawSize;
     SetBusy(Busy());
-    if (!WheelApplies())
+    const bool said = saidNoWheel_;
+    saidNoWheel_ = !WheelApplies();
+    if (saidNoWheel_)
         strip_->Say(QStringLiteral("%1每期开 %2 个号码，多于每注的 %3 个：中几保几说的是开出的号码都在所选号码里，"
                                    "对它不适用，不算旋转矩阵")
                         .arg(gameName_)
                         .arg(gameDraw_)
                         .arg(survivors_ ? survivors_->lineSize : 0));
-    else if (strip_->Text()->text().contains(QStringLiteral("不算旋转矩阵")))
+    else if (said)
         strip_->Say(QString());
 }
 

@@ -85,6 +85,7 @@ class WheelPanel : public QGroupBox {
     bool wheelShown_ = false;
     QString gameName_;
     std::int32_t gameDraw_ = 0;  // the game's draw size, 0 without a game
+    bool saidNoWheel_ = false;   // the status says why no wheel is offered
     QComboBox* base_;
     QSpinBox* guarantee_;
     QSpinBox* effort_;

@@ -15,14 +15,27 @@ std::uint64_t Combinations(std::uint64_t n, std::uint64_t k) {
     if (k > n) return 0;
     k = std::min(k, n - k);
     std::uint64_t result = 1;
-    for (std::uint64_t i = 1; i <= k; ++i)  // exact at each step; the product may pass 64 bits
-        result = static_cast<std::uint64_t>(static_cast<unsigned __int128>(result) * (n - k + i) / i);
+    for (std::uint64_t i = 1; i <= k; ++i) {
+        // result * (n - k + i) / i is whole; split result by i so that the
+        // product stays within 64 bits while the count does.
+        const std::uint64_t factor = n - k + i;
+        result = result / i * factor + result % i * factor / i;
+    }
     return result;
 }
 
 std::uint64_t VariantsPerLine(const Game& game, std::size_t secondPicked) {
     if (!game.second) return 1;
     return Combinations(secondPicked, static_cast<std::uint64_t>(game.second->picked));
+}
+
+std::vector<std::uint64_t> SecondZoneTickets(const Game& game, std::size_t picked, std::size_t held) {
+    if (!game.second) return {1};
+    const auto perLine = static_cast<std::size_t>(game.second->picked);
+    std::vector<std::uint64_t> tickets(perLine + 1);
+    for (std::size_t j = 0; j <= perLine; ++j)
+        tickets[j] = Combinations(held, j) * Combinations(picked - held, perLine - j);
+    return tickets;
 }
 
 std::string GameMismatch(const Game& game, std::int32_t groupSize, const std::vector<std::int32_t>& candidates) {

@@ -52,6 +52,11 @@ std::uint64_t Combinations(std::uint64_t n, std::uint64_t k);
 // choice of its per-line count among the second-zone numbers picked.
 std::uint64_t VariantsPerLine(const Game& game, std::size_t secondPicked);
 
+// A line's tickets by how many second-zone numbers they share with the draw
+// (index 0 to the per-line count), when `held` of the `picked` numbers played
+// were drawn; one ticket sharing none without a second zone.
+std::vector<std::uint64_t> SecondZoneTickets(const Game& game, std::size_t picked, std::size_t held);
+
 // Why a run's groups cannot be the game's lines: a group of another size
 // than a line, or candidates outside the pool; empty when they can.
 std::string GameMismatch(const Game& game, std::int32_t groupSize, const std::vector<std::int32_t>& candidates);

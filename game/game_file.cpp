@@ -81,10 +81,7 @@ Result<PrizeTier> ReadTier(std::string name, std::string_view value, bool hasSec
         if (!yuan) return Failure{"金额 “" + *amount + "” 不是以元计的整数"};
         tier.amount = *yuan;
     }
-    std::string joined;
-    for (const std::string& p : patterns) joined += p + ",";
-    for (const std::string_view part : SplitFields(joined)) {
-        const std::string text(part);
+    for (const std::string& text : patterns) {  // Words parted them at commas too
         const std::size_t plus = text.find('+');
         if (hasSecond != (plus != std::string::npos)) {
             return Failure{hasSecond ? "“" + text + "” 须写成 前区+第二区，如 5+1"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -30,6 +31,15 @@ class ZoneMasks {
         int shared = 0;
         for (std::size_t w = 0; w < words_; ++w) shared += std::popcount(a[w] & b[w]);
         return shared;
+    }
+
+    // The lines (masks one after another) by how many numbers each shares with
+    // the draw's mask: byMatch[m], m from 0 to its size less one.
+    void LinesByShared(const std::vector<std::uint64_t>& lineMasks, const std::vector<std::uint64_t>& drawMask,
+                       std::vector<std::uint64_t>& byMatch) const {
+        std::fill(byMatch.begin(), byMatch.end(), 0);
+        for (std::size_t at = 0; at < lineMasks.size(); at += words_)
+            ++byMatch[static_cast<std::size_t>(Shared(&lineMasks[at], drawMask.data()))];
     }
 
   private:

@@ -65,15 +65,11 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         const auto picked = static_cast<std::int64_t>(secondPicked.size());
         for (std::int64_t held = 0; held <= std::min<std::int64_t>(picked, game.second->drawn); ++held) {
             heldChance.push_back(Hypergeometric(*game.second, picked, held));
-            std::vector<std::uint64_t> byMatch(secondK + 1);
-            for (std::size_t j = 0; j <= secondK; ++j)
-                byMatch[j] = Combinations(static_cast<std::uint64_t>(held), j) *
-                             Combinations(static_cast<std::uint64_t>(picked - held), secondK - j);
-            choices.push_back(std::move(byMatch));
+            choices.push_back(SecondZoneTickets(game, secondPicked.size(), static_cast<std::size_t>(held)));
         }
     } else {
         heldChance = {1.0};
-        choices = {{1}};
+        choices = {SecondZoneTickets(game, 0, 0)};
     }
 
     const auto n = static_cast<std::uint32_t>(game.main.Size());
@@ -103,9 +99,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         } else {
             drawMask.clear();
             zone.Add(numbers, drawMask);
-            std::fill(byMatch.begin(), byMatch.end(), 0);
-            for (std::size_t l = 0; l < lineCount; ++l)
-                ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+            zone.LinesByShared(lineMasks, drawMask, byMatch);
         }
         std::fill(chance.begin(), chance.end(), 0.0);
         double anyChance = 0;

@@ -43,20 +43,12 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
             return Cancelled{};
         drawMask.clear();
         zone.Add(draws[d].numbers, drawMask);
-        std::fill(byMatch.begin(), byMatch.end(), 0);
-        for (std::size_t l = 0; l < lineCount; ++l)
-            ++byMatch[static_cast<std::size_t>(zone.Shared(&lineMasks[l * zone.Words()], drawMask.data()))];
+        zone.LinesByShared(lineMasks, drawMask, byMatch);
         // The second-zone choices by how many of the drawn they hold.
-        std::vector<std::uint64_t> choices(secondK + 1, 0);
-        if (game.second) {
-            std::size_t held = 0;
-            for (const std::int32_t n : secondPicked)
-                held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
-            for (std::size_t j = 0; j <= secondK; ++j)
-                choices[j] = Combinations(held, j) * Combinations(secondPicked.size() - held, secondK - j);
-        } else {
-            choices[0] = 1;
-        }
+        std::size_t held = 0;
+        for (const std::int32_t n : secondPicked)
+            held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
+        const std::vector<std::uint64_t> choices = SecondZoneTickets(game, secondPicked.size(), held);
         std::int64_t paid = 0;
         for (std::size_t m = 0; m <= k; ++m) {
             if (byMatch[m] == 0) continue;
