@@ -110,6 +110,22 @@ TEST(ReadDrawHistory, SaysWhyTheLinesItSkippedAreNoDraws) {
     EXPECT_EQ(history->firstSkipped[3].reason, "太长，不是开奖号码");
 }
 
+// A game's second zone: after + or |, or else the last numbers of the line.
+TEST(ReadDrawHistory, ReadsASecondZoneAfterItsMarkOrInTheLastColumns) {
+    const Outcome<DrawHistory> history = ReadDrawHistory(
+        "2024001 01 02 03 + 07\n2024002 2024-01-03 04 05 06 09\n2024003 01 02 03 + 07 08\n2024004 01 02 03\n",
+        3, "双色球.txt", {}, kSkippedShown, 1);
+    ASSERT_TRUE(history.Done()) << history.Message();
+    ASSERT_EQ(history->draws.size(), 2U);
+    EXPECT_EQ(history->draws[0].numbers, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(history->draws[0].second, (std::vector<std::int32_t>{7}));
+    EXPECT_EQ(history->draws[1].numbers, (std::vector<std::int32_t>{4, 5, 6}));
+    EXPECT_EQ(history->draws[1].second, (std::vector<std::int32_t>{9}));
+    ASSERT_EQ(history->firstSkipped.size(), 2U);
+    EXPECT_EQ(history->firstSkipped[0].reason, "第二区应为 1 个号码");
+    EXPECT_EQ(history->firstSkipped[1].reason, "少一个号码（2024004 像是期号）");
+}
+
 TEST(ReadDrawHistory, ALineAPlayerMightReadAsADrawSaysWhy) {
     const Outcome<DrawHistory> history = ReadDrawHistory(
         "2024001 01 02 03\n2024002 05 06\n2024003 2024-01-06 07 08 09 10\n", 3, "开奖.txt");
