@@ -42,8 +42,21 @@ QString Chance(double value, double halfWidth, bool sampled = false) {
     return sampled ? QStringLiteral("约 %1 ± %2").arg(figure(value, 6), figure(halfWidth, 2)) : figure(value, 6);
 }
 
-QString Yuan(std::int64_t yuan) {
-    return (yuan < 0 ? QStringLiteral("-") : QString()) + Grouped(static_cast<std::uint64_t>(std::llabs(yuan)));
+QString Yuan(Fen fen) { return QString::fromStdString(YuanText(fen, true)); }
+
+// Which rules priced the history's draws, where the game's rules changed:
+// （按各期规则：首期起 120 期，第2025350期起 30 期；表中注次和奖金为现行规则的 30 期）.
+QString RulesUsedText(const Game& game, const PrizeTally& prizes) {
+    if (game.rules.size() < 2) return {};
+    QStringList used;
+    for (std::size_t r = 0; r < game.rules.size(); ++r) {
+        if (prizes.byRules[r].draws == 0) continue;
+        used << QStringLiteral("%1 %2 期").arg(QString::fromStdString(RulesStartText(game.rules[r])),
+                                              Grouped(prizes.byRules[r].draws));
+    }
+    if (!prizes.SpansRules()) return QStringLiteral("（按现行规则：%1）").arg(used.join(QStringLiteral("，")));
+    return QStringLiteral("（按各期规则：%1；表中注次和奖金为现行规则的 %2 期）")
+        .arg(used.join(QStringLiteral("，")), Grouped(prizes.byRules.back().draws));
 }
 
 // A tier's matches as players write them: 5+0、4+1.
@@ -173,7 +186,7 @@ QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
         picked = picks->size();
     }
     const std::uint64_t tickets = lines * VariantsPerLine(*game_, picked);
-    return QStringLiteral("%1 元").arg(Yuan(static_cast<std::int64_t>(tickets) * game_->price));
+    return QStringLiteral("%1 元").arg(Yuan(static_cast<Fen>(tickets) * game_->priceFen));
 }
 QString GamePanel::SecondText() const { return second_->text(); }
 bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
@@ -236,7 +249,7 @@ void GamePanel::Recompute() {
                     .arg(game.second->picked)
                     .arg(Grouped(tickets));
     }
-    cost += QStringLiteral("，%1 元").arg(Yuan(static_cast<std::int64_t>(tickets) * game.price));
+    cost += QStringLiteral("，%1 元").arg(Yuan(static_cast<Fen>(tickets) * game.priceFen));
     say(cost);
     if (TooManyForHits(*lines_)) {
         return say(cost + QStringLiteral("；多于 %1 组，不算奖金和概率：请先用更多条件缩小，或算旋转矩阵。")
@@ -265,14 +278,15 @@ void GamePanel::Recompute() {
             QString text = cost;
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;
-                text += QStringLiteral("；开奖历史 %1 期：投入 %2 元，奖金 %3 元，回报率 %4%")
-                            .arg(Grouped(prizes.draws), Yuan(prizes.spent), Yuan(prizes.won))
+                text += QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元，回报率 %5%")
+                            .arg(Grouped(prizes.draws), RulesUsedText(*game_, prizes), Yuan(prizes.spentFen),
+                                 Yuan(prizes.wonFen))
                             .arg(prizes.ReturnPercent(), 0, 'f', 1);
                 if (prizes.bestDraw) {
                     const std::string& label = draws->draws[*prizes.bestDraw].label;
                     text += QStringLiteral("，最好一期 %1 中 %2 元")
                                 .arg(QString::fromStdString(label.empty() ? "第 " + std::to_string(*prizes.bestDraw + 1) + " 期" : label),
-                                     Yuan(prizes.bestWon));
+                                     Yuan(prizes.bestWonFen));
                 }
                 if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
             } else {
@@ -287,9 +301,10 @@ void GamePanel::Recompute() {
 
 void GamePanel::ShowTiers(const GameFigures& figures) {
     const Game& game = *game_;
-    tiers_->setRowCount(static_cast<int>(game.tiers.size()));
-    for (std::size_t t = 0; t < game.tiers.size(); ++t) {
-        const PrizeTier& tier = game.tiers[t];
+    const std::vector<PrizeTier>& tiers = game.Tiers();
+    tiers_->setRowCount(static_cast<int>(tiers.size()));
+    for (std::size_t t = 0; t < tiers.size(); ++t) {
+        const PrizeTier& tier = tiers[t];
         const auto row = static_cast<int>(t);
         const auto set = [this, row](int column, const QString& text) {
             auto* item = new QTableWidgetItem(text);
@@ -298,10 +313,10 @@ void GamePanel::ShowTiers(const GameFigures& figures) {
         };
         set(0, QString::fromStdString(tier.name));
         set(1, MatchesText(game, tier));
-        set(2, tier.amount ? Yuan(*tier.amount) + (tier.floating ? QStringLiteral("（浮动，自设）") : QString())
-                           : QStringLiteral("浮动"));
-        set(3, figures.prizes ? Grouped(figures.prizes->wins[t]) : QStringLiteral("—"));
-        set(4, figures.prizes ? Yuan(static_cast<std::int64_t>(figures.prizes->wins[t]) * tier.amount.value_or(0))
+        set(2, tier.fen ? Yuan(*tier.fen) + (tier.floating ? QStringLiteral("（浮动，自设）") : QString())
+                        : QStringLiteral("浮动"));
+        set(3, figures.prizes ? Grouped(figures.prizes->Wins()[t]) : QStringLiteral("—"));
+        set(4, figures.prizes ? Yuan(static_cast<Fen>(figures.prizes->Wins()[t]) * tier.fen.value_or(0))
                               : QStringLiteral("—"));
         // Estimated: 约 p in the cell, its interval in the tooltip.
         const TierOdds& odds = figures.odds.tiers[t];

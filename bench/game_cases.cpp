@@ -45,7 +45,7 @@ void GameCases() {
     Game game;
     game.name = "35选7";
     game.main = {1, 35, 7, 7};
-    for (int m = 7; m >= 4; --m) game.tiers.push_back({"中" + std::to_string(m), {{m, 0}}, false, 10});
+    for (int m = 7; m >= 4; --m) game.Tiers().push_back({"中" + std::to_string(m), {{m, 0}}, false, 10});
     const std::vector<std::int32_t> lines = RandomLines(random, 21445, 35, 7);
     Odds odds;
     const double oursMs = MedianMs(1, [&] { odds = *OddsOf(game, lines, {}); });
@@ -77,13 +77,13 @@ void GameCases() {
     Game kuaile;
     kuaile.name = "快乐8 选十";
     kuaile.main = {1, 80, 20, 10};
-    for (const int m : {10, 9, 8, 7, 6, 5, 0}) kuaile.tiers.push_back({"中" + std::to_string(m), {{m, 0}}, false, 1});
+    for (const int m : {10, 9, 8, 7, 6, 5, 0}) kuaile.Tiers().push_back({"中" + std::to_string(m), {{m, 0}}, false, 1});
     const std::vector<std::int32_t> picks = RandomLines(random, 10000, 80, 10);
     std::vector<Draw> draws(10000);
     for (Draw& past : draws) past.numbers = RandomLines(random, 1, 80, 20);
     PrizeTally tally;
     const double prizesMs = MedianMs(3, [&] { tally = *PrizesOver(kuaile, picks, {}, draws); });
-    std::vector<std::uint64_t> plainWins(kuaile.tiers.size(), 0);
+    std::vector<std::uint64_t> plainWins(kuaile.Tiers().size(), 0);
     const double plainPrizesMs = MedianMs(1, [&] {
         std::fill(plainWins.begin(), plainWins.end(), 0);
         for (const Draw& past : draws) {
@@ -97,7 +97,7 @@ void GameCases() {
         }
     });
     std::printf("| prizes of 10,000 快乐8 选十 lines over 10,000 draws | %.0f | %.0f | %.1f× | %s |\n", prizesMs,
-                plainPrizesMs, plainPrizesMs / prizesMs, plainWins == tally.wins ? "yes" : "NO");
+                plainPrizesMs, plainPrizesMs / prizesMs, plainWins == tally.Wins() ? "yes" : "NO");
     std::fflush(stdout);
 }
 

@@ -376,7 +376,7 @@ class Session {
         }
         const std::uint64_t tickets =
             lines.size() / static_cast<std::size_t>(groupSize_) * VariantsPerLine(*game_, secondPicks_.size());
-        to << "费用：" << tickets << " 注，" << static_cast<std::int64_t>(tickets) * game_->price << " 元\n";
+        to << "费用：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元\n";
         if (request_.prizes && history_) {
             const Outcome<PrizeTally> tally = PrizesOver(*game_, lines, secondPicks_, history_->draws, GoOn);
             if (tally.WasCancelled()) return Cancelled();

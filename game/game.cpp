@@ -4,11 +4,37 @@
 
 namespace xuanhao {
 
-int Game::TierOf(std::int32_t mainMatches, std::int32_t secondMatches) const {
+std::size_t Game::RulesFor(std::optional<std::int64_t> issue) const {
+    if (!issue) return rules.size() - 1;
+    std::size_t at = 0;
+    for (std::size_t r = 1; r < rules.size(); ++r)
+        if (rules[r].from <= *issue) at = r;
+    return at;
+}
+
+int Game::TierOf(std::int32_t mainMatches, std::int32_t secondMatches, std::size_t rulesAt) const {
+    const std::vector<PrizeTier>& tiers = rules[rulesAt].tiers;
     for (std::size_t t = 0; t < tiers.size(); ++t)
         for (const auto& [m, s] : tiers[t].matches)
             if (m == mainMatches && s == secondMatches) return static_cast<int>(t);
     return -1;
+}
+
+std::optional<std::int64_t> IssueNumber(std::string_view digits) {
+    if (digits.size() < 5 || digits.size() > 12) return std::nullopt;  // shorter: a row's 序号, not a 期号
+    std::int64_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    // 大乐透 and others write the year in two digits: 26014 is the 14th draw of 2026.
+    if (digits.size() == 5) number += 2'000'000;
+    return number;
+}
+
+std::string RulesStartText(const PrizeRules& rules) {
+    if (rules.from == 0) return "首期起";
+    return "第" + (rules.fromText.empty() ? std::to_string(rules.from) : rules.fromText) + "期起";
 }
 
 std::uint64_t Combinations(std::uint64_t n, std::uint64_t k) {

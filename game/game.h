@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "convert/result.h"
+#include "game/money.h"
 
 namespace xuanhao {
 
@@ -21,29 +23,58 @@ struct GameZone {
 };
 
 // A prize tier: the matches that win it (main zone, second zone; the second
-// 0 in a game without one), and its amount in 元: fixed, or 浮动 with the
-// player's figure or none.
+// 0 in a game without one), and its amount: fixed, or 浮动 with the player's
+// figure or none.
 struct PrizeTier {
     std::string name;
     std::vector<std::pair<std::int32_t, std::int32_t>> matches;
     bool floating = false;
-    std::optional<std::int64_t> amount;
+    std::optional<Fen> fen;
+};
+
+// The prize tiers in force from one draw on, highest first.
+struct PrizeRules {
+    std::int64_t from = 0;  // the first 期号 they price (as IssueNumber reads it); 0: from the first draw
+    std::string fromText;   // that 期号 as the game file writes it (19019)
+    std::vector<PrizeTier> tiers;
 };
 
 // A lottery game as played: its pool, draw and line, an optional second
-// zone (the blue ball, the 后区), the price of a line and its prize tiers,
-// highest first.
+// zone (the blue ball, the 后区), the price of a line and its prize rules:
+// the tiers, changed now and then from a 期号 on.
 struct Game {
     std::string name;
     GameZone main;
     std::optional<GameZone> second;
-    std::int64_t price = 2;
-    std::vector<PrizeTier> tiers;
+    Fen priceFen = 2 * kFenPerYuan;
+    std::vector<PrizeRules> rules{1};  // oldest first, each from a later 期号; the last in force
 
-    // The tier a line with these matches wins: the first listed that names
-    // them; none (-1) when it wins nothing.
-    int TierOf(std::int32_t mainMatches, std::int32_t secondMatches) const;
+    const std::vector<PrizeTier>& Tiers() const { return rules.back().tiers; }
+    std::vector<PrizeTier>& Tiers() { return rules.back().tiers; }
+
+    // The rules that price a draw of this 期号 (as IssueNumber reads it):
+    // the last that starts at it or before; those in force for a draw
+    // without one.
+    std::size_t RulesFor(std::optional<std::int64_t> issue) const;
+
+    // The tier of `rulesAt` (those in force by default) a line with these
+    // matches wins: the first listed that names them; none (-1) when it
+    // wins nothing.
+    int TierOf(std::int32_t mainMatches, std::int32_t secondMatches) const {
+        return TierOf(mainMatches, secondMatches, rules.size() - 1);
+    }
+    int TierOf(std::int32_t mainMatches, std::int32_t secondMatches, std::size_t rulesAt) const;
 };
+
+// A 期号 as a number to compare across the forms sites write it: seven
+// digits as they stand (2025350), five digits as a year of this century and
+// the draw in it (26014 is 2026014). None for fewer than 5 digits (a row's
+// 序号) or more than 12.
+std::optional<std::int64_t> IssueNumber(std::string_view digits);
+
+// The 期号 a rule set starts from, as players read it: 第2025350期起, or
+// 首期起 for the first rules of a game.
+std::string RulesStartText(const PrizeRules& rules);
 
 // How many ways to choose k of n (exact below 2^64).
 std::uint64_t Combinations(std::uint64_t n, std::uint64_t k);

@@ -5,6 +5,7 @@
 #include "conditions/condition_text_parts.h"
 #include "convert/encoding.h"
 #include "convert/number_fields.h"
+#include "history/draw_fields.h"
 
 namespace xuanhao {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kTier = "奖级 ";
+constexpr std::string_view kRules = "规则";
 constexpr std::int64_t kMostPool = 1000;
 
 std::string_view Trimmed(std::string_view text) {
@@ -77,9 +79,8 @@ Result<PrizeTier> ReadTier(std::string name, std::string_view value, bool hasSec
         patterns.assign(words.begin(), words.end() - 1);
     }
     if (amount) {
-        const auto yuan = WholeNumber(*amount);
-        if (!yuan) return Failure{"金额 “" + *amount + "” 不是以元计的整数"};
-        tier.amount = *yuan;
+        tier.fen = ParseYuan(*amount);
+        if (!tier.fen) return Failure{"金额 “" + *amount + "” 不是以元计的数（如 5、4.5）"};
     }
     for (const std::string& text : patterns) {  // Words parted them at commas too
         const std::size_t plus = text.find('+');
@@ -96,6 +97,18 @@ Result<PrizeTier> ReadTier(std::string name, std::string_view value, bool hasSec
     return tier;
 }
 
+// "第2025350期起" (or 第26014期起): the first 期号 a rule set prices.
+std::optional<PrizeRules> ReadRulesStart(std::string_view value) {
+    constexpr std::string_view kFrom = "起";
+    if (value.size() <= kFrom.size() || value.substr(value.size() - kFrom.size()) != kFrom) return std::nullopt;
+    const std::string_view issue = Trimmed(value.substr(0, value.size() - kFrom.size()));
+    if (issue.rfind("第", 0) != 0) return std::nullopt;
+    const std::optional<std::string> digits = IssueOfField(issue);
+    const std::optional<std::int64_t> from = digits ? IssueNumber(*digits) : std::nullopt;
+    if (!from) return std::nullopt;
+    return PrizeRules{*from, *digits, {}};
+}
+
 }  // namespace
 
 Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
@@ -106,6 +119,7 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
     struct PendingTier {
         std::size_t line;
         std::string name, value;
+        std::size_t rules;  // the rule set it belongs to
     };
     std::vector<PendingTier> tiers;  // read once the zones are known
     const std::vector<std::string_view> lines = TextLines(*text);
@@ -134,10 +148,20 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
         } else if (key == "单价") {
             const auto price = WholeNumber(std::string(value));
             if (!price || *price < 1) return fail(n, "单价须为以元计的正整数");
-            game.price = *price;
+            game.priceFen = *price * kFenPerYuan;
             priced = true;
+        } else if (key == kRules) {
+            // The tiers that follow price the draws from this 期号 on.
+            std::optional<PrizeRules> start = ReadRulesStart(value);
+            if (!start) return fail(n, "规则：应为 “第N期起”，如 第2025350期起");
+            if (game.rules.size() == 1 && tiers.empty()) {  // the first rules: from where they say
+                game.rules.back() = std::move(*start);
+            } else {
+                if (start->from <= game.rules.back().from) return fail(n, "规则须按期号从早到晚写");
+                game.rules.push_back(std::move(*start));
+            }
         } else if (key.rfind(kTier, 0) == 0 && key.size() > kTier.size()) {
-            tiers.push_back({n, std::string(Trimmed(key.substr(kTier.size()))), std::string(value)});
+            tiers.push_back({n, std::string(Trimmed(key.substr(kTier.size()))), std::string(value), game.rules.size() - 1});
         } else {
             return fail(n, "没有 “" + key + "” 这一项");
         }
@@ -156,9 +180,13 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
                                               (game.second ? "+" + std::to_string(s) : "") + " 不可能");
             }
         }
-        game.tiers.push_back(std::move(*tier));
+        game.rules[pending.rules].tiers.push_back(std::move(*tier));
     }
-    if (game.tiers.empty()) return Failure{"游戏 " + name + " 没有奖级（奖级 名称 = 中几个 金额）"};
+    for (const PrizeRules& rules : game.rules) {
+        if (!rules.tiers.empty()) continue;
+        if (game.rules.size() == 1) return Failure{"游戏 " + name + " 没有奖级（奖级 名称 = 中几个 金额）"};
+        return Failure{"游戏 " + name + " 的规则 " + RulesStartText(rules) + " 没有奖级"};
+    }
     return game;
 }
 

@@ -16,8 +16,12 @@ namespace xuanhao {
 //   单价 = 2
 //   奖级 四等奖 = 5+0, 4+1 200
 //   奖级 一等奖 = 6+1 浮动 5000000
+//   规则 = 第2026014期起
+//   奖级 …
 // A tier's matches are main+second (main alone without a second zone); its
-// amount is a whole number of 元, or 浮动 with the player's figure or none.
+// amount is in 元 (4.5 allowed), or 浮动 with the player's figure or none.
+// `规则 = 第N期起` starts the tiers that price the draws from that 期号 on
+// (a change of a game's rules); the tiers before it price the earlier ones.
 // A line that cannot be used is a failure naming `name`, the line and why.
 Result<Game> ReadGame(std::string_view bytes, const std::string& name);
 

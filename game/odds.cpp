@@ -37,7 +37,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
     const std::vector<std::vector<int>> tierAt = TierTable(game);
     const std::size_t secondK = game.second ? static_cast<std::size_t>(game.second->picked) : 0;
-    const std::size_t tiers = game.tiers.size();
+    const std::size_t tiers = game.Tiers().size();
     Odds odds;
     odds.tiers.resize(tiers);
 

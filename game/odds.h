@@ -20,7 +20,7 @@ struct TierOdds {
 };
 
 struct Odds {
-    std::vector<TierOdds> tiers;  // by tier
+    std::vector<TierOdds> tiers;  // by tier of the rules in force
     TierOdds any;                 // any tier at all
     bool exact = true;            // every draw was visited; else sampled
     std::uint64_t drawsVisited = 0;

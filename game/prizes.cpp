@@ -6,13 +6,15 @@
 
 namespace xuanhao {
 
-std::vector<std::vector<int>> TierTable(const Game& game) {
+std::vector<std::vector<int>> TierTable(const Game& game) { return TierTable(game, game.rules.size() - 1); }
+
+std::vector<std::vector<int>> TierTable(const Game& game, std::size_t rulesAt) {
     const std::int32_t secondPicked = game.second ? game.second->picked : 0;
     std::vector<std::vector<int>> table(static_cast<std::size_t>(game.main.picked) + 1,
                                         std::vector<int>(static_cast<std::size_t>(secondPicked) + 1, -1));
     for (std::int32_t m = 0; m <= game.main.picked; ++m)
         for (std::int32_t s = 0; s <= secondPicked; ++s)
-            table[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)] = game.TierOf(m, s);
+            table[static_cast<std::size_t>(m)][static_cast<std::size_t>(s)] = game.TierOf(m, s, rulesAt);
     return table;
 }
 
@@ -27,14 +29,16 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
     const ZoneMasks zone(game.main.least, game.main.most);
     std::vector<std::uint64_t> lineMasks;
     for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
-    const std::vector<std::vector<int>> tierAt = TierTable(game);
+    std::vector<std::vector<std::vector<int>>> tierAt;  // by rules
+    for (std::size_t r = 0; r < game.rules.size(); ++r) tierAt.push_back(TierTable(game, r));
     const std::size_t secondK = game.second ? static_cast<std::size_t>(game.second->picked) : 0;
 
     PrizeTally tally;
-    tally.wins.assign(game.tiers.size(), 0);
+    tally.byRules.resize(game.rules.size());
+    for (std::size_t r = 0; r < game.rules.size(); ++r) tally.byRules[r].wins.assign(game.rules[r].tiers.size(), 0);
     tally.draws = draws.size();
     tally.tickets = lineCount * variants;
-    tally.spent = static_cast<std::int64_t>(tally.tickets * draws.size()) * game.price;
+    tally.spentFen = static_cast<Fen>(tally.tickets * draws.size()) * game.priceFen;
     std::vector<std::uint64_t> drawMask;
     std::vector<std::uint64_t> byMatch(k + 1);  // lines by their main matches, this draw
     for (std::size_t d = 0; d < draws.size(); ++d) {
@@ -49,22 +53,27 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
         for (const std::int32_t n : secondPicked)
             held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
         const std::vector<std::uint64_t> choices = SecondZoneTickets(game, secondPicked.size(), held);
-        std::int64_t paid = 0;
+        const std::size_t rulesAt = game.RulesFor(IssueNumber(draws[d].issue));
+        RulesTally& priced = tally.byRules[rulesAt];
+        const std::vector<PrizeTier>& tiers = game.rules[rulesAt].tiers;
+        Fen paid = 0;
         for (std::size_t m = 0; m <= k; ++m) {
             if (byMatch[m] == 0) continue;
             for (std::size_t j = 0; j <= secondK; ++j) {
-                const int tier = tierAt[m][j];
+                const int tier = tierAt[rulesAt][m][j];
                 if (tier < 0 || choices[j] == 0) continue;
                 const std::uint64_t won = byMatch[m] * choices[j];
-                const PrizeTier& prize = game.tiers[static_cast<std::size_t>(tier)];
-                tally.wins[static_cast<std::size_t>(tier)] += won;
-                paid += static_cast<std::int64_t>(won) * prize.amount.value_or(0);
+                const PrizeTier& prize = tiers[static_cast<std::size_t>(tier)];
+                priced.wins[static_cast<std::size_t>(tier)] += won;
+                paid += static_cast<Fen>(won) * prize.fen.value_or(0);
                 tally.floatingWon = tally.floatingWon || prize.floating;
             }
         }
-        tally.won += paid;
-        if (paid > tally.bestWon) {
-            tally.bestWon = paid;
+        ++priced.draws;
+        priced.wonFen += paid;
+        tally.wonFen += paid;
+        if (paid > tally.bestWonFen) {
+            tally.bestWonFen = paid;
             tally.bestDraw = d;
         }
     }

@@ -12,20 +12,37 @@
 
 namespace xuanhao {
 
-// What lines would have won over past draws: each line played with every
-// choice of the second-zone numbers picked (one ticket without a second zone).
-struct PrizeTally {
-    std::vector<std::uint64_t> wins;  // by tier: the tickets, over all draws, that won it
+// What the draws priced by one set of a game's rules won.
+struct RulesTally {
     std::uint64_t draws = 0;
-    std::uint64_t tickets = 0;        // played each draw
-    std::int64_t spent = 0, won = 0;  // 元; 浮动 tiers at the file's amount (none: 0)
-    bool floatingWon = false;         // a 浮动 tier was won
+    std::vector<std::uint64_t> wins;  // by those rules' tier: the tickets, over their draws, that won it
+    Fen wonFen = 0;
+};
+
+// What lines would have won over past draws: each line played with every
+// choice of the second-zone numbers picked (one ticket without a second zone),
+// each draw priced by the rules of its 期号 (those in force without one).
+struct PrizeTally {
+    std::vector<RulesTally> byRules;  // by the game's rules, oldest first
+    std::uint64_t draws = 0;
+    std::uint64_t tickets = 0;     // played each draw
+    Fen spentFen = 0, wonFen = 0;  // 浮动 tiers at the file's amount (none: 0)
+    bool floatingWon = false;      // a 浮动 tier was won
     std::optional<std::size_t> bestDraw;  // the draw that paid most, and what it paid
-    std::int64_t bestWon = 0;
+    Fen bestWonFen = 0;
+
+    // The wins by tier of the rules in force, over the draws they priced.
+    const std::vector<std::uint64_t>& Wins() const { return byRules.back().wins; }
+    // Whether draws were priced by rules other than those in force.
+    bool SpansRules() const {
+        for (std::size_t r = 0; r + 1 < byRules.size(); ++r)
+            if (byRules[r].draws > 0) return true;
+        return false;
+    }
 
     // 回报率: won over spent, in percent.
     double ReturnPercent() const {
-        return spent > 0 ? 100.0 * static_cast<double>(won) / static_cast<double>(spent) : 0.0;
+        return spentFen > 0 ? 100.0 * static_cast<double>(wonFen) / static_cast<double>(spentFen) : 0.0;
     }
 };
 
@@ -37,7 +54,9 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
                                std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
                                const ProgressCheck& progress = {});
 
-// The tier each pair of matches wins (main 0..picked, second 0..second's picked), -1 for none.
+// The tier of the rules at `rulesAt` (those in force by default) each pair
+// of matches wins (main 0..picked, second 0..second's picked), -1 for none.
 std::vector<std::vector<int>> TierTable(const Game& game);
+std::vector<std::vector<int>> TierTable(const Game& game, std::size_t rulesAt);
 
 }  // namespace xuanhao

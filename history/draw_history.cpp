@@ -154,6 +154,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSi
             if (std::find(plain.begin(), plain.end(), f) != plain.end()) labelPlain.push_back(f);
         }
         if (labelPlain.size() == 1) read.issue = IssueOfField(fields[labelPlain[0]]);
+        read.draw.issue = read.issue.value_or("");
         read.date = std::move(date);
         // A line of numbers alone whose first is far beyond any lottery's
         // numbers may be a 期号 with a number missing: the file decides.

@@ -16,6 +16,7 @@ struct Draw {
     std::string label;
     std::vector<std::int32_t> numbers;
     std::vector<std::int32_t> second{};  // the second zone's (the blue ball, the 后区), when read with one
+    std::string issue{};                 // its 期号 as digits without leading zeros, empty when the line has none
 };
 
 // A line of the file that holds no draw, and why.

@@ -769,6 +769,34 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
 }
 
+// A game whose rules changed (大乐透 at 第26014期): the history is priced
+// draw by draw and the window says by which rules; the tiers shown are those
+// in force.
+TEST_F(ResultsTest, AGameWhoseRulesChangedSaysWhichPricedTheHistory) {
+    TypeRun(testing_support::NumbersUpTo(8), "3", "2", "0", "200", "3");  // lines of 5 holding 1 and 2
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    GamePanel* game = results->Game();
+    ASSERT_TRUE(game->ChooseGame(QStringLiteral("大乐透")));
+    game->SetSecondText(QStringLiteral("1,2"));
+    results->LoadHistoryBytes("26013 01 02 03 04 05 + 01 02\n26014 01 02 03 04 05 + 01 02\n"
+                              "26015 09 10 11 12 13 + 03 04\n",
+                              QStringLiteral("大乐透.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
+    const QString summary = game->Summary()->text();
+    EXPECT_NE(summary.indexOf(QStringLiteral("开奖历史 3 期（按各期规则：第19019期起 1 期，第26014期起 2 期；"
+                                             "表中注次和奖金为现行规则的 2 期）")),
+              -1)
+        << summary.toStdString();
+    QTableWidget* tiers = game->Tiers();
+    ASSERT_EQ(tiers->rowCount(), 7) << "the seven tiers in force";
+    EXPECT_EQ(tiers->item(2, 1)->text(), "5+0、4+2");
+    EXPECT_EQ(tiers->item(2, 2)->text(), "5,000");
+    EXPECT_EQ(tiers->item(0, 3)->text(), "1") << "the draw of 26014 is one of the lines, its 后区 the two picked";
+}
+
 // A game that draws more than a line (快乐8): hits and prizes count a line
 // among all drawn, the funnel's stages are not compared, no wheel is offered.
 TEST_F(ResultsTest, AGameDrawingMoreThanALineOffersNoWheelAndSaysWhy) {

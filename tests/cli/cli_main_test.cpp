@@ -774,7 +774,7 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     const std::string game = ::testing::TempDir() + "small-game.txt";
     const std::string draws = ::testing::TempDir() + "small-draws.txt";
     std::ofstream(game) << "名称 = 小\n号码 = 1-5 开 3 选 3\n第二区 = 1-3 开 1 选 1\n单价 = 2\n"
-                           "奖级 甲 = 3+1 100\n奖级 乙 = 3+0, 2+1 10\n";
+                           "奖级 甲 = 3+1 100\n奖级 乙 = 3+0, 2+1 10.25\n";
     std::ofstream(draws) << "2026001 1 2 3 + 1\n2026002 2 4 5 3\n";  // the second zone after + or last
     const std::vector<std::string> run = {"--candidates", "1,2,3,4,5", "--odd", "2", "--even", "1",
                                           "--lower", "0", "--upper", "100", "--target", "3"};  // {1,2,3}, {1,2,5}
@@ -787,8 +787,8 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(printed.out.substr(from),
               "费用：4 注，8 元\n"
               "奖级 甲：1 注次，100 元\n"
-              "奖级 乙：2 注次，20 元\n"
-              "投入：4 注 × 2 期 = 16 元；奖金 120 元；回报率 750.0%\n"
+              "奖级 乙：2 注次，20.5 元\n"
+              "投入：4 注 × 2 期 = 16 元；奖金 120.5 元；回报率 753.1%\n"
               "概率 甲：至少一注 0.133333，平均 0.133333 注\n"
               "概率 乙：至少一注 0.666667，平均 1.06667 注\n"
               "概率 任一奖级：至少一注 0.666667\n");
@@ -829,6 +829,35 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("没有名为 “没有这个游戏” 的游戏，也没有这个文件（可用的有："), std::string::npos) << unknown.err;
     std::remove(game.c_str());
+    std::remove(draws.c_str());
+}
+
+// The 大乐透 that ships over a history spanning its change of rules at
+// 第26014期, worked by hand: each draw priced by the tiers of its 期.
+TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
+    const std::string draws = ::testing::TempDir() + "daletou-draws.txt";
+    std::ofstream(draws) << "26016 03 11 19 27 33 + 04 09\n26015 01 02 15 22 30 + 05 11\n"
+                            "26014 03 11 19 27 35 + 04 10\n26013 03 11 19 27 33 + 04 09\n"
+                            "26012 02 05 07 20 31 + 01 12\n";
+    // Four lines, each holding 3 and 11; every pair of 4, 9 and 10 behind them.
+    const Printed printed = Cli({"--candidates", "3,11,19,27,33,35", "--odd", "5", "--even", "0", "--lower", "0",
+                                 "--upper", "200", "--target", "14", "--game", "大乐透", "--second", "4,9,10",
+                                 "--history", draws, "--prizes"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const std::size_t from = printed.out.find("费用：");
+    ASSERT_NE(from, std::string::npos) << printed.out;
+    // 26013 (old rules) as 26016: one line holds all five, three hold four.
+    EXPECT_EQ(printed.out.substr(from),
+              "费用：12 注，24 元\n"
+              "规则 第19019期起：2 期\n"
+              "奖级 一等奖：1 注次，0 元\n奖级 二等奖：2 注次，0 元\n奖级 三等奖：0 注次，0 元\n"
+              "奖级 四等奖：3 注次，9000 元\n奖级 五等奖：6 注次，1800 元\n奖级 六等奖：0 注次，0 元\n"
+              "奖级 七等奖：0 注次，0 元\n奖级 八等奖：0 注次，0 元\n奖级 九等奖：0 注次，0 元\n"
+              "规则 第26014期起：3 期\n"
+              "奖级 一等奖：2 注次，0 元\n奖级 二等奖：4 注次，0 元\n奖级 三等奖：6 注次，30000 元\n"
+              "奖级 四等奖：12 注次，3600 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
+              "奖级 七等奖：0 注次，0 元\n"
+              "投入：12 注 × 5 期 = 120 元；奖金 44400 元；回报率 37000.0%（浮动奖按设定金额计）\n");
     std::remove(draws.c_str());
 }
 

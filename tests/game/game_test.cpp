@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <set>
+#include <tuple>
 
 #include "game/game_file.h"
 #include "game/game_library.h"
 #include "game/match_counts.h"
+#include "game/money.h"
 #include "game/odds.h"
 #include "game/prizes.h"
 #include "wheel/combinations.h"
@@ -29,12 +32,13 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
     EXPECT_EQ(game->main.drawn, 6);
     ASSERT_TRUE(game->second.has_value());
     EXPECT_EQ(game->second->most, 16);
-    EXPECT_EQ(game->price, 2);
-    ASSERT_EQ(game->tiers.size(), 6U);
-    EXPECT_TRUE(game->tiers[0].floating);
-    EXPECT_EQ(game->tiers[0].amount, 5000000);
-    EXPECT_FALSE(game->tiers[1].amount.has_value()) << "浮动 with no figure";
-    EXPECT_EQ(game->tiers[3].amount, 200);
+    EXPECT_EQ(game->priceFen, 200);
+    ASSERT_EQ(game->rules.size(), 1U);
+    ASSERT_EQ(game->Tiers().size(), 6U);
+    EXPECT_TRUE(game->Tiers()[0].floating);
+    EXPECT_EQ(game->Tiers()[0].fen, 500000000);
+    EXPECT_FALSE(game->Tiers()[1].fen.has_value()) << "浮动 with no figure";
+    EXPECT_EQ(game->Tiers()[3].fen, 20000);
     EXPECT_EQ(game->TierOf(4, 1), 3);
     EXPECT_EQ(game->TierOf(0, 1), 5);
     EXPECT_EQ(game->TierOf(3, 0), -1);
@@ -45,12 +49,39 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
     EXPECT_FALSE(kuaile->second.has_value());
     EXPECT_EQ(kuaile->TierOf(0, 0), 1);
 
+    // Rules changed from a 期号 on, amounts with 角 and 分, 期号 of five digits.
+    const Result<Game> changed = ReadGame("名称 = 快乐8 选一\n号码 = 1-80 开 20 选 1\n单价 = 2\n"
+                                          "规则 = 第2021313期起\n奖级 中1 = 1 4.6\n"
+                                          "规则 = 第25350期起\n奖级 中1 = 1 4.5\n奖级 试 = 0 0.05\n",
+                                          "k.txt");
+    ASSERT_TRUE(changed) << changed.Message();
+    ASSERT_EQ(changed->rules.size(), 2U);
+    EXPECT_EQ(changed->rules[0].from, 2021313);
+    EXPECT_EQ(changed->rules[1].from, 2025350);
+    EXPECT_EQ(changed->rules[0].tiers[0].fen, 460);
+    EXPECT_EQ(changed->Tiers()[0].fen, 450);
+    EXPECT_EQ(changed->Tiers()[1].fen, 5);
+    EXPECT_EQ(changed->RulesFor(std::nullopt), 1U) << "a draw without a 期号: the rules in force";
+    EXPECT_EQ(changed->RulesFor(2025349), 0U);
+    EXPECT_EQ(changed->RulesFor(2025350), 1U);
+    EXPECT_EQ(changed->RulesFor(2019001), 0U) << "before the first rules: the first";
+    EXPECT_EQ(changed->TierOf(0, 0), 1);
+    EXPECT_EQ(changed->TierOf(0, 0, 0), -1);
+
     const std::pair<const char*, const char*> faults[] = {
         {"名称 = x\n号码 = 1-33 开 6\n", "游戏 g.txt 第 2 行：号码：应为 “最小-最大 开 D 选 K”，如 1-33 开 6 选 6"},
         {"名称 = x\n号码 = 1-5 开 6 选 6\n", "游戏 g.txt 第 2 行：号码：开出的个数须在 1 到 5 之间"},
         {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6+1 5\n", "游戏 g.txt 第 4 行：奖级 一：“6+1”：这个游戏没有第二区，只写中几个，如 5"},
         {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 7 5\n", "游戏 g.txt 第 4 行：奖级 一：中 7 不可能"},
-        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 五元\n", "游戏 g.txt 第 4 行：奖级 一：金额 “五元” 不是以元计的整数"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 五元\n", "游戏 g.txt 第 4 行：奖级 一：金额 “五元” 不是以元计的数（如 5、4.5）"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 4.555\n", "游戏 g.txt 第 4 行：奖级 一：金额 “4.555” 不是以元计的数（如 5、4.5）"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n规则 = 2025350\n", "游戏 g.txt 第 4 行：规则：应为 “第N期起”，如 第2025350期起"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 5\n规则 = 第3期起\n奖级 一 = 6 5\n",
+         "游戏 g.txt 第 5 行：规则：应为 “第N期起”，如 第2025350期起"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n规则 = 第2025350期起\n奖级 一 = 6 5\n规则 = 第2025001期起\n",
+         "游戏 g.txt 第 6 行：规则须按期号从早到晚写"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 5\n规则 = 第2025350期起\n",
+         "游戏 g.txt 的规则 第2025350期起 没有奖级"},
         {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n", "游戏 g.txt 没有奖级（奖级 名称 = 中几个 金额）"},
         {"名称 = x\n颜色 = 红\n", "游戏 g.txt 第 2 行：没有 “颜色” 这一项"},
         {"号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 5\n", "游戏 g.txt 没有写名称（名称 = …）"},
@@ -73,8 +104,10 @@ TEST(ShippedGames, EachReadsAndIsFoundByItsName) {
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         const Result<Game> game = ReadGame(text, entry.path().filename().string());
         ASSERT_TRUE(game) << game.Message();
-        const bool fixed = std::any_of(game->tiers.begin(), game->tiers.end(),
-                                       [](const PrizeTier& tier) { return !tier.floating && tier.amount; });
+        const bool fixed = std::any_of(game->rules.begin(), game->rules.end(), [](const PrizeRules& rules) {
+            return std::any_of(rules.tiers.begin(), rules.tiers.end(),
+                               [](const PrizeTier& tier) { return !tier.floating && tier.fen; });
+        });
         if (fixed) {
             EXPECT_NE(text.find("http"), std::string::npos) << "a fixed amount cites its source";
         }
@@ -96,16 +129,21 @@ Game AnyGame(std::mt19937& random) {
     game.main.picked = any(1, game.main.drawn);  // a line no larger than a draw (快乐8), or as large
     if (any(0, 1) == 1) game.second = GameZone{1, any(2, 6), 0, 0}, game.second->drawn = any(1, 2),
                         game.second->picked = any(1, game.second->drawn);
-    game.price = any(1, 3);
-    // Tiers over random matches, the first listed taking a pair.
-    for (int t = 0; t < any(1, 4); ++t) {
-        PrizeTier tier;
-        tier.name = "t" + std::to_string(t);
-        for (int p = 0; p < any(1, 3); ++p)
-            tier.matches.emplace_back(any(0, game.main.picked), game.second ? any(0, game.second->picked) : 0);
-        tier.amount = any(0, 1) == 1 ? std::optional<std::int64_t>(any(1, 100)) : std::nullopt;
-        tier.floating = !tier.amount || any(0, 3) == 0;
-        game.tiers.push_back(tier);
+    game.priceFen = any(1, 3) * kFenPerYuan;
+    // One to three rule sets, each from a later 期号, with tiers over random
+    // matches, the first listed taking a pair; amounts with 角 and 分 too.
+    game.rules.resize(static_cast<std::size_t>(any(1, 3)));
+    for (std::size_t r = 0; r < game.rules.size(); ++r) {
+        game.rules[r].from = r == 0 ? 0 : std::max<std::int64_t>(2020000, game.rules[r - 1].from) + any(1, 5);
+        for (int t = 0; t < any(1, 4); ++t) {
+            PrizeTier tier;
+            tier.name = "t" + std::to_string(t);
+            for (int p = 0; p < any(1, 3); ++p)
+                tier.matches.emplace_back(any(0, game.main.picked), game.second ? any(0, game.second->picked) : 0);
+            tier.fen = any(0, 1) == 1 ? std::optional<Fen>(any(1, 10000)) : std::nullopt;
+            tier.floating = !tier.fen || any(0, 3) == 0;
+            game.rules[r].tiers.push_back(tier);
+        }
     }
     return game;
 }
@@ -164,9 +202,30 @@ std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>> Tic
     return tickets;
 }
 
-TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDraw) {
+// The tier a ticket wins under a set of tiers, plainly: the first listed that names its matches.
+int PlainTier(const std::vector<PrizeTier>& tiers, int main, int second) {
+    for (std::size_t t = 0; t < tiers.size(); ++t)
+        for (const auto& [m, s] : tiers[t].matches)
+            if (m == main && s == second) return static_cast<int>(t);
+    return -1;
+}
+
+// The rules that price a draw, plainly: 期号 of 5 digits are 20YY and the
+// draw; none, or a 序号 of fewer digits, is priced by the rules in force.
+std::size_t PlainRules(const Game& game, const std::string& issue) {
+    if (issue.size() < 5) return game.rules.size() - 1;
+    const std::int64_t number = std::stoll(issue) + (issue.size() == 5 ? 2000000 : 0);
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < game.rules.size(); ++r)
+        if (r == 0 || game.rules[r].from <= number) at = r;
+    return at;
+}
+
+TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) {
     std::mt19937 random(11);
-    for (int round = 0; round < 300; ++round) {
+    const std::vector<std::string> issues = {"", "7", "2019999", "2020001", "2020004", "20005", "2020008", "2020012", "20999"};
+    bool spanned = false;
+    for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         const Game game = AnyGame(random);
         const Play play = AnyPlay(random, game, 5, game.second ? game.second->Size() : 0);
@@ -175,29 +234,60 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDraw) {
         for (Draw& draw : draws) {
             draw.numbers = AnySet(random, game.main, game.main.drawn);
             if (game.second) draw.second = AnySet(random, *game.second, game.second->drawn);
+            draw.issue = issues[random() % issues.size()];
         }
         const Outcome<PrizeTally> tally = PrizesOver(game, flat, picks, draws);
         ASSERT_TRUE(tally.Done()) << tally.Message();
-        std::vector<std::uint64_t> wins(game.tiers.size(), 0);
-        std::int64_t won = 0, best = 0;
+        std::vector<std::vector<std::uint64_t>> wins;
+        for (const PrizeRules& rules : game.rules) wins.emplace_back(rules.tiers.size(), 0);
+        std::vector<std::uint64_t> drawsBy(game.rules.size(), 0);
+        Fen won = 0, best = 0;
         const auto tickets = Tickets(game, lines, picks);
         for (const Draw& draw : draws) {
-            std::int64_t paid = 0;
+            const std::size_t r = PlainRules(game, draw.issue);
+            ++drawsBy[r];
+            Fen paid = 0;
             for (const auto& [main, second] : tickets) {
-                const int tier = game.TierOf(Shared(main, draw.numbers), game.second ? Shared(second, draw.second) : 0);
+                const int tier = PlainTier(game.rules[r].tiers, Shared(main, draw.numbers),
+                                           game.second ? Shared(second, draw.second) : 0);
                 if (tier < 0) continue;
-                ++wins[static_cast<std::size_t>(tier)];
-                paid += game.tiers[static_cast<std::size_t>(tier)].amount.value_or(0);
+                ++wins[r][static_cast<std::size_t>(tier)];
+                paid += game.rules[r].tiers[static_cast<std::size_t>(tier)].fen.value_or(0);
             }
             won += paid;
             best = std::max(best, paid);
         }
-        EXPECT_EQ(tally->wins, wins);
+        ASSERT_EQ(tally->byRules.size(), game.rules.size());
+        for (std::size_t r = 0; r < game.rules.size(); ++r) {
+            EXPECT_EQ(tally->byRules[r].wins, wins[r]) << r;
+            EXPECT_EQ(tally->byRules[r].draws, drawsBy[r]) << r;
+            spanned = spanned || (r + 1 < game.rules.size() && drawsBy[r] > 0 && drawsBy.back() > 0);
+        }
+        EXPECT_EQ(tally->SpansRules(), std::any_of(drawsBy.begin(), drawsBy.end() - 1, [](std::uint64_t d) { return d > 0; }));
         EXPECT_EQ(tally->tickets, tickets.size());
-        EXPECT_EQ(tally->spent, static_cast<std::int64_t>(tickets.size() * draws.size()) * game.price);
-        EXPECT_EQ(tally->won, won);
-        EXPECT_EQ(tally->bestWon, best);
+        EXPECT_EQ(tally->spentFen, static_cast<Fen>(tickets.size() * draws.size()) * game.priceFen);
+        EXPECT_EQ(tally->wonFen, won);
+        EXPECT_EQ(tally->bestWonFen, best);
     }
+    EXPECT_TRUE(spanned) << "some history spans a change of rules";
+}
+
+// 元 written and read back as players write them.
+TEST(Money, YuanAreWrittenWithTheirJiaoAndFenAndReadBack) {
+    const std::tuple<Fen, const char*, const char*> cases[] = {
+        {0, "0", "0"},          {450, "4.5", "4.5"},         {5, "0.05", "0.05"},
+        {200, "2", "2"},        {-1230, "-12.3", "-12.3"},   {285384000, "2853840", "2,853,840"},
+        {100001, "1000.01", "1,000.01"},
+    };
+    for (const auto& [fen, plain, grouped] : cases) {
+        EXPECT_EQ(YuanText(fen), plain);
+        EXPECT_EQ(YuanText(fen, true), grouped);
+        if (fen >= 0) EXPECT_EQ(ParseYuan(plain), fen) << plain;
+    }
+    EXPECT_EQ(YuanText(std::numeric_limits<Fen>::min()), "-92233720368547758.08");
+    for (const char* bad : {"", ".5", "4.", "4.555", "-1", "+1", "1e3", "4,5", "五", "10000000000000"})
+        EXPECT_FALSE(ParseYuan(bad).has_value()) << bad;
+    EXPECT_EQ(ParseYuan("4.50"), 450);
 }
 
 // The lines by matches through subset counts, beside counting line by line:
@@ -241,7 +331,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
         const Play play = AnyPlay(random, game, 4, 1);
         const auto& [lines, flat, picks] = play;
         const auto tickets = Tickets(game, lines, picks);
-        std::vector<double> atLeastOne(game.tiers.size(), 0), expected(game.tiers.size(), 0);
+        std::vector<double> atLeastOne(game.Tiers().size(), 0), expected(game.Tiers().size(), 0);
         double any = 0, draws = 0;
         ForEachCombination(static_cast<std::uint32_t>(game.main.Size()), static_cast<std::uint32_t>(game.main.drawn),
                            [&](const std::vector<std::uint32_t>& pickMain) {
@@ -250,7 +340,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
             const auto visitSecond = [&](const std::vector<std::int32_t>& second) {
                 std::set<int> won;
                 for (const auto& [line, chosen] : tickets) {
-                    const int tier = game.TierOf(Shared(line, main), game.second ? Shared(chosen, second) : 0);
+                    const int tier = PlainTier(game.Tiers(), Shared(line, main), game.second ? Shared(chosen, second) : 0);
                     if (tier < 0) continue;
                     won.insert(tier);
                     expected[static_cast<std::size_t>(tier)] += 1;
@@ -274,7 +364,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
         });
         const Odds odds = *OddsOf(game, flat, picks);
         ASSERT_TRUE(odds.exact);
-        for (std::size_t t = 0; t < game.tiers.size(); ++t) {
+        for (std::size_t t = 0; t < game.Tiers().size(); ++t) {
             EXPECT_NEAR(odds.tiers[t].atLeastOne, atLeastOne[t] / draws, 1e-12) << t;
             EXPECT_NEAR(odds.tiers[t].expected, expected[t] / draws, 1e-9) << t;
         }

@@ -94,6 +94,18 @@ TEST(ReadDrawHistory, ReadsTheFormatsPlayersKeep) {
     }
 }
 
+// A draw keeps its 期号 apart from its label, so that a game prices it by
+// the rules of its 期; a line with only a date or text has none.
+TEST(ReadDrawHistory, KeepsEachDrawsIssue) {
+    const Outcome<DrawHistory> history = ReadDrawHistory(
+        "第２０２５３５０期 01 02 03\n2025351,2025-12-31,04,05,06\n开奖 07 08 09\n2026-01-02 10 11 12\n",
+        3, "开奖.txt");
+    ASSERT_TRUE(history.Done()) << history.Message();
+    std::vector<std::string> issues;
+    for (const Draw& draw : history->draws) issues.push_back(draw.issue);
+    EXPECT_EQ(issues, (std::vector<std::string>{"2025350", "2025351", "", ""}));
+}
+
 TEST(ReadDrawHistory, SaysWhyTheLinesItSkippedAreNoDraws) {
     const Outcome<DrawHistory> history =
         ReadDrawHistory("期号 号码\n1 2\n1 2 3 4 5 6\n2026001 1 2 3\n" + std::string(3000, '#') +
