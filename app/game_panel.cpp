@@ -59,11 +59,20 @@ QString RulesUsedText(const Game& game, const PrizeTally& prizes) {
         .arg(used.join(QStringLiteral("，")), Grouped(prizes.byRules.back().draws));
 }
 
-// A tier's matches as players write them: 5+0、4+1.
+// A tier's matches as players write them: 5+0、4+1; with a special number
+// 6+特, or 5 where the tier wins with it or without.
 QString MatchesText(const Game& game, const PrizeTier& tier) {
     QStringList parts;
-    for (const auto& [m, s] : tier.matches)
-        parts << (game.second ? QStringLiteral("%1+%2").arg(m).arg(s) : QString::number(m));
+    for (const auto& [m, s] : tier.matches) {
+        if (game.second) {
+            parts << QStringLiteral("%1+%2").arg(m).arg(s);
+        } else if (game.special > 0 && s > 0) {
+            const bool alsoWithout = std::find(tier.matches.begin(), tier.matches.end(), std::pair{m, 0}) != tier.matches.end();
+            if (!alsoWithout) parts << QStringLiteral("%1+特").arg(m);
+        } else {
+            parts << QString::number(m);
+        }
+    }
     return parts.join(QStringLiteral("、"));
 }
 
@@ -161,7 +170,7 @@ void GamePanel::OnChosen(int index) {
                                         .arg(game_->second->most)
                                         .arg(game_->second->picked));
     }
-    emit DrawShapeChanged(game_ ? game_->main.drawn : 0, game_ && game_->second ? game_->second->drawn : 0);
+    emit DrawShapeChanged(game_ ? game_->main.drawn : 0, game_ ? game_->SecondDrawn() : 0);
     Recompute();
 }
 

@@ -298,7 +298,7 @@ class Session {
         // The draws are read as lines of the run, or as the game draws them
         // (its draw and second zone): a draw of another size is skipped.
         const std::int32_t drawSize = game_ ? game_->main.drawn : groupSize_;
-        const std::int32_t secondSize = game_ && game_->second ? game_->second->drawn : 0;
+        const std::int32_t secondSize = game_ ? game_->SecondDrawn() : 0;
         Outcome<DrawHistory> history = ReadDrawHistoryFile(
             path, in_, drawSize, name, GoOn, request_.verbose ? kEverySkipped : kSkippedShown, secondSize);
         if (history.WasCancelled()) return Cancelled();

@@ -22,9 +22,10 @@ struct GameZone {
     bool Holds(std::int64_t n) const { return n >= least && n <= most; }
 };
 
-// A prize tier: the matches that win it (main zone, second zone; the second
-// 0 in a game without one), and its amount: fixed, or 浮动 with the player's
-// figure or none.
+// A prize tier: the matches that win it (main zone, second zone: the second
+// zone's matches, or 1 where a line holds the special number and 0 where it
+// does not, or 0 in a game with neither), and its amount: fixed, or 浮动 with
+// the player's figure or none.
 struct PrizeTier {
     std::string name;
     std::vector<std::pair<std::int32_t, std::int32_t>> matches;
@@ -46,8 +47,15 @@ struct Game {
     std::string name;
     GameZone main;
     std::optional<GameZone> second;
+    std::int32_t special = 0;  // 1 where a special number (七乐彩's 特别号) is drawn after the main ones, from the rest of their pool
     Fen priceFen = 2 * kFenPerYuan;
     std::vector<PrizeRules> rules{1};  // oldest first, each from a later 期号; the last in force
+
+    // The most of a tier's second count: the second zone's per-line count,
+    // 1 with a special number, else 0.
+    std::int32_t SecondMost() const { return second ? second->picked : special; }
+    // The numbers a draw holds after its main ones: the second zone's, or the special number.
+    std::int32_t SecondDrawn() const { return second ? second->drawn : special; }
 
     const std::vector<PrizeTier>& Tiers() const { return rules.back().tiers; }
     std::vector<PrizeTier>& Tiers() { return rules.back().tiers; }

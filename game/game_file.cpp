@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kTier = "奖级 ";
 constexpr std::string_view kRules = "规则";
+constexpr std::string_view kSpecialMark = "特";
 constexpr std::int64_t kMostPool = 1000;
 
 std::string_view Trimmed(std::string_view text) {
@@ -57,8 +58,9 @@ Result<GameZone> ReadZone(std::string_view value) {
                     static_cast<std::int32_t>(*drawn), static_cast<std::int32_t>(*picked)};
 }
 
-// "5+0, 4+1 200" or "6+1 浮动 5000000" or "10 浮动".
-Result<PrizeTier> ReadTier(std::string name, std::string_view value, bool hasSecond) {
+// "5+0, 4+1 200" or "6+1 浮动 5000000" or "10 浮动" or, with a special
+// number, "6+特 浮动" and "5 50".
+Result<PrizeTier> ReadTier(std::string name, std::string_view value, const Game& game) {
     PrizeTier tier;
     tier.name = std::move(name);
     std::vector<std::string> words = Words(value);
@@ -84,14 +86,19 @@ Result<PrizeTier> ReadTier(std::string name, std::string_view value, bool hasSec
     }
     for (const std::string& text : patterns) {  // Words parted them at commas too
         const std::size_t plus = text.find('+');
-        if (hasSecond != (plus != std::string::npos)) {
-            return Failure{hasSecond ? "“" + text + "” 须写成 前区+第二区，如 5+1"
-                                     : "“" + text + "”：这个游戏没有第二区，只写中几个，如 5"};
-        }
+        const std::string after = plus == std::string::npos ? std::string() : text.substr(plus + 1);
+        if (game.second && plus == std::string::npos) return Failure{"“" + text + "” 须写成 前区+第二区，如 5+1"};
+        if (game.special > 0 && plus != std::string::npos && after != kSpecialMark)
+            return Failure{"“" + text + "”：中特别号写成 6+特，不论特别号只写中几个，如 5"};
+        if (!game.second && game.special == 0 && plus != std::string::npos)
+            return Failure{"“" + text + "”：这个游戏没有第二区，只写中几个，如 5"};
         const auto main = WholeNumber(text.substr(0, plus));
-        const auto second = hasSecond ? WholeNumber(text.substr(plus + 1)) : std::optional<std::int64_t>(0);
+        const auto second = game.second ? WholeNumber(after) : std::optional<std::int64_t>(plus != std::string::npos ? 1 : 0);
         if (!main || !second) return Failure{"“" + text + "” 不是中奖的个数"};
         tier.matches.emplace_back(static_cast<std::int32_t>(*main), static_cast<std::int32_t>(*second));
+        // Matches written without the special number win whether the line holds it or not.
+        if (game.special > 0 && plus == std::string::npos && *main < game.main.picked)
+            tier.matches.emplace_back(static_cast<std::int32_t>(*main), 1);
     }
     if (tier.matches.empty()) return Failure{"没写中几个号码才中这一奖级"};
     return tier;
@@ -145,6 +152,9 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
             if (!zone) return fail(n, key + "：" + zone.Message());
             (key == "号码" ? game.main : game.second.emplace()) = *zone;
             zoned = zoned || key == "号码";
+        } else if (key == "特别号") {
+            if (value != "0" && value != "1") return fail(n, "特别号：写 1（开完号码后再从其余号码中开 1 个特别号）或 0");
+            game.special = value == "1" ? 1 : 0;
         } else if (key == "单价") {
             const auto price = WholeNumber(std::string(value));
             if (!price || *price < 1) return fail(n, "单价须为以元计的正整数");
@@ -169,15 +179,20 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
     if (!named) return Failure{"游戏 " + name + " 没有写名称（名称 = …）"};
     if (!zoned) return Failure{"游戏 " + name + " 没有写号码（号码 = 1-33 开 6 选 6）"};
     if (!priced) return Failure{"游戏 " + name + " 没有写单价（单价 = 2）"};
+    if (game.special > 0 && game.second) return Failure{"游戏 " + name + " 有第二区，就不能再有特别号"};
+    if (game.special > 0 && game.main.drawn >= game.main.Size())
+        return Failure{"游戏 " + name + " 开完号码后没有剩下的号码可开特别号"};
     for (const PendingTier& pending : tiers) {
-        Result<PrizeTier> tier = ReadTier(pending.name, pending.value, game.second.has_value());
+        Result<PrizeTier> tier = ReadTier(pending.name, pending.value, game);
         if (!tier) return fail(pending.line, "奖级 " + pending.name + "：" + tier.Message());
         for (const auto& [m, s] : tier->matches) {
             const std::int32_t most = std::min(game.main.drawn, game.main.picked);
-            const std::int32_t mostSecond = game.second ? std::min(game.second->drawn, game.second->picked) : 0;
-            if (m > most || s > mostSecond) {
-                return fail(pending.line, "奖级 " + pending.name + "：中 " + std::to_string(m) +
-                                              (game.second ? "+" + std::to_string(s) : "") + " 不可能");
+            const std::int32_t mostSecond = game.second ? std::min(game.second->drawn, game.second->picked) : game.special;
+            // The special number is none of the main ones drawn: a line holds it beside them.
+            const bool beyondLine = game.special > 0 && s > 0 && m + s > game.main.picked;
+            if (m > most || s > mostSecond || beyondLine) {
+                const std::string second = game.second ? "+" + std::to_string(s) : (s > 0 ? "+特" : "");
+                return fail(pending.line, "奖级 " + pending.name + "：中 " + std::to_string(m) + second + " 不可能");
             }
         }
         game.rules[pending.rules].tiers.push_back(std::move(*tier));

@@ -20,6 +20,9 @@ namespace xuanhao {
 //   奖级 …
 // A tier's matches are main+second (main alone without a second zone); its
 // amount is in 元 (4.5 allowed), or 浮动 with the player's figure or none.
+// `特别号 = 1` draws a special number after the main ones from the rest of
+// their pool (七乐彩); a tier then names it as 6+特, and matches written
+// without it (5) win whether the line holds it or not.
 // `规则 = 第N期起` starts the tiers that price the draws from that 期号 on
 // (a change of a game's rules); the tiers before it price the earlier ones.
 // A line that cannot be used is a failure naming `name`, the line and why.

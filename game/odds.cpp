@@ -1,6 +1,8 @@
 #include "game/odds.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -36,8 +38,10 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     const std::size_t lineCount = k > 0 ? lines.size() / k : 0;
     const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
     const std::vector<std::vector<int>> tierAt = TierTable(game);
-    const std::size_t secondK = game.second ? static_cast<std::size_t>(game.second->picked) : 0;
+    const auto secondK = static_cast<std::size_t>(game.SecondMost());
     const std::size_t tiers = game.Tiers().size();
+    // With a special number, drawn alike from the main numbers left.
+    const double leftAfterDraw = static_cast<double>(game.main.Size() - game.main.drawn);
     Odds odds;
     odds.tiers.resize(tiers);
 
@@ -46,10 +50,14 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         for (std::size_t s = 0; s <= secondK; ++s) {
             const int tier = tierAt[m][s];
             if (tier < 0) continue;
+            // A line holding m of the main numbers drawn holds the special number
+            // with the chance that it is one of its k - m others.
+            const double holdsSpecial = static_cast<double>(k - m) / leftAfterDraw;
             const double p = Hypergeometric(game.main, static_cast<std::int64_t>(k), static_cast<std::int64_t>(m)) *
                              (game.second ? Hypergeometric(*game.second, static_cast<std::int64_t>(secondK),
                                                            static_cast<std::int64_t>(s))
-                                          : 1.0);
+                              : game.special > 0 ? (s == 1 ? holdsSpecial : 1.0 - holdsSpecial)
+                                                 : 1.0);
             const double tickets = static_cast<double>(lineCount) * static_cast<double>(variants);
             odds.tiers[static_cast<std::size_t>(tier)].expected += p * tickets;
             odds.any.expected += p * tickets;
@@ -78,19 +86,31 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     // A draw's lines by matches: line by line, or through the lines' subsets
     // where a draw has fewer of them than there are lines.
     const std::uint64_t subsets = MatchCounts::SubsetsPerDraw(d, static_cast<std::uint32_t>(k));
-    const bool bySubsets = subsets < lineCount && MatchCounts::CountsKept(n, static_cast<std::uint32_t>(k)) <= kMostSubsetCounts;
+    const bool bySubsets = game.special == 0 && subsets < lineCount &&
+                           MatchCounts::CountsKept(n, static_cast<std::uint32_t>(k)) <= kMostSubsetCounts;
     std::optional<MatchCounts> counts;
     if (bySubsets) counts.emplace(game.main.least, n, static_cast<std::uint32_t>(k), lines);
-    const double stepsPerDraw = static_cast<double>(bySubsets ? subsets : lineCount);
     const ZoneMasks zone(game.main.least, game.main.most);
     std::vector<std::uint64_t> lineMasks;
     if (!bySubsets)
         for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
+    // The numbers some line holds: a special number among them splits the
+    // lines; any other leaves every line without it.
+    std::vector<std::uint64_t> held(zone.Words(), 0);
+    for (std::size_t at = 0; at < lineMasks.size(); ++at) held[at % zone.Words()] |= lineMasks[at];
+    const auto has = [](const std::vector<std::uint64_t>& mask, std::uint32_t bit) {
+        return ((mask[bit / 64] >> (bit % 64)) & 1U) != 0;
+    };
+    std::uint32_t heldCount = 0;
+    for (const std::uint64_t word : held) heldCount += static_cast<std::uint32_t>(std::popcount(word));
+    const double stepsPerDraw = static_cast<double>(bySubsets ? subsets : lineCount) *
+                                (game.special > 0 ? 2.0 + std::min<double>(heldCount, leftAfterDraw) : 1.0);
     std::vector<double> won(tiers, 0), sumSquares(tiers, 0);
     double wonAny = 0, anySquares = 0;
     std::vector<std::int32_t> draw(static_cast<std::size_t>(game.main.drawn));
     std::vector<std::uint64_t> drawMask;
     std::vector<std::uint64_t> byMatch(k + 1);
+    std::array<std::vector<std::uint64_t>, 2> bySpecial;
     std::vector<double> chance(tiers);
     // One main draw: the chance, over the second zone, that each tier is won.
     const auto visit = [&](const std::vector<std::int32_t>& numbers) {
@@ -103,7 +123,37 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         }
         std::fill(chance.begin(), chance.end(), 0.0);
         double anyChance = 0;
-        for (std::size_t h = 0; h < heldChance.size(); ++h) {
+        if (game.special > 0) {
+            // Each tier hit, with this special number's chance.
+            const auto addHits = [&](double weight) {
+                std::vector<bool> hit(tiers, false);
+                bool any = false;
+                for (std::size_t m = 0; m <= k; ++m) {
+                    for (std::size_t j = 0; j <= 1; ++j) {
+                        const int tier = tierAt[m][j];
+                        if (tier >= 0 && bySpecial[j][m] > 0) hit[static_cast<std::size_t>(tier)] = any = true;
+                    }
+                }
+                for (std::size_t t = 0; t < tiers; ++t) chance[t] += hit[t] ? weight : 0.0;
+                anyChance += any ? weight : 0.0;
+            };
+            std::uint32_t heldByNone = 0;
+            for (std::uint32_t bit = 0; bit < n; ++bit) {
+                if (has(drawMask, bit)) continue;
+                if (!has(held, bit)) {
+                    ++heldByNone;
+                    continue;
+                }
+                const std::int32_t special[] = {game.main.least + static_cast<std::int32_t>(bit)};
+                SplitBySpecial(zone, lineMasks, drawMask, special, byMatch, bySpecial);
+                addHits(1.0 / leftAfterDraw);
+            }
+            if (heldByNone > 0) {
+                SplitBySpecial(zone, lineMasks, drawMask, {}, byMatch, bySpecial);
+                addHits(static_cast<double>(heldByNone) / leftAfterDraw);
+            }
+        }
+        for (std::size_t h = 0; h < heldChance.size() && game.special == 0; ++h) {
             std::vector<bool> hit(tiers, false);
             bool any = false;
             for (std::size_t m = 0; m <= k; ++m) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,6 +9,7 @@
 #include "convert/outcome.h"
 #include "convert/progress_check.h"
 #include "game/game.h"
+#include "game/line_masks.h"
 #include "history/draw_history.h"
 
 namespace xuanhao {
@@ -53,6 +55,14 @@ struct PrizeTally {
 Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> lines,
                                std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
                                const ProgressCheck& progress = {});
+
+// A draw's lines by main matches (`byMatch`) split by whether they also hold
+// its special number: bySpecial[0][m] without it, bySpecial[1][m] with it.
+// `lineMasks` and `drawMask` are the zone's masks of the lines and the main
+// numbers drawn.
+void SplitBySpecial(const ZoneMasks& zone, const std::vector<std::uint64_t>& lineMasks,
+                    const std::vector<std::uint64_t>& drawMask, std::span<const std::int32_t> special,
+                    const std::vector<std::uint64_t>& byMatch, std::array<std::vector<std::uint64_t>, 2>& bySpecial);
 
 // The tier of the rules at `rulesAt` (those in force by default) each pair
 // of matches wins (main 0..picked, second 0..second's picked), -1 for none.

@@ -861,6 +861,28 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
     std::remove(draws.c_str());
 }
 
+// The 七乐彩 that ships: a history's eighth number is the special number,
+// after + or in the last column; worked by hand over twelve lines of 1 to 9.
+TEST(CliMain, ASpecialNumberIsReadAfterTheMainOnesAndPricedBesideThem) {
+    const std::string draws = ::testing::TempDir() + "qilecai-draws.txt";
+    std::ofstream(draws) << "2026001 01 02 03 04 05 06 07 + 08\n2026002 01 02 03 04 05 06 08 09\n";
+    const Printed printed = Cli({"--candidates", "1,2,3,4,5,6,7,8,9", "--odd", "4", "--even", "3", "--lower", "0",
+                                 "--upper", "200", "--target", "3", "--game", "七乐彩", "--history", draws, "--prizes"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const std::size_t from = printed.out.find("费用：");
+    ASSERT_NE(from, std::string::npos) << printed.out;
+    // 2026001 (special 8): 1-7 itself; six and the 8 twice, six without it
+    // three times, five and the 8 six times. 2026002 (special 9): six and the
+    // 9 three times, six without it three times, five and the 9 six times.
+    EXPECT_EQ(printed.out.substr(from),
+              "费用：12 注，24 元\n"
+              "奖级 一等奖：1 注次，0 元\n奖级 二等奖：5 注次，0 元\n奖级 三等奖：6 注次，0 元\n"
+              "奖级 四等奖：12 注次，2400 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
+              "奖级 七等奖：0 注次，0 元\n"
+              "投入：12 注 × 2 期 = 48 元；奖金 2400 元；回报率 5000.0%（浮动奖按设定金额计）\n");
+    std::remove(draws.c_str());
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";

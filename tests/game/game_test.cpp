@@ -68,6 +68,19 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
     EXPECT_EQ(changed->TierOf(0, 0), 1);
     EXPECT_EQ(changed->TierOf(0, 0, 0), -1);
 
+    // A special number drawn from the main pool after the main numbers (七乐彩):
+    // 6+特 needs it; 6 wins with it or without, below the tiers listed first.
+    const Result<Game> special = ReadGame("名称 = 七乐彩\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n"
+                                          "奖级 一等奖 = 7 浮动\n奖级 二等奖 = 6+特 浮动\n奖级 三等奖 = 6 浮动\n",
+                                          "q.txt");
+    ASSERT_TRUE(special) << special.Message();
+    EXPECT_EQ(special->special, 1);
+    EXPECT_EQ(special->SecondDrawn(), 1) << "a history's draw holds the special number after the main ones";
+    EXPECT_EQ(special->TierOf(7, 0), 0);
+    EXPECT_EQ(special->TierOf(6, 1), 1);
+    EXPECT_EQ(special->TierOf(6, 0), 2);
+    EXPECT_EQ(special->TierOf(5, 1), -1);
+
     const std::pair<const char*, const char*> faults[] = {
         {"名称 = x\n号码 = 1-33 开 6\n", "游戏 g.txt 第 2 行：号码：应为 “最小-最大 开 D 选 K”，如 1-33 开 6 选 6"},
         {"名称 = x\n号码 = 1-5 开 6 选 6\n", "游戏 g.txt 第 2 行：号码：开出的个数须在 1 到 5 之间"},
@@ -84,6 +97,16 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
          "游戏 g.txt 的规则 第2025350期起 没有奖级"},
         {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n", "游戏 g.txt 没有奖级（奖级 名称 = 中几个 金额）"},
         {"名称 = x\n颜色 = 红\n", "游戏 g.txt 第 2 行：没有 “颜色” 这一项"},
+        {"名称 = x\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n奖级 一 = 6+1 5\n",
+         "游戏 g.txt 第 5 行：奖级 一：“6+1”：中特别号写成 6+特，不论特别号只写中几个，如 5"},
+        {"名称 = x\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n奖级 一 = 7+特 5\n",
+         "游戏 g.txt 第 5 行：奖级 一：中 7+特 不可能"},
+        {"名称 = x\n号码 = 1-30 开 7 选 7\n特别号 = 2\n",
+         "游戏 g.txt 第 3 行：特别号：写 1（开完号码后再从其余号码中开 1 个特别号）或 0"},
+        {"名称 = x\n号码 = 1-30 开 7 选 7\n第二区 = 1-5 开 1 选 1\n特别号 = 1\n单价 = 2\n奖级 一 = 7+1 5\n",
+         "游戏 g.txt 有第二区，就不能再有特别号"},
+        {"名称 = x\n号码 = 1-7 开 7 选 7\n特别号 = 1\n单价 = 2\n奖级 一 = 7 5\n",
+         "游戏 g.txt 开完号码后没有剩下的号码可开特别号"},
         {"号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 5\n", "游戏 g.txt 没有写名称（名称 = …）"},
     };
     for (const auto& [file, says] : faults) {
@@ -119,7 +142,8 @@ TEST(ShippedGames, EachReadsAndIsFoundByItsName) {
     EXPECT_GE(games, 2);
 }
 
-// A small random game// A small random game: a pool, a draw at least a line, maybe a second zone, tiers.
+// A small random game: a pool, a draw at least a line, maybe a second zone
+// or a special number, rule sets of tiers.
 Game AnyGame(std::mt19937& random) {
     const auto any = [&random](int least, int most) { return std::uniform_int_distribution<int>(least, most)(random); };
     Game game;
@@ -127,8 +151,10 @@ Game AnyGame(std::mt19937& random) {
     const int pool = any(5, 11);
     game.main = {1, pool, any(2, pool - 2), 0};
     game.main.picked = any(1, game.main.drawn);  // a line no larger than a draw (快乐8), or as large
-    if (any(0, 1) == 1) game.second = GameZone{1, any(2, 6), 0, 0}, game.second->drawn = any(1, 2),
-                        game.second->picked = any(1, game.second->drawn);
+    const int extra = any(0, 2);  // none, a second zone, a special number
+    if (extra == 1) game.second = GameZone{1, any(2, 6), 0, 0}, game.second->drawn = any(1, 2),
+                    game.second->picked = any(1, game.second->drawn);
+    if (extra == 2) game.special = 1;
     game.priceFen = any(1, 3) * kFenPerYuan;
     // One to three rule sets, each from a later 期号, with tiers over random
     // matches, the first listed taking a pair; amounts with 角 and 分 too.
@@ -139,7 +165,7 @@ Game AnyGame(std::mt19937& random) {
             PrizeTier tier;
             tier.name = "t" + std::to_string(t);
             for (int p = 0; p < any(1, 3); ++p)
-                tier.matches.emplace_back(any(0, game.main.picked), game.second ? any(0, game.second->picked) : 0);
+                tier.matches.emplace_back(any(0, game.main.picked), any(0, game.SecondMost()));
             tier.fen = any(0, 1) == 1 ? std::optional<Fen>(any(1, 10000)) : std::nullopt;
             tier.floating = !tier.fen || any(0, 3) == 0;
             game.rules[r].tiers.push_back(tier);
@@ -180,6 +206,23 @@ int Shared(const std::vector<std::int32_t>& a, const std::vector<std::int32_t>& 
     int shared = 0;
     for (const std::int32_t n : a) shared += std::find(b.begin(), b.end(), n) != b.end() ? 1 : 0;
     return shared;
+}
+
+// A ticket's second count against a draw: the second-zone numbers it shares,
+// or 1 where its line holds the special number, plainly.
+int SecondShared(const Game& game, const std::vector<std::int32_t>& line, const std::vector<std::int32_t>& chosen,
+                 const std::vector<std::int32_t>& drawSecond) {
+    if (game.second) return Shared(chosen, drawSecond);
+    if (game.special > 0) return Shared(line, drawSecond);
+    return 0;
+}
+
+// The numbers of a zone's pool that are not in `drawn`: where a special number comes from.
+std::vector<std::int32_t> LeftOf(const GameZone& zone, const std::vector<std::int32_t>& drawn) {
+    std::vector<std::int32_t> left;
+    for (std::int32_t n = zone.least; n <= zone.most; ++n)
+        if (std::find(drawn.begin(), drawn.end(), n) == drawn.end()) left.push_back(n);
+    return left;
 }
 
 // Every ticket of the lines (a line with each choice of the second-zone picks), plainly.
@@ -234,6 +277,10 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) 
         for (Draw& draw : draws) {
             draw.numbers = AnySet(random, game.main, game.main.drawn);
             if (game.second) draw.second = AnySet(random, *game.second, game.second->drawn);
+            if (game.special > 0 && random() % 8 != 0) {  // now and then read without it
+                const std::vector<std::int32_t> left = LeftOf(game.main, draw.numbers);
+                draw.second = {left[random() % left.size()]};
+            }
             draw.issue = issues[random() % issues.size()];
         }
         const Outcome<PrizeTally> tally = PrizesOver(game, flat, picks, draws);
@@ -249,7 +296,7 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) 
             Fen paid = 0;
             for (const auto& [main, second] : tickets) {
                 const int tier = PlainTier(game.rules[r].tiers, Shared(main, draw.numbers),
-                                           game.second ? Shared(second, draw.second) : 0);
+                                           SecondShared(game, main, second, draw.second));
                 if (tier < 0) continue;
                 ++wins[r][static_cast<std::size_t>(tier)];
                 paid += game.rules[r].tiers[static_cast<std::size_t>(tier)].fen.value_or(0);
@@ -340,7 +387,7 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
             const auto visitSecond = [&](const std::vector<std::int32_t>& second) {
                 std::set<int> won;
                 for (const auto& [line, chosen] : tickets) {
-                    const int tier = PlainTier(game.Tiers(), Shared(line, main), game.second ? Shared(chosen, second) : 0);
+                    const int tier = PlainTier(game.Tiers(), Shared(line, main), SecondShared(game, line, chosen, second));
                     if (tier < 0) continue;
                     won.insert(tier);
                     expected[static_cast<std::size_t>(tier)] += 1;
@@ -349,7 +396,9 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
                 any += won.empty() ? 0 : 1;
                 draws += 1;
             };
-            if (!game.second) {
+            if (game.special > 0) {
+                for (const std::int32_t special : LeftOf(game.main, main)) visitSecond({special});
+            } else if (!game.second) {
                 visitSecond({});
             } else {
                 ForEachCombination(static_cast<std::uint32_t>(game.second->Size()), static_cast<std::uint32_t>(game.second->drawn),
