@@ -1,5 +1,6 @@
 #include "app/game_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -45,7 +46,8 @@ QString Chance(double value, double halfWidth, bool sampled = false) {
 QString Yuan(Fen fen) { return QString::fromStdString(YuanText(fen, true)); }
 
 // Which rules priced the history's draws, where the game's rules changed:
-// （按各期规则：首期起 120 期，第2025350期起 30 期；表中注次和奖金为现行规则的 30 期）.
+// （按各期规则：首期起 120 期，第2025350期起 30 期）, and where a tier of earlier
+// rules that the rules in force do not have won, that the table leaves it out.
 QString RulesUsedText(const Game& game, const PrizeTally& prizes) {
     if (game.rules.size() < 2) return {};
     QStringList used;
@@ -55,8 +57,10 @@ QString RulesUsedText(const Game& game, const PrizeTally& prizes) {
                                               Grouped(prizes.byRules[r].draws));
     }
     if (!prizes.SpansRules()) return QStringLiteral("（按现行规则：%1）").arg(used.join(QStringLiteral("，")));
-    return QStringLiteral("（按各期规则：%1；表中注次和奖金为现行规则的 %2 期）")
-        .arg(used.join(QStringLiteral("，")), Grouped(prizes.byRules.back().draws));
+    const bool leftOut = TotalsByTierInForce(game, prizes).otherTiersWon;
+    return QStringLiteral("（按各期规则：%1%2）")
+        .arg(used.join(QStringLiteral("，")),
+             leftOut ? QStringLiteral("；表中按现行奖级列出，旧规则另有的奖级不在表中") : QString());
 }
 
 // A tier's matches as players write them: 5+0、4+1; with a special number
@@ -82,6 +86,8 @@ GamePanel::GamePanel(QWidget* parent)
     : QWidget(parent),
       chooser_(new QComboBox(this)),
       second_(new QLineEdit(this)),
+      bigPool_(new QCheckBox(this)),
+      addOn_(new QCheckBox(this)),
       summary_(new PhraseWrapLabel(this)),
       tiers_(new QTableWidget(this)),
       note_(new QLabel(this)),
@@ -101,6 +107,14 @@ GamePanel::GamePanel(QWidget* parent)
     second_->setToolTip(QStringLiteral("每注都配上这些号码中的每一种选法（复式）"));
     second_->setClearButtonEnabled(true);
     second_->hide();
+    bigPool_->setObjectName(QStringLiteral("大奖池"));
+    bigPool_->setToolTip(QStringLiteral("这个游戏的一些奖金看开奖前的奖池有多大：勾上按奖池达到这个数算"));
+    bigPool_->hide();
+    addOn_->setObjectName(QStringLiteral("追加"));
+    addOn_->setToolTip(QStringLiteral("追加投注：每注多花钱，部分奖级多得奖金（浮动奖按自设金额加）"));
+    addOn_->hide();
+    connect(bigPool_, &QCheckBox::toggled, this, &GamePanel::Recompute);
+    connect(addOn_, &QCheckBox::toggled, this, &GamePanel::Recompute);
     summary_->setObjectName(QStringLiteral("游戏金额"));
     tiers_->setObjectName(QStringLiteral("奖级表"));
     tiers_->setColumnCount(7);
@@ -131,6 +145,8 @@ GamePanel::GamePanel(QWidget* parent)
     choice->addWidget(label);
     choice->addWidget(chooser_);
     choice->addWidget(second_, 1);
+    choice->addWidget(bigPool_);
+    choice->addWidget(addOn_);
     choice->addStretch(0);
     chooser_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
@@ -170,7 +186,22 @@ void GamePanel::OnChosen(int index) {
                                         .arg(game_->second->most)
                                         .arg(game_->second->picked));
     }
+    bigPool_->setVisible(game_ && !game_->bigPool.empty());
+    if (game_ && !game_->bigPool.empty())
+        bigPool_->setText(QStringLiteral("奖池 %1及以上").arg(QString::fromStdString(game_->bigPool)));
+    addOn_->setVisible(game_ && game_->addOnFen > 0);
+    if (game_ && game_->addOnFen > 0)
+        addOn_->setText(QStringLiteral("追加（每注多 %1 元）").arg(Yuan(game_->addOnFen)));
     emit DrawShapeChanged(game_ ? game_->main.drawn : 0, game_ ? game_->SecondDrawn() : 0);
+    Recompute();
+}
+
+PlayChoices GamePanel::Choices() const { return {bigPool_->isChecked(), addOn_->isChecked()}; }
+
+void GamePanel::SetChoices(const PlayChoices& choices) {
+    const QSignalBlocker blockPool(bigPool_), blockAddOn(addOn_);
+    bigPool_->setChecked(choices.bigPool);
+    addOn_->setChecked(choices.addOn);
     Recompute();
 }
 
@@ -195,7 +226,7 @@ QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
         picked = picks->size();
     }
     const std::uint64_t tickets = lines * VariantsPerLine(*game_, picked);
-    return QStringLiteral("%1 元").arg(Yuan(static_cast<Fen>(tickets) * game_->priceFen));
+    return QStringLiteral("%1 元").arg(Yuan(static_cast<Fen>(tickets) * AsPlayed(*game_, Choices()).priceFen));
 }
 QString GamePanel::SecondText() const { return second_->text(); }
 bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
@@ -225,9 +256,11 @@ void GamePanel::Recompute() {
         summary_->setText(text);
         summary_->setStyleSheet(fault ? QStringLiteral("color: #c62828;") : QString());
     };
+    played_.reset();
     if (!game_) return say(QStringLiteral("选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
     if (!lines_) return say(QString());
-    const Game game = *game_;
+    const Game game = AsPlayed(*game_, Choices());
+    played_ = game;
     const std::string mismatch = GameMismatch(
         game, lines_->lineSize, RunCandidates(lines_->texts, lines_->lineSize).value_or(std::vector<std::int32_t>{}));
     if (!mismatch.empty()) return say(QString::fromStdString(mismatch) + QStringLiteral("，算不了费用和奖金。"), true);
@@ -259,6 +292,8 @@ void GamePanel::Recompute() {
                     .arg(Grouped(tickets));
     }
     cost += QStringLiteral("，%1 元").arg(Yuan(static_cast<Fen>(tickets) * game.priceFen));
+    const std::string choices = PlayChoicesText(*game_, Choices());
+    if (!choices.empty()) cost += QStringLiteral("（%1）").arg(QString::fromStdString(choices));
     say(cost);
     if (TooManyForHits(*lines_)) {
         return say(cost + QStringLiteral("；多于 %1 组，不算奖金和概率：请先用更多条件缩小，或算旋转矩阵。")
@@ -288,7 +323,7 @@ void GamePanel::Recompute() {
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;
                 text += QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元，回报率 %5%")
-                            .arg(Grouped(prizes.draws), RulesUsedText(*game_, prizes), Yuan(prizes.spentFen),
+                            .arg(Grouped(prizes.draws), RulesUsedText(*played_, prizes), Yuan(prizes.spentFen),
                                  Yuan(prizes.wonFen))
                             .arg(prizes.ReturnPercent(), 0, 'f', 1);
                 if (prizes.bestDraw) {
@@ -309,8 +344,10 @@ void GamePanel::Recompute() {
 }
 
 void GamePanel::ShowTiers(const GameFigures& figures) {
-    const Game& game = *game_;
+    const Game& game = *played_;
     const std::vector<PrizeTier>& tiers = game.Tiers();
+    std::optional<TierTotals> totals;
+    if (figures.prizes) totals = TotalsByTierInForce(game, *figures.prizes);
     tiers_->setRowCount(static_cast<int>(tiers.size()));
     for (std::size_t t = 0; t < tiers.size(); ++t) {
         const PrizeTier& tier = tiers[t];
@@ -324,9 +361,8 @@ void GamePanel::ShowTiers(const GameFigures& figures) {
         set(1, MatchesText(game, tier));
         set(2, tier.fen ? Yuan(*tier.fen) + (tier.floating ? QStringLiteral("（浮动，自设）") : QString())
                         : QStringLiteral("浮动"));
-        set(3, figures.prizes ? Grouped(figures.prizes->Wins()[t]) : QStringLiteral("—"));
-        set(4, figures.prizes ? Yuan(static_cast<Fen>(figures.prizes->Wins()[t]) * tier.fen.value_or(0))
-                              : QStringLiteral("—"));
+        set(3, totals ? Grouped(totals->wins[t]) : QStringLiteral("—"));
+        set(4, totals ? Yuan(totals->paidFen[t]) : QStringLiteral("—"));
         // Estimated: 约 p in the cell, its interval in the tooltip.
         const TierOdds& odds = figures.odds.tiers[t];
         const bool sampled = !figures.odds.exact;

@@ -9,6 +9,7 @@
 #include "history/draw_history.h"
 #include "run/run_record.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -35,6 +36,10 @@ class GamePanel : public QWidget {
     bool ChooseGame(const QString& name);
     void SetSecondText(const QString& text);
 
+    // How the game is played: the pool before the draw, 追加 (for a game that has them).
+    PlayChoices Choices() const;
+    void SetChoices(const PlayChoices& choices);
+
     const std::optional<Game>& Chosen() const { return game_; }
     // What `lines` of `lineSize` cost as the chosen game is played ("42,890 元");
     // empty without a game, for lines of another size, or before the second
@@ -43,6 +48,8 @@ class GamePanel : public QWidget {
     QString SecondText() const;
     QComboBox* Chooser() const { return chooser_; }
     QLineEdit* SecondField() const { return second_; }
+    QCheckBox* BigPoolBox() const { return bigPool_; }
+    QCheckBox* AddOnBox() const { return addOn_; }
     QLabel* Summary() const { return summary_; }
     QTableWidget* Tiers() const { return tiers_; }
     JobStrip* Strip() const { return strip_; }
@@ -64,6 +71,8 @@ class GamePanel : public QWidget {
 
     QComboBox* chooser_;
     QLineEdit* second_;
+    QCheckBox* bigPool_;
+    QCheckBox* addOn_;
     QLabel* summary_;
     QTableWidget* tiers_;
     QLabel* note_;
@@ -71,6 +80,7 @@ class GamePanel : public QWidget {
     QTimer* recomputeSoon_;
     std::vector<Game> games_;  // as the chooser lists them
     std::optional<Game> game_;
+    std::optional<Game> played_;  // the game with the choices made, as the figures shown price it
     std::shared_ptr<const RunRecord> lines_;
     std::shared_ptr<const DrawHistory> draws_;
 };

@@ -348,6 +348,8 @@ void ResultsWindow::AddPlanParts(Plan& plan) const {
     if (!history_->LoadedPath().isEmpty()) plan.history = history_->LoadedPath().toStdString();
     plan.game = game_->Chosen() ? game_->Chosen()->name : std::string();
     plan.second = game_->SecondText().toStdString();
+    if (game_->Chosen() && !game_->Chosen()->bigPool.empty()) plan.bigPool = game_->Choices().bigPool;
+    if (game_->Chosen() && game_->Chosen()->addOnFen > 0) plan.addOn = game_->Choices().addOn;
 }
 
 void ResultsWindow::ApplyPlanParts(const Plan& plan) {
@@ -361,6 +363,7 @@ void ResultsWindow::ApplyPlanParts(const Plan& plan) {
     // The game first: the history is read as it draws.
     if (plan.game) game_->ChooseGame(QString::fromStdString(*plan.game));
     if (plan.second) game_->SetSecondText(QString::fromStdString(*plan.second));
+    if (plan.bigPool || plan.addOn) game_->SetChoices({plan.bigPool.value_or(false), plan.addOn.value_or(false)});
     if (plan.history && QString::fromStdString(*plan.history) != history_->LoadedPath())
         history_->Load(QString::fromStdString(*plan.history));
 }

@@ -135,7 +135,9 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             {"--stats", &CliRequest::stats},
             {"--verbose", &CliRequest::verbose},
             {"--prizes", &CliRequest::prizes},
-            {"--odds", &CliRequest::odds}};
+            {"--odds", &CliRequest::odds},
+            {"--big-pool", &CliRequest::bigPool},
+            {"--add-on", &CliRequest::addOn}};
         const auto flag = std::find_if(std::begin(flags), std::end(flags),
                                        [&](const auto& f) { return f.first == name; });
         if (flag != std::end(flags)) {
@@ -358,6 +360,13 @@ writes the M rows that pass them.
                      significant digits. The average is the same for any
                      lines of that count. By the rules in force, named
                      first (概率规则：第N期起) where the game's rules changed
+  --big-pool         with --game: amounts as paid while the pool before the
+                     draw is at the game's threshold or above (大乐透 8 亿元,
+                     双色球's 福运奖 at 15 亿元); without it, below. The 费用
+                     line names it: 费用：T 注，M 元（奖池不足 8 亿元）
+  --add-on           with --game: lines played with 追加 (大乐透: 1 元 more a
+                     line, 80 % more on 一等奖 and 二等奖 at the figure the
+                     game file gives them); the 费用 line ends in （…，追加）
   --plan FILE        take what is not given from the 方案 FILE (as the
                      window's 保存方案… writes it; - is standard input): the
                      six texts verbatim, the conditions with 容错 and 必须,

@@ -31,6 +31,8 @@ struct CliRequest {
     std::optional<std::string> second;   // the second-zone numbers played with each line, checked later
     bool prizes = false;                 // with game and history: what the lines would have won
     bool odds = false;                   // with game: the lines' exact odds
+    bool bigPool = false;                // with game: amounts as with a pool at its threshold or above
+    bool addOn = false;                  // with game: lines played with 追加
     // The texts taken as they stand, never as @PATH (those of a plan).
     std::vector<std::optional<std::string> CliRequest::*> verbatim;
     bool rows = false;

@@ -317,7 +317,9 @@ class Session {
         if (!request_.game) {
             for (const auto& [given, name] : {std::pair{request_.second.has_value(), "--second"},
                                               {request_.prizes, "--prizes"},
-                                              {request_.odds, "--odds"}}) {
+                                              {request_.odds, "--odds"},
+                                              {request_.bigPool, "--big-pool"},
+                                              {request_.addOn, "--add-on"}}) {
                 if (given) return UsageError(std::string(name) + " 只能与 --game 一起用");
             }
             return std::nullopt;
@@ -325,7 +327,10 @@ class Session {
         if (request_.prizes && !request_.history) return UsageError("--prizes 只能与 --history 一起用");
         Result<Game> game = FindGame(*request_.game);
         if (!game) return FileFailure(game.Message());
-        game_ = std::move(*game);
+        if (request_.bigPool && game->bigPool.empty()) return UsageError("--big-pool：" + game->name + "的奖金不看奖池");
+        if (request_.addOn && game->addOnFen == 0) return UsageError("--add-on：" + game->name + "没有追加");
+        choicesText_ = PlayChoicesText(*game, {request_.bigPool, request_.addOn});
+        game_ = AsPlayed(*game, {request_.bigPool, request_.addOn});
         // A wheel's guarantee speaks of a draw among the lines' numbers: not of a larger draw.
         if (request_.cover && game_->main.drawn != groupSize_) {
             return FileFailure(game_->name + "每期开 " + std::to_string(game_->main.drawn) + " 个号码，多于每组的 " +
@@ -376,7 +381,8 @@ class Session {
         }
         const std::uint64_t tickets =
             lines.size() / static_cast<std::size_t>(groupSize_) * VariantsPerLine(*game_, secondPicks_.size());
-        to << "费用：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元\n";
+        to << "费用：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
+           << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
         if (request_.prizes && history_) {
             const Outcome<PrizeTally> tally = PrizesOver(*game_, lines, secondPicks_, history_->draws, GoOn);
             if (tally.WasCancelled()) return Cancelled();
@@ -633,6 +639,7 @@ class Session {
     bool checked_ = false;
     std::optional<DrawHistory> history_;
     std::optional<Game> game_;
+    std::string choicesText_;  // how the game is played, where it has choices: 奖池不足 8 亿元，追加
     std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;

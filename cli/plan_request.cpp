@@ -36,6 +36,10 @@ void FillFromPlan(const Plan& plan, CliRequest& request) {
     if (!request.history && plan.history) request.history = plan.history;
     if (!request.game && plan.game && !plan.game->empty()) request.game = plan.game;
     if (!request.second && plan.second && !plan.second->empty() && request.game) request.second = plan.second;
+    if (request.game && plan.game && request.game == plan.game) {
+        request.bigPool = request.bigPool || plan.bigPool.value_or(false);
+        request.addOn = request.addOn || plan.addOn.value_or(false);
+    }
 }
 
 }  // namespace xuanhao

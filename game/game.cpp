@@ -99,4 +99,27 @@ Result<std::vector<std::int32_t>> SecondPicks(const Game& game, const std::vecto
     return picks;
 }
 
+Game AsPlayed(const Game& game, const PlayChoices& choices) {
+    Game played = game;
+    if (choices.addOn) played.priceFen += game.addOnFen;
+    for (PrizeRules& rules : played.rules) {
+        std::vector<PrizeTier> tiers;
+        for (PrizeTier tier : rules.tiers) {
+            if (tier.onlyBigPool && !choices.bigPool) continue;
+            if (choices.bigPool && tier.bigPoolFen) tier.fen = tier.bigPoolFen;
+            if (choices.addOn && game.addOnFen > 0 && tier.fen) tier.fen = *tier.fen + *tier.fen * tier.addOnPercent / 100;
+            tiers.push_back(std::move(tier));
+        }
+        rules.tiers = std::move(tiers);
+    }
+    return played;
+}
+
+std::string PlayChoicesText(const Game& game, const PlayChoices& choices) {
+    std::string text;
+    if (!game.bigPool.empty()) text = choices.bigPool ? "奖池 " + game.bigPool + "及以上" : "奖池不足 " + game.bigPool;
+    if (game.addOnFen > 0 && choices.addOn) text += text.empty() ? "追加" : "，追加";
+    return text;
+}
+
 }  // namespace xuanhao

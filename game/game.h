@@ -31,6 +31,9 @@ struct PrizeTier {
     std::vector<std::pair<std::int32_t, std::int32_t>> matches;
     bool floating = false;
     std::optional<Fen> fen;
+    std::optional<Fen> bigPoolFen;   // the amount while the pool is large, where it differs
+    bool onlyBigPool = false;        // paid only while the pool is large (双色球's 福运奖)
+    std::int32_t addOnPercent = 0;   // what 追加 adds to the amount, in percent
 };
 
 // The prize tiers in force from one draw on, highest first.
@@ -50,6 +53,8 @@ struct Game {
     std::int32_t special = 0;  // 1 where a special number (七乐彩's 特别号) is drawn after the main ones, from the rest of their pool
     Fen priceFen = 2 * kFenPerYuan;
     std::vector<PrizeRules> rules{1};  // oldest first, each from a later 期号; the last in force
+    std::string bigPool;  // where amounts depend on the pool before the draw: its threshold ("8 亿元"); else empty
+    Fen addOnFen = 0;     // what 追加 costs a line more; 0 where the game has none
 
     // The most of a tier's second count: the second zone's per-line count,
     // 1 with a special number, else 0.
@@ -73,6 +78,23 @@ struct Game {
     }
     int TierOf(std::int32_t mainMatches, std::int32_t secondMatches, std::size_t rulesAt) const;
 };
+
+// What a player chooses about how a game is played: whether the pool before
+// the draw is at the game's threshold or above, and 追加.
+struct PlayChoices {
+    bool bigPool = false;
+    bool addOn = false;
+};
+
+// The game as played with these choices: each tier's amount for the pool
+// (a tier paid only with a large pool left out below it), and with 追加 the
+// dearer line and the larger amounts (a 浮动 tier's at the player's figure).
+Game AsPlayed(const Game& game, const PlayChoices& choices);
+
+// The choices as players read them beside the figures, for a game that has
+// them: "奖池不足 8 亿元" or "奖池 8 亿元及以上", then "，追加" where chosen; empty
+// for a game without either.
+std::string PlayChoicesText(const Game& game, const PlayChoices& choices);
 
 // A 期号 as a number to compare across the forms sites write it: seven
 // digits as they stand (2025350), five digits as a year of this century and

@@ -64,6 +64,31 @@ Result<PrizeTier> ReadTier(std::string name, std::string_view value, const Game&
     PrizeTier tier;
     tier.name = std::move(name);
     std::vector<std::string> words = Words(value);
+    // What follows the amount: 大奖池 6666, 仅大奖池, 追加 80%.
+    for (auto word = words.begin(); word != words.end();) {
+        if (*word == "仅大奖池") {
+            if (game.bigPool.empty()) return Failure{"“仅大奖池”：这个游戏没有写大奖池（大奖池 = 8 亿元）"};
+            tier.onlyBigPool = true;
+            word = words.erase(word);
+        } else if (*word == "大奖池" || *word == "追加") {
+            if (word + 1 == words.end()) return Failure{"“" + *word + "” 后应有" + (*word == "追加" ? "百分数，如 追加 80%" : "金额，如 大奖池 6666")};
+            const std::string figure = *(word + 1);
+            if (*word == "大奖池") {
+                if (game.bigPool.empty()) return Failure{"“大奖池”：这个游戏没有写大奖池（大奖池 = 8 亿元）"};
+                tier.bigPoolFen = ParseYuan(figure);
+                if (!tier.bigPoolFen) return Failure{"大奖池的金额 “" + figure + "” 不是以元计的数（如 5、4.5）"};
+            } else {
+                if (game.addOnFen == 0) return Failure{"“追加”：这个游戏没有写追加（追加 = 1）"};
+                const std::optional<std::int64_t> percent =
+                    figure.size() > 1 && figure.back() == '%' ? WholeNumber(figure.substr(0, figure.size() - 1)) : std::nullopt;
+                if (!percent || *percent > 1000) return Failure{"追加的 “" + figure + "” 不是百分数，如 80%"};
+                tier.addOnPercent = static_cast<std::int32_t>(*percent);
+            }
+            word = words.erase(word, word + 2);
+        } else {
+            ++word;
+        }
+    }
     const auto floating = std::find(words.begin(), words.end(), "浮动");
     std::vector<std::string> patterns;
     std::optional<std::string> amount;
@@ -152,6 +177,13 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
             if (!zone) return fail(n, key + "：" + zone.Message());
             (key == "号码" ? game.main : game.second.emplace()) = *zone;
             zoned = zoned || key == "号码";
+        } else if (key == "大奖池") {
+            if (value.empty()) return fail(n, "大奖池：写奖池的门槛，如 8 亿元");
+            game.bigPool = std::string(value);
+        } else if (key == "追加") {
+            const auto addOn = WholeNumber(std::string(value));
+            if (!addOn || *addOn < 1) return fail(n, "追加：写每注多花的元数，如 1");
+            game.addOnFen = *addOn * kFenPerYuan;
         } else if (key == "特别号") {
             if (value != "0" && value != "1") return fail(n, "特别号：写 1（开完号码后再从其余号码中开 1 个特别号）或 0");
             game.special = value == "1" ? 1 : 0;

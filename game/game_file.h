@@ -23,6 +23,11 @@ namespace xuanhao {
 // `特别号 = 1` draws a special number after the main ones from the rest of
 // their pool (七乐彩); a tier then names it as 6+特, and matches written
 // without it (5) win whether the line holds it or not.
+// `大奖池 = 8 亿元` says that amounts depend on the pool before the draw: a
+// tier's amount may be followed by `大奖池 6666` (its amount at the threshold
+// or above), or the tier by `仅大奖池` (paid only then). `追加 = 1` lets a
+// line cost that much more, and a tier followed by `追加 80%` then pays that
+// much more.
 // `规则 = 第N期起` starts the tiers that price the draws from that 期号 on
 // (a change of a game's rules); the tiers before it price the earlier ones.
 // A line that cannot be used is a failure naming `name`, the line and why.

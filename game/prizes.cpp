@@ -19,6 +19,31 @@ std::vector<std::vector<int>> TierTable(const Game& game, std::size_t rulesAt) {
     return table;
 }
 
+TierTotals TotalsByTierInForce(const Game& game, const PrizeTally& tally) {
+    const std::vector<PrizeTier>& inForce = game.Tiers();
+    TierTotals totals;
+    totals.wins.assign(inForce.size(), 0);
+    totals.paidFen.assign(inForce.size(), 0);
+    for (std::size_t r = 0; r < game.rules.size(); ++r) {
+        const std::vector<PrizeTier>& tiers = game.rules[r].tiers;
+        for (std::size_t t = 0; t < tiers.size(); ++t) {
+            const std::uint64_t wins = tally.byRules[r].wins[t];
+            if (wins == 0) continue;
+            const auto same = std::find_if(inForce.begin(), inForce.end(), [&](const PrizeTier& tier) {
+                return tier.name == tiers[t].name && tier.matches == tiers[t].matches;
+            });
+            if (same == inForce.end()) {
+                totals.otherTiersWon = true;
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(same - inForce.begin());
+            totals.wins[at] += wins;
+            totals.paidFen[at] += static_cast<Fen>(wins) * tiers[t].fen.value_or(0);
+        }
+    }
+    return totals;
+}
+
 void SplitBySpecial(const ZoneMasks& zone, const std::vector<std::uint64_t>& lineMasks,
                     const std::vector<std::uint64_t>& drawMask, std::span<const std::int32_t> special,
                     const std::vector<std::uint64_t>& byMatch, std::array<std::vector<std::uint64_t>, 2>& bySpecial) {

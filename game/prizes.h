@@ -56,6 +56,17 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
                                std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
                                const ProgressCheck& progress = {});
 
+// The wins over every draw by tier of the rules in force, and what they
+// paid: a tier of earlier rules with the same name and matches counts as the
+// one in force; `otherTiersWon` where a tier of earlier rules that has none
+// won.
+struct TierTotals {
+    std::vector<std::uint64_t> wins;
+    std::vector<Fen> paidFen;
+    bool otherTiersWon = false;
+};
+TierTotals TotalsByTierInForce(const Game& game, const PrizeTally& tally);
+
 // A draw's lines by main matches (`byMatch`) split by whether they also hold
 // its special number: bySpecial[0][m] without it, bySpecial[1][m] with it.
 // `lineMasks` and `drawMask` are the zone's masks of the lines and the main

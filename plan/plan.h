@@ -25,6 +25,7 @@ struct Plan {
     std::optional<std::string> history;  // the path of the draw history file
     std::optional<std::string> game;     // the game's name (or its file), as chosen
     std::optional<std::string> second;   // the second-zone numbers, as typed
+    std::optional<bool> bigPool, addOn;  // the game played with a large pool, with 追加
 
     bool operator==(const Plan&) const = default;
 };

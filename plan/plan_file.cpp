@@ -44,6 +44,8 @@ constexpr std::array<NumberItem, 4> kNumbers = {{
 }};
 
 constexpr std::string_view kConditionItem = "条件 ";
+constexpr const char* kYes = "是";
+constexpr const char* kNo = "否";
 
 char HexDigit(unsigned value) { return "0123456789ABCDEF"[value & 0xF]; }
 
@@ -137,6 +139,8 @@ std::string WritePlan(const Plan& plan) {
     if (plan.history) item("开奖历史", Escaped(*plan.history));
     if (plan.game) item("游戏", Escaped(*plan.game));
     if (plan.second) item("第二区", Escaped(*plan.second));
+    if (plan.bigPool) item("大奖池", *plan.bigPool ? kYes : kNo);
+    if (plan.addOn) item("追加", *plan.addOn ? kYes : kNo);
     return file;
 }
 
@@ -214,6 +218,10 @@ Result<Plan> ReadPlan(std::string_view bytes, const std::string& name) {
             known = true;
         } else if (key == "第二区") {
             plan.second = single;
+            known = true;
+        } else if (key == "大奖池" || key == "追加") {
+            if (single != kYes && single != kNo) return fail(std::string(key) + "须为 “是” 或 “否”，而不是 “" + single + "”");
+            (key == "大奖池" ? plan.bigPool : plan.addOn) = single == kYes;
             known = true;
         } else if (key == "旋转矩阵") {
             if (single != kWheelBaseWords[0] && single != kWheelBaseWords[1])

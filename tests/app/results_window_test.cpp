@@ -744,7 +744,7 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     game->SetSecondText(QStringLiteral("11,3"));
     ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
     const QString summary = game->Summary()->text();
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("双色球：%1 注 × 2（第二区 2 选 1）= %2 注，%3 元；开奖历史 2 期")
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("双色球：%1 注 × 2（第二区 2 选 1）= %2 注，%3 元（奖池不足 15 亿元）；开奖历史 2 期")
                                        .arg(lines)
                                        .arg(2 * lines)
                                        .arg(4 * lines)))
@@ -786,15 +786,28 @@ TEST_F(ResultsTest, AGameWhoseRulesChangedSaysWhichPricedTheHistory) {
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
     const QString summary = game->Summary()->text();
-    EXPECT_NE(summary.indexOf(QStringLiteral("开奖历史 3 期（按各期规则：第19019期起 1 期，第26014期起 2 期；"
-                                             "表中注次和奖金为现行规则的 2 期）")),
+    // 26013 pays 一等奖 as 26014 does, and 4+2 as its own 四等奖, a tier the rules in force do not have.
+    EXPECT_NE(summary.indexOf(QStringLiteral("（奖池不足 8 亿元）；开奖历史 3 期（按各期规则：第19019期起 1 期，第26014期起 2 期；"
+                                             "表中按现行奖级列出，旧规则另有的奖级不在表中）")),
               -1)
         << summary.toStdString();
     QTableWidget* tiers = game->Tiers();
     ASSERT_EQ(tiers->rowCount(), 7) << "the seven tiers in force";
     EXPECT_EQ(tiers->item(2, 1)->text(), "5+0、4+2");
     EXPECT_EQ(tiers->item(2, 2)->text(), "5,000");
-    EXPECT_EQ(tiers->item(0, 3)->text(), "1") << "the draw of 26014 is one of the lines, its 后区 the two picked";
+    EXPECT_EQ(tiers->item(0, 3)->text(), "2") << "26013 and 26014 are one of the lines, their 后区 the two picked";
+    // The pool and 追加, as the player says; the cost and the amounts follow.
+    ASSERT_FALSE(game->BigPoolBox()->isHidden());
+    ASSERT_FALSE(game->AddOnBox()->isHidden());
+    EXPECT_EQ(game->BigPoolBox()->text(), "奖池 8 亿元及以上");
+    game->BigPoolBox()->setChecked(true);
+    game->AddOnBox()->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
+    EXPECT_EQ(tiers->item(2, 2)->text(), "6,666");
+    const int lines = results->Table()->model()->rowCount();
+    EXPECT_TRUE(game->Summary()->text().startsWith(
+        QStringLiteral("大乐透：%1 注 × 1（第二区 2 选 2）= %1 注，%2 元（奖池 8 亿元及以上，追加）").arg(lines).arg(3 * lines)))
+        << game->Summary()->text().toStdString();
 }
 
 // A game that draws more than a line (快乐8): hits and prizes count a line

@@ -848,7 +848,7 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
     ASSERT_NE(from, std::string::npos) << printed.out;
     // 26013 (old rules) as 26016: one line holds all five, three hold four.
     EXPECT_EQ(printed.out.substr(from),
-              "费用：12 注，24 元\n"
+              "费用：12 注，24 元（奖池不足 8 亿元）\n"
               "规则 第19019期起：2 期\n"
               "奖级 一等奖：1 注次，0 元\n奖级 二等奖：2 注次，0 元\n奖级 三等奖：0 注次，0 元\n"
               "奖级 四等奖：3 注次，9000 元\n奖级 五等奖：6 注次，1800 元\n奖级 六等奖：0 注次，0 元\n"
@@ -858,6 +858,27 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
               "奖级 四等奖：12 注次，3600 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
               "奖级 七等奖：0 注次，0 元\n"
               "投入：12 注 × 5 期 = 120 元；奖金 44400 元；回报率 37000.0%（浮动奖按设定金额计）\n");
+    // A pool of 8亿 or more pays the 2026 rules' fixed tiers more; 追加 costs
+    // 1 元 a line more (the 浮动 tiers it raises have no figure here).
+    std::vector<std::string> args = {"--candidates", "3,11,19,27,33,35", "--odd", "5", "--even", "0", "--lower", "0",
+                                     "--upper", "200", "--target", "14", "--game", "大乐透", "--second", "4,9,10",
+                                     "--history", draws, "--prizes", "--big-pool", "--add-on"};
+    const Printed big = Cli(args);
+    EXPECT_EQ(big.status, 0) << big.err;
+    EXPECT_NE(big.out.find("费用：12 注，36 元（奖池 8 亿元及以上，追加）\n"), std::string::npos) << big.out;
+    EXPECT_NE(big.out.find("奖级 三等奖：6 注次，39996 元\n奖级 四等奖：12 注次，4560 元\n"), std::string::npos) << big.out;
+    EXPECT_NE(big.out.find("投入：12 注 × 5 期 = 180 元；奖金 55356 元；"), std::string::npos) << big.out;
+    const std::pair<std::vector<std::string>, const char*> usage[] = {
+        {{"--big-pool"}, "--big-pool 只能与 --game 一起用"},
+        {{"--game", "49选6", "--big-pool"}, "--big-pool：49选6的奖金不看奖池"},
+        {{"--game", "49选6", "--add-on"}, "--add-on：49选6没有追加"},
+    };
+    for (const auto& [given, says] : usage) {
+        SCOPED_TRACE(says);
+        const Printed refused = Cli(given);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
+    }
     std::remove(draws.c_str());
 }
 

@@ -68,6 +68,28 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
     EXPECT_EQ(changed->TierOf(0, 0), 1);
     EXPECT_EQ(changed->TierOf(0, 0, 0), -1);
 
+    // Amounts by the pool before the draw, a tier paid only with a large one,
+    // 追加: each as the player chooses.
+    const Result<Game> choices = ReadGame("名称 = 乐\n号码 = 1-35 开 5 选 5\n单价 = 2\n追加 = 1\n大奖池 = 8 亿元\n"
+                                          "奖级 一 = 5 浮动 1000 追加 80%\n奖级 二 = 4 5000 大奖池 6666\n"
+                                          "奖级 三 = 3 5 仅大奖池\n",
+                                          "c.txt");
+    ASSERT_TRUE(choices) << choices.Message();
+    const std::tuple<PlayChoices, Fen, std::vector<std::optional<Fen>>, const char*> played[] = {
+        {{false, false}, 200, {100000, 500000}, "奖池不足 8 亿元"},
+        {{true, false}, 200, {100000, 666600, 500}, "奖池 8 亿元及以上"},
+        {{false, true}, 300, {180000, 500000}, "奖池不足 8 亿元，追加"},
+    };
+    for (const auto& [chosen, price, amounts, text] : played) {
+        SCOPED_TRACE(text);
+        const Game game = AsPlayed(*choices, chosen);
+        EXPECT_EQ(game.priceFen, price);
+        std::vector<std::optional<Fen>> fen;
+        for (const PrizeTier& tier : game.Tiers()) fen.push_back(tier.fen);
+        EXPECT_EQ(fen, amounts);
+        EXPECT_EQ(PlayChoicesText(*choices, chosen), text);
+    }
+
     // A special number drawn from the main pool after the main numbers (七乐彩):
     // 6+特 needs it; 6 wins with it or without, below the tiers listed first.
     const Result<Game> special = ReadGame("名称 = 七乐彩\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n"
@@ -97,6 +119,10 @@ TEST(ReadGame, ReadsAGameAsPlayersWriteItAndNamesTheLineThatIsNot) {
          "游戏 g.txt 的规则 第2025350期起 没有奖级"},
         {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n", "游戏 g.txt 没有奖级（奖级 名称 = 中几个 金额）"},
         {"名称 = x\n颜色 = 红\n", "游戏 g.txt 第 2 行：没有 “颜色” 这一项"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n奖级 一 = 6 5 大奖池 6\n",
+         "游戏 g.txt 第 4 行：奖级 一：“大奖池”：这个游戏没有写大奖池（大奖池 = 8 亿元）"},
+        {"名称 = x\n号码 = 1-33 开 6 选 6\n单价 = 2\n追加 = 1\n奖级 一 = 6 5 追加 八成\n",
+         "游戏 g.txt 第 5 行：奖级 一：追加的 “八成” 不是百分数，如 80%"},
         {"名称 = x\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n奖级 一 = 6+1 5\n",
          "游戏 g.txt 第 5 行：奖级 一：“6+1”：中特别号写成 6+特，不论特别号只写中几个，如 5"},
         {"名称 = x\n号码 = 1-30 开 7 选 7\n特别号 = 1\n单价 = 2\n奖级 一 = 7+特 5\n",

@@ -47,6 +47,8 @@ Plan AnyPlan(std::mt19937& random) {
     if (maybe()) plan.history = "/home/玩家/开奖 " + AnyText(random) + ".txt";
     if (maybe()) plan.game = maybe() ? "双色球" : AnyText(random);
     if (maybe()) plan.second = AnyText(random);
+    if (maybe()) plan.bigPool = maybe();
+    if (maybe()) plan.addOn = maybe();
     return plan;
 }
 
@@ -75,7 +77,7 @@ TEST(PlanFile, EveryTextComesBackByteForByteFromAFileThatIsPlainText) {
                                      plan.wheelBase.has_value(), plan.match.has_value(),
                                      plan.guarantee.has_value(),
                                      plan.effort.has_value(), plan.history.has_value(), plan.game.has_value(),
-                                     plan.second.has_value()})
+                                     plan.second.has_value(), plan.bigPool.has_value(), plan.addOn.has_value()})
                 count += given ? 1 : 0;
             return count;
         }();
@@ -121,6 +123,7 @@ TEST(PlanFile, ReadsWhatAPlayerWritesAndNamesTheLineThatCannotBeUsed) {
         {"容错 = 100\n", "方案 方案.txt 第 1 行：容错须为 0 到 99 的整数，而不是 “100”"},
         {"努力 = x\n", "方案 方案.txt 第 1 行：努力须为 1 到 9 的整数，而不是 “x”"},
         {"旋转矩阵 = 全部\n", "方案 方案.txt 第 1 行：旋转矩阵须为 “结果” 或 “全部组合”，而不是 “全部”"},
+        {"追加 = 要\n", "方案 方案.txt 第 1 行：追加须为 “是” 或 “否”，而不是 “要”"},
         {"# 只有注释\n\n", "方案 方案.txt 里什么也没有"},
         {"号码 = \xFF\xFF\n", "读不了方案 方案.txt：既不是 UTF-8 也不是 GBK 编码的文字"},
     };
