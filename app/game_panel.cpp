@@ -117,10 +117,11 @@ GamePanel::GamePanel(QWidget* parent)
     connect(addOn_, &QCheckBox::toggled, this, &GamePanel::Recompute);
     summary_->setObjectName(QStringLiteral("游戏金额"));
     tiers_->setObjectName(QStringLiteral("奖级表"));
-    tiers_->setColumnCount(7);
+    tiers_->setColumnCount(8);
     tiers_->setHorizontalHeaderLabels({QStringLiteral("奖级"), QStringLiteral("中奖"), QStringLiteral("单注奖金"),
                                        QStringLiteral("历史注次"), QStringLiteral("历史奖金"),
-                                       QStringLiteral("至少一注中"), QStringLiteral("平均中几注")});
+                                       QStringLiteral("至少一注中"), QStringLiteral("平均中几注"),
+                                       QStringLiteral("单注中奖")});
     tiers_->verticalHeader()->hide();
     tiers_->horizontalHeader()->setStretchLastSection(true);
     tiers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,7 +130,8 @@ GamePanel::GamePanel(QWidget* parent)
     note_->setObjectName(QStringLiteral("奖金说明"));
     note_->setWordWrap(true);
     note_->setStyleSheet(QStringLiteral("color: #666;"));
-    note_->setText(QStringLiteral("概率按所有可能的开奖号码均等计算；“平均中几注”只看注数，与选哪些注无关。"
+    note_->setText(QStringLiteral("概率按所有可能的开奖号码均等计算；“平均中几注”只看注数，与选哪些注无关；"
+                                  "“单注中奖”是买一注中这一奖级的机会。税后按每期奖金超过 1 万元的全额缴 20% 计。"
                                   "浮动奖按游戏文件里设定的金额计（未设的按 0 计）。"));
     note_->hide();
     strip_->Say(QString());
@@ -322,9 +324,9 @@ void GamePanel::Recompute() {
             QString text = cost;
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;
-                text += QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元，回报率 %5%")
+                text += QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元（税后 %5 元），回报率 %6%")
                             .arg(Grouped(prizes.draws), RulesUsedText(*played_, prizes), Yuan(prizes.spentFen),
-                                 Yuan(prizes.wonFen))
+                                 Yuan(prizes.wonFen), Yuan(prizes.wonAfterTaxFen))
                             .arg(prizes.ReturnPercent(), 0, 'f', 1);
                 if (prizes.bestDraw) {
                     const std::string& label = draws->draws[*prizes.bestDraw].label;
@@ -337,6 +339,13 @@ void GamePanel::Recompute() {
                 text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
             }
             text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth, !figures->odds.exact));
+            // What a ticket wins on average, beside what it costs.
+            const ExpectedReturn expected = ExpectedReturnOf(*played_, figures->odds);
+            text += QStringLiteral("；平均每注中 %1 元（每注 %2 元）%3%4")
+                        .arg(expected.perTicketFen / kFenPerYuan, 0, 'f', 2)
+                        .arg(Yuan(played_->priceFen))
+                        .arg(expected.floatingCounted ? QStringLiteral("（浮动奖按设定金额计）") : QString(),
+                             expected.floatingLeftOut ? QStringLiteral("（不含未设金额的浮动奖）") : QString());
             summary_->setText(text);
             ShowTiers(*figures);
         },
@@ -370,6 +379,7 @@ void GamePanel::ShowTiers(const GameFigures& figures) {
         if (sampled)
             tiers_->item(row, 5)->setToolTip(QStringLiteral("抽样估计，95% 区间：") + Chance(odds.atLeastOne, odds.halfWidth, true));
         set(6, Chance(figures.odds.tiers[t].expected, 0));
+        set(7, QString::fromStdString(OneInText(figures.odds.tiers[t].perTicket)));
     }
     tiers_->resizeColumnsToContents();
     tiers_->show();

@@ -347,14 +347,20 @@ writes the M rows that pass them.
                      with
   --prizes           with --game and --history: 奖级 NAME：C 注次，X 元 for
                      each tier in the file's order, then
-                     投入：L 注 × P 期 = S 元；奖金 W 元；回报率 R%
-                     (（浮动奖按设定金额计） after it when a 浮动 tier won;
+                     投入：L 注 × P 期 = S 元；奖金 W 元（税后 V 元）；回报率 R%
+                     (V: each draw's winnings above 10,000 元 taxed at 20 %
+                     of the whole; （浮动奖按设定金额计） after it when a 浮动
+                     tier won;
                      元 with 角 and 分 where not zero, as 4.5). Each draw
                      is priced by the rules of its 期号 (those in force
                      without one); a game whose rules changed heads the
                      tiers of each rule set used with 规则 第N期起：D 期
-  --odds             with --game: 概率 NAME：至少一注 p，平均 e 注 for each
-                     tier and 概率 任一奖级：至少一注 p, against a draw chosen
+  --odds             with --game: 概率 NAME：至少一注 p，平均 e 注，单注 1/N for
+                     each tier and 概率 任一奖级：至少一注 p，单注 1/N (N: one
+                     ticket's odds), then 期望奖金：每注 X 元，共 Y 元 (what a
+                     ticket and the lines win on average; a 浮动 tier at the
+                     game file's figure, said, or left out, said), against a
+                     draw chosen
                      uniformly among all the game can make: exact where every
                      draw can be visited, else 约 p ± h (95 %); p and e to 6
                      significant digits. The average is the same for any

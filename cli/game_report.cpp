@@ -22,7 +22,8 @@ std::string PrizeLines(const Game& game, const PrizeTally& tally) {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.1f", tally.ReturnPercent());
     lines += "投入：" + std::to_string(tally.tickets) + " 注 × " + std::to_string(tally.draws) + " 期 = " +
-             YuanText(tally.spentFen) + " 元；奖金 " + YuanText(tally.wonFen) + " 元；回报率 " + percent + "%" +
+             YuanText(tally.spentFen) + " 元；奖金 " + YuanText(tally.wonFen) + " 元（税后 " +
+             YuanText(tally.wonAfterTaxFen) + " 元）；回报率 " + percent + "%" +
              (tally.floatingWon ? "（浮动奖按设定金额计）" : "") + "\n";
     return lines;
 }
@@ -36,9 +37,16 @@ std::string OddsLines(const Game& game, const Odds& odds) {
     if (game.rules.size() > 1) lines += "概率规则：" + RulesStartText(game.rules.back()) + "\n";
     for (std::size_t t = 0; t < game.Tiers().size(); ++t) {
         lines += "概率 " + game.Tiers()[t].name + "：至少一注 " + chance(odds.tiers[t]) + "，平均 " +
-                 DecimalFigure(odds.tiers[t].expected, 6) + " 注\n";
+                 DecimalFigure(odds.tiers[t].expected, 6) + " 注，单注 " + OneInText(odds.tiers[t].perTicket) + "\n";
     }
-    return lines + "概率 任一奖级：至少一注 " + chance(odds.any) + "\n";
+    lines += "概率 任一奖级：至少一注 " + chance(odds.any) + "，单注 " + OneInText(odds.any.perTicket) + "\n";
+    const ExpectedReturn expected = ExpectedReturnOf(game, odds);
+    char figures[96];
+    std::snprintf(figures, sizeof figures, "每注 %.2f 元，共 %.2f 元", expected.perTicketFen / kFenPerYuan,
+                  expected.allFen / kFenPerYuan);
+    lines += std::string("期望奖金：") + figures + (expected.floatingCounted ? "（浮动奖按设定金额计）" : "") +
+             (expected.floatingLeftOut ? "（不含未设金额的浮动奖）" : "") + "\n";
+    return lines;
 }
 
 }  // namespace xuanhao

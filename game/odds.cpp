@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "convert/number_text.h"
 #include "game/line_masks.h"
 #include "game/match_counts.h"
 #include "game/prizes.h"
@@ -60,6 +61,8 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
                                                  : 1.0);
             const double tickets = static_cast<double>(lineCount) * static_cast<double>(variants);
             odds.tiers[static_cast<std::size_t>(tier)].expected += p * tickets;
+            odds.tiers[static_cast<std::size_t>(tier)].perTicket += p;
+            odds.any.perTicket += p;
             odds.any.expected += p * tickets;
         }
     }
@@ -222,6 +225,26 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     for (std::size_t t = 0; t < tiers; ++t) finish(odds.tiers[t], won[t], sumSquares[t]);
     finish(odds.any, wonAny, anySquares);
     return odds;
+}
+
+ExpectedReturn ExpectedReturnOf(const Game& game, const Odds& odds) {
+    ExpectedReturn expected;
+    for (std::size_t t = 0; t < game.Tiers().size() && t < odds.tiers.size(); ++t) {
+        const PrizeTier& tier = game.Tiers()[t];
+        if (!tier.fen) {
+            expected.floatingLeftOut = expected.floatingLeftOut || odds.tiers[t].perTicket > 0;
+            continue;
+        }
+        expected.floatingCounted = expected.floatingCounted || (tier.floating && odds.tiers[t].perTicket > 0);
+        expected.perTicketFen += odds.tiers[t].perTicket * static_cast<double>(*tier.fen);
+        expected.allFen += odds.tiers[t].expected * static_cast<double>(*tier.fen);
+    }
+    return expected;
+}
+
+std::string OneInText(double chance) {
+    if (!(chance > 0)) return "—";
+    return "1/" + GroupedNumberText(static_cast<std::uint64_t>(std::llround(1.0 / chance)));
 }
 
 std::string DecimalFigure(double value, int significant) {

@@ -17,6 +17,7 @@ struct TierOdds {
     double atLeastOne = 0;  // that at least one ticket wins it
     double halfWidth = 0;   // of its 95 % interval when estimated; 0 when exact
     double expected = 0;    // winning tickets on average: the same for any lines of that count
+    double perTicket = 0;   // that one ticket wins it (exact)
 };
 
 struct Odds {
@@ -36,6 +37,21 @@ inline constexpr double kDefaultOddsSteps = 1e9;  // line-draw steps before samp
 // `progress` hears the share of draws visited now and then, and may cancel.
 Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
                      double mostSteps = kDefaultOddsSteps, std::uint64_t seed = 1, const ProgressCheck& progress = {});
+
+// What tickets win on average against a draw chosen uniformly: fixed tiers
+// at their amounts, 浮动 tiers at the game file's figure where it gives one
+// (else left out).
+struct ExpectedReturn {
+    double perTicketFen = 0;
+    double allFen = 0;             // for the lines the odds were counted for
+    bool floatingCounted = false;  // a 浮动 tier counted at the file's figure
+    bool floatingLeftOut = false;  // a 浮动 tier without a figure, left out
+};
+ExpectedReturn ExpectedReturnOf(const Game& game, const Odds& odds);
+
+// A chance as one in N, as draw centres print it: "1/21,425,712" (N rounded,
+// grouped); "—" for a chance of 0.
+std::string OneInText(double chance);
 
 // A chance or a mean as players read it: `significant` digits as a decimal
 // fraction, never in exponent form (0.000123457); 0 as 0.

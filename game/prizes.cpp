@@ -120,6 +120,7 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
         ++priced.draws;
         priced.wonFen += paid;
         tally.wonFen += paid;
+        tally.wonAfterTaxFen += AfterTax(paid);
         if (paid > tally.bestWonFen) {
             tally.bestWonFen = paid;
             tally.bestDraw = d;

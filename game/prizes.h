@@ -29,6 +29,7 @@ struct PrizeTally {
     std::uint64_t draws = 0;
     std::uint64_t tickets = 0;     // played each draw
     Fen spentFen = 0, wonFen = 0;  // 浮动 tiers at the file's amount (none: 0)
+    Fen wonAfterTaxFen = 0;        // each draw's winnings less the tax on them
     bool floatingWon = false;      // a 浮动 tier was won
     std::optional<std::size_t> bestDraw;  // the draw that paid most, and what it paid
     Fen bestWonFen = 0;
@@ -47,6 +48,13 @@ struct PrizeTally {
         return spentFen > 0 ? 100.0 * static_cast<double>(wonFen) / static_cast<double>(spentFen) : 0.0;
     }
 };
+
+// The tax on one draw's winnings of one game (a person's winnings in one
+// draw count as one income since 2024-09-01, 财政部 税务总局 2024年第12号公告):
+// none up to 10,000 元, else 20 % of the whole.
+inline constexpr Fen kTaxFreeFen = 10'000 * kFenPerYuan;
+inline constexpr Fen kTaxPercent = 20;
+inline Fen AfterTax(Fen won) { return won > kTaxFreeFen ? won - won * kTaxPercent / 100 : won; }
 
 // `lines` holds the lines one after another, each the game's per-line count
 // of main numbers; `secondPicked` the second-zone numbers played with each.

@@ -788,10 +788,11 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
               "费用：4 注，8 元\n"
               "奖级 甲：1 注次，100 元\n"
               "奖级 乙：2 注次，20.5 元\n"
-              "投入：4 注 × 2 期 = 16 元；奖金 120.5 元；回报率 753.1%\n"
-              "概率 甲：至少一注 0.133333，平均 0.133333 注\n"
-              "概率 乙：至少一注 0.666667，平均 1.06667 注\n"
-              "概率 任一奖级：至少一注 0.666667\n");
+              "投入：4 注 × 2 期 = 16 元；奖金 120.5 元（税后 120.5 元）；回报率 753.1%\n"
+              "概率 甲：至少一注 0.133333，平均 0.133333 注，单注 1/30\n"
+              "概率 乙：至少一注 0.666667，平均 1.06667 注，单注 1/4\n"
+              "概率 任一奖级：至少一注 0.666667，单注 1/3\n"
+              "期望奖金：每注 6.07 元，共 24.27 元\n");  // 100 / 30 + 10.25 × 8 / 30 a ticket
     // Without the second zone's numbers the figures ask for them; a game whose
     // lines are not the run's groups says which differs; either is no success.
     std::vector<std::string> unpicked = run;
@@ -847,6 +848,7 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
     const std::size_t from = printed.out.find("费用：");
     ASSERT_NE(from, std::string::npos) << printed.out;
     // 26013 (old rules) as 26016: one line holds all five, three hold four.
+    // After tax: 26014 and 26016 pay 16,800 元 each, taxed at 20 % of the whole; 26013 10,800 元.
     EXPECT_EQ(printed.out.substr(from),
               "费用：12 注，24 元（奖池不足 8 亿元）\n"
               "规则 第19019期起：2 期\n"
@@ -857,7 +859,7 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
               "奖级 一等奖：2 注次，0 元\n奖级 二等奖：4 注次，0 元\n奖级 三等奖：6 注次，30000 元\n"
               "奖级 四等奖：12 注次，3600 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
               "奖级 七等奖：0 注次，0 元\n"
-              "投入：12 注 × 5 期 = 120 元；奖金 44400 元；回报率 37000.0%（浮动奖按设定金额计）\n");
+              "投入：12 注 × 5 期 = 120 元；奖金 44400 元（税后 35520 元）；回报率 37000.0%（浮动奖按设定金额计）\n");
     // A pool of 8亿 or more pays the 2026 rules' fixed tiers more; 追加 costs
     // 1 元 a line more (the 浮动 tiers it raises have no figure here).
     std::vector<std::string> args = {"--candidates", "3,11,19,27,33,35", "--odd", "5", "--even", "0", "--lower", "0",
@@ -867,7 +869,7 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
     EXPECT_EQ(big.status, 0) << big.err;
     EXPECT_NE(big.out.find("费用：12 注，36 元（奖池 8 亿元及以上，追加）\n"), std::string::npos) << big.out;
     EXPECT_NE(big.out.find("奖级 三等奖：6 注次，39996 元\n奖级 四等奖：12 注次，4560 元\n"), std::string::npos) << big.out;
-    EXPECT_NE(big.out.find("投入：12 注 × 5 期 = 180 元；奖金 55356 元；"), std::string::npos) << big.out;
+    EXPECT_NE(big.out.find("投入：12 注 × 5 期 = 180 元；奖金 55356 元（税后 44284.8 元）；"), std::string::npos) << big.out;
     const std::pair<std::vector<std::string>, const char*> usage[] = {
         {{"--big-pool"}, "--big-pool 只能与 --game 一起用"},
         {{"--game", "49选6", "--big-pool"}, "--big-pool：49选6的奖金不看奖池"},
@@ -900,7 +902,7 @@ TEST(CliMain, ASpecialNumberIsReadAfterTheMainOnesAndPricedBesideThem) {
               "奖级 一等奖：1 注次，0 元\n奖级 二等奖：5 注次，0 元\n奖级 三等奖：6 注次，0 元\n"
               "奖级 四等奖：12 注次，2400 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
               "奖级 七等奖：0 注次，0 元\n"
-              "投入：12 注 × 2 期 = 48 元；奖金 2400 元；回报率 5000.0%（浮动奖按设定金额计）\n");
+              "投入：12 注 × 2 期 = 48 元；奖金 2400 元（税后 2400 元）；回报率 5000.0%（浮动奖按设定金额计）\n");
     std::remove(draws.c_str());
 }
 

@@ -192,7 +192,8 @@ Game AnyGame(std::mt19937& random) {
             tier.name = "t" + std::to_string(t);
             for (int p = 0; p < any(1, 3); ++p)
                 tier.matches.emplace_back(any(0, game.main.picked), any(0, game.SecondMost()));
-            tier.fen = any(0, 1) == 1 ? std::optional<Fen>(any(1, 10000)) : std::nullopt;
+            // Now and then large enough that a draw's winnings are taxed.
+            tier.fen = any(0, 1) == 1 ? std::optional<Fen>(Fen{any(1, 10000)} * (any(0, 3) == 0 ? 10000 : 1)) : std::nullopt;
             tier.floating = !tier.fen || any(0, 3) == 0;
             game.rules[r].tiers.push_back(tier);
         }
@@ -314,7 +315,7 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) 
         std::vector<std::vector<std::uint64_t>> wins;
         for (const PrizeRules& rules : game.rules) wins.emplace_back(rules.tiers.size(), 0);
         std::vector<std::uint64_t> drawsBy(game.rules.size(), 0);
-        Fen won = 0, best = 0;
+        Fen won = 0, best = 0, afterTax = 0;
         const auto tickets = Tickets(game, lines, picks);
         for (const Draw& draw : draws) {
             const std::size_t r = PlainRules(game, draw.issue);
@@ -329,8 +330,10 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) 
             }
             won += paid;
             best = std::max(best, paid);
+            afterTax += paid > 1'000'000 ? paid - paid / 5 : paid;  // 20 % of the whole above 10,000 元
         }
         ASSERT_EQ(tally->byRules.size(), game.rules.size());
+        EXPECT_EQ(tally->wonAfterTaxFen, afterTax);
         for (std::size_t r = 0; r < game.rules.size(); ++r) {
             EXPECT_EQ(tally->byRules[r].wins, wins[r]) << r;
             EXPECT_EQ(tally->byRules[r].draws, drawsBy[r]) << r;
@@ -361,6 +364,9 @@ TEST(Money, YuanAreWrittenWithTheirJiaoAndFenAndReadBack) {
     for (const char* bad : {"", ".5", "4.", "4.555", "-1", "+1", "1e3", "4,5", "五", "10000000000000"})
         EXPECT_FALSE(ParseYuan(bad).has_value()) << bad;
     EXPECT_EQ(ParseYuan("4.50"), 450);
+    EXPECT_EQ(OneInText(1 / 21425712.0), "1/21,425,712");
+    EXPECT_EQ(OneInText(0.3), "1/3");
+    EXPECT_EQ(OneInText(0), "—");
 }
 
 // The lines by matches through subset counts, beside counting line by line:
@@ -439,10 +445,15 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
         });
         const Odds odds = *OddsOf(game, flat, picks);
         ASSERT_TRUE(odds.exact);
+        double expectedFen = 0;
         for (std::size_t t = 0; t < game.Tiers().size(); ++t) {
             EXPECT_NEAR(odds.tiers[t].atLeastOne, atLeastOne[t] / draws, 1e-12) << t;
             EXPECT_NEAR(odds.tiers[t].expected, expected[t] / draws, 1e-9) << t;
+            const double perTicket = expected[t] / draws / static_cast<double>(tickets.size());
+            EXPECT_NEAR(odds.tiers[t].perTicket, perTicket, 1e-12) << t;
+            expectedFen += perTicket * static_cast<double>(game.Tiers()[t].fen.value_or(0));
         }
+        EXPECT_NEAR(ExpectedReturnOf(game, odds).perTicketFen, expectedFen, 1e-6);
         EXPECT_NEAR(odds.any.atLeastOne, any / draws, 1e-12);
         // Sampled with too few steps for every draw: within its interval most times.
         const Odds sampled = *OddsOf(game, flat, picks, 1.0, 1000 + static_cast<std::uint64_t>(round));
