@@ -31,9 +31,9 @@ struct PrizeTier {
     std::vector<std::pair<std::int32_t, std::int32_t>> matches;
     bool floating = false;
     std::optional<Fen> fen;
-    std::optional<Fen> bigPoolFen;   // the amount while the pool is large, where it differs
-    bool onlyBigPool = false;        // paid only while the pool is large (双色球's 福运奖)
-    std::int32_t addOnPercent = 0;   // what 追加 adds to the amount, in percent
+    std::optional<Fen> bigPoolFen{};  // the amount while the pool is large, where it differs
+    bool onlyBigPool{false};          // paid only while the pool is large (双色球's 福运奖)
+    std::int32_t addOnPercent{0};     // what 追加 adds to the amount, in percent
 };
 
 // The prize tiers in force from one draw on, highest first.

@@ -33,19 +33,14 @@ double Hypergeometric(const GameZone& zone, std::int64_t picked, std::int64_t ma
 
 }  // namespace
 
-Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
-                     double mostSteps, std::uint64_t seed, const ProgressCheck& progress) {
+Odds ExpectedOdds(const Game& game, double tickets) {
     const auto k = static_cast<std::size_t>(game.main.picked);
-    const std::size_t lineCount = k > 0 ? lines.size() / k : 0;
-    const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
     const std::vector<std::vector<int>> tierAt = TierTable(game);
     const auto secondK = static_cast<std::size_t>(game.SecondMost());
-    const std::size_t tiers = game.Tiers().size();
     // With a special number, drawn alike from the main numbers left.
     const double leftAfterDraw = static_cast<double>(game.main.Size() - game.main.drawn);
     Odds odds;
-    odds.tiers.resize(tiers);
-
+    odds.tiers.resize(game.Tiers().size());
     // Expected winners: every ticket alike.
     for (std::size_t m = 0; m <= k; ++m) {
         for (std::size_t s = 0; s <= secondK; ++s) {
@@ -59,13 +54,26 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
                                                            static_cast<std::int64_t>(s))
                               : game.special > 0 ? (s == 1 ? holdsSpecial : 1.0 - holdsSpecial)
                                                  : 1.0);
-            const double tickets = static_cast<double>(lineCount) * static_cast<double>(variants);
             odds.tiers[static_cast<std::size_t>(tier)].expected += p * tickets;
             odds.tiers[static_cast<std::size_t>(tier)].perTicket += p;
             odds.any.perTicket += p;
             odds.any.expected += p * tickets;
         }
     }
+    return odds;
+}
+
+Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std::span<const std::int32_t> secondPicked,
+                     double mostSteps, std::uint64_t seed, const ProgressCheck& progress) {
+    const auto k = static_cast<std::size_t>(game.main.picked);
+    const std::size_t lineCount = k > 0 ? lines.size() / k : 0;
+    const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
+    const std::vector<std::vector<int>> tierAt = TierTable(game);
+    const auto secondK = static_cast<std::size_t>(game.SecondMost());
+    const std::size_t tiers = game.Tiers().size();
+    // With a special number, drawn alike from the main numbers left.
+    const double leftAfterDraw = static_cast<double>(game.main.Size() - game.main.drawn);
+    Odds odds = ExpectedOdds(game, static_cast<double>(lineCount) * static_cast<double>(variants));
     if (lineCount == 0 || variants == 0) return odds;  // nothing to win with
 
     // The second zone by how many of the picked the draw holds: its chance,

@@ -29,6 +29,11 @@ struct Odds {
 
 inline constexpr double kDefaultOddsSteps = 1e9;  // line-draw steps before sampling
 
+// What `tickets` tickets win on average and one ticket's chance of each
+// tier (exact, hypergeometric): the same for any tickets of that count. The
+// chances that at least one wins are left at 0.
+Odds ExpectedOdds(const Game& game, double tickets);
+
 // Visits every main-zone draw where lines × draws stays within `mostSteps`
 // (the second zone is counted exactly by how many of the picked it holds);
 // beyond that, samples as many draws as the steps allow (`seed` fixes which)

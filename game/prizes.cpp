@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/draw_tally.h"
 #include "game/line_masks.h"
 
 namespace xuanhao {
@@ -70,63 +71,18 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
     const auto k = static_cast<std::size_t>(game.main.picked);
     if (lines.empty() || lines.size() % k != 0) return Failure{"每注应有 " + std::to_string(k) + " 个号码"};
     const std::size_t lineCount = lines.size() / k;
-    const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
-    if (variants == 0) return Failure{"第二区选的号码不够一注"};
     const ZoneMasks zone(game.main.least, game.main.most);
     std::vector<std::uint64_t> lineMasks;
     for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
-    std::vector<std::vector<std::vector<int>>> tierAt;  // by rules
-    for (std::size_t r = 0; r < game.rules.size(); ++r) tierAt.push_back(TierTable(game, r));
-    const auto secondK = static_cast<std::size_t>(game.SecondMost());
-
-    PrizeTally tally;
-    tally.byRules.resize(game.rules.size());
-    for (std::size_t r = 0; r < game.rules.size(); ++r) tally.byRules[r].wins.assign(game.rules[r].tiers.size(), 0);
-    tally.draws = draws.size();
-    tally.tickets = lineCount * variants;
-    tally.spentFen = static_cast<Fen>(tally.tickets * draws.size()) * game.priceFen;
     std::vector<std::uint64_t> drawMask;
-    std::vector<std::uint64_t> byMatch(k + 1);  // lines by their main matches, this draw
-    std::array<std::vector<std::uint64_t>, 2> bySpecial;  // and without or with the special number
-    for (std::size_t d = 0; d < draws.size(); ++d) {
-        if ((d & 0x3FF) == 0x3FF && progress &&
-            !progress(static_cast<double>(d) / static_cast<double>(draws.size()), d))
-            return Cancelled{};
-        drawMask.clear();
-        zone.Add(draws[d].numbers, drawMask);
-        zone.LinesByShared(lineMasks, drawMask, byMatch);
-        if (game.special > 0) SplitBySpecial(zone, lineMasks, drawMask, draws[d].second, byMatch, bySpecial);
-        // The second-zone choices by how many of the drawn they hold.
-        std::size_t held = 0;
-        for (const std::int32_t n : secondPicked)
-            held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
-        const std::vector<std::uint64_t> choices = SecondZoneTickets(game, secondPicked.size(), held);
-        const std::size_t rulesAt = game.RulesFor(IssueNumber(draws[d].issue));
-        RulesTally& priced = tally.byRules[rulesAt];
-        const std::vector<PrizeTier>& tiers = game.rules[rulesAt].tiers;
-        Fen paid = 0;
-        for (std::size_t m = 0; m <= k; ++m) {
-            if (byMatch[m] == 0) continue;
-            for (std::size_t j = 0; j <= secondK; ++j) {
-                const int tier = tierAt[rulesAt][m][j];
-                const std::uint64_t won = game.special > 0 ? bySpecial[j][m] : byMatch[m] * choices[j];
-                if (tier < 0 || won == 0) continue;
-                const PrizeTier& prize = tiers[static_cast<std::size_t>(tier)];
-                priced.wins[static_cast<std::size_t>(tier)] += won;
-                paid += static_cast<Fen>(won) * prize.fen.value_or(0);
-                tally.floatingWon = tally.floatingWon || prize.floating;
-            }
-        }
-        ++priced.draws;
-        priced.wonFen += paid;
-        tally.wonFen += paid;
-        tally.wonAfterTaxFen += AfterTax(paid);
-        if (paid > tally.bestWonFen) {
-            tally.bestWonFen = paid;
-            tally.bestDraw = d;
-        }
-    }
-    return tally;
+    return TallyDraws(game, lineCount, secondPicked, draws, progress,
+                      [&](const Draw& draw, std::vector<std::uint64_t>& byMatch,
+                          std::array<std::vector<std::uint64_t>, 2>& bySpecial) {
+                          drawMask.clear();
+                          zone.Add(draw.numbers, drawMask);
+                          zone.LinesByShared(lineMasks, drawMask, byMatch);
+                          if (game.special > 0) SplitBySpecial(zone, lineMasks, drawMask, draw.second, byMatch, bySpecial);
+                      });
 }
 
 }  // namespace xuanhao

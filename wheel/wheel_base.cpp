@@ -4,7 +4,9 @@
 
 #include "convert/encoding.h"
 #include "convert/number_fields.h"
+#include "convert/number_text.h"
 #include "run/candidates.h"
+#include "ticket/ticket.h"
 #include "wheel/combinations.h"
 #include "wheel/line_parts.h"
 #include "wheel/part_index.h"
@@ -14,6 +16,7 @@ namespace xuanhao {
 namespace {
 
 constexpr double kMostPartsCheckingLines = 1e9;  // parts the check of lines looks up
+constexpr std::uint64_t kMostTicketLines = 10'000'000;  // lines a file's tickets make, at most
 constexpr std::size_t kMissedBatchRows = 65536;
 
 // A progress check that hears only the share from `from` to `to` of the whole.
@@ -74,27 +77,20 @@ Outcome<std::vector<std::int32_t>> ParseLines(std::string_view bytes, std::int32
     const std::optional<std::string> text = AsUtf8(bytes);
     if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
     std::vector<std::int32_t> lines;
-    std::vector<std::int32_t> line;
     const std::vector<std::string_view> rows = TextLines(*text);
     for (std::size_t n = 0; n < rows.size(); ++n) {
         if ((n & 0xFFFF) == 0xFFFF && goOn && !goOn()) return Cancelled{};
-        const std::vector<std::string_view> fields = SplitFields(rows[n]);
-        if (fields.empty()) continue;
+        if (SplitFields(rows[n]).empty()) continue;
         const std::string where = name + " 第 " + std::to_string(n + 1) + " 行：";
-        // What is wrong with a field is told before the count, which it would make wrong.
-        line.clear();
-        for (const std::string_view field : fields) {
-            const std::optional<std::int32_t> number = FieldNumber(field, true);
-            if (!number) return Failure{where + QuotedField(field) + " 不是号码"};
-            if (std::find(line.begin(), line.end(), *number) != line.end())
-                return Failure{where + std::to_string(*number) + " 出现了两次"};
-            line.push_back(*number);
+        // A row is a ticket: a line, or a 复式 or 胆拖 standing for every line it makes.
+        const Result<Ticket> ticket = ReadTicket(rows[n], lineSize);
+        if (!ticket) return Failure{where + ticket.Message()};
+        const std::uint64_t made = LinesOfTicket(*ticket, lineSize);
+        if (made > kMostTicketLines - lines.size() / static_cast<std::size_t>(lineSize)) {
+            return Failure{where + TicketKind(*ticket, lineSize, 0) + " 共 " + GroupedNumberText(made) +
+                           " 注，连同前面的多于 " + GroupedNumberText(kMostTicketLines) + " 注"};
         }
-        if (line.size() != static_cast<std::size_t>(lineSize)) {
-            return Failure{where + "有 " + std::to_string(line.size()) + " 个号码，每注应为 " +
-                           std::to_string(lineSize) + " 个"};
-        }
-        lines.insert(lines.end(), line.begin(), line.end());
+        AppendTicketLines(*ticket, lineSize, lines);
     }
     if (lines.empty()) return Failure{name + " 里没有一注号码（每行一注，号码以逗号或空格分隔）"};
     return lines;

@@ -53,10 +53,13 @@ Outcome<Wheel> WheelOver(const RunRecord& record, WheelBase base, const CoverOpt
 
 // A player's lines as a file holds them, read as a history is (UTF-8 with or
 // without a byte order mark, or the Chinese code page; full-width digits):
-// one line per row, its numbers separated by commas or white space; blank
-// lines are skipped. A field that is no number, a number given twice in a
-// line, or a line of another size is a failure naming `name`, the line and
-// why. `goOn` is asked now and then, and may cancel.
+// one ticket per row as a slip writes it (a line, a 复式 of more numbers, or
+// 胆 … 拖 …; numbers separated by commas or white space; the second zone
+// after + left aside), each standing for every line it makes (10 million in
+// all at most); blank lines are skipped. A row that is no ticket (a field
+// that is no number, a number given twice, fewer numbers than a line) is a
+// failure naming `name`, the line and why. `goOn` is asked now and then, and
+// may cancel.
 Outcome<std::vector<std::int32_t>> ParseLines(std::string_view text, std::int32_t lineSize,
                                               const std::string& name,
                                               const std::function<bool()>& goOn = {});

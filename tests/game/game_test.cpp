@@ -14,6 +14,7 @@
 #include "game/money.h"
 #include "game/odds.h"
 #include "game/prizes.h"
+#include "game/ticket_prizes.h"
 #include "wheel/combinations.h"
 
 namespace xuanhao {
@@ -291,59 +292,84 @@ std::size_t PlainRules(const Game& game, const std::string& issue) {
     return at;
 }
 
+// Past draws of a game, their 期号 around its changes of rules.
+std::vector<Draw> AnyDraws(std::mt19937& random, const Game& game) {
+    static const std::vector<std::string> issues = {"", "7", "2019999", "2020001", "2020004", "20005", "2020008", "2020012", "20999"};
+    std::vector<Draw> draws(random() % 8);
+    for (Draw& draw : draws) {
+        draw.numbers = AnySet(random, game.main, game.main.drawn);
+        if (game.second) draw.second = AnySet(random, *game.second, game.second->drawn);
+        if (game.special > 0 && random() % 8 != 0) {  // now and then read without it
+            const std::vector<std::int32_t> left = LeftOf(game.main, draw.numbers);
+            draw.second = {left[random() % left.size()]};
+        }
+        draw.issue = issues[random() % issues.size()];
+    }
+    return draws;
+}
+
+// What tickets (a line and its second-zone numbers each) won, plainly: by
+// rules, by tier.
+struct PlainTally {
+    std::vector<std::vector<std::uint64_t>> wins;
+    std::vector<std::uint64_t> drawsBy;
+    Fen won = 0, best = 0, afterTax = 0;
+};
+PlainTally PlainPrizes(const Game& game, const std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>>& tickets,
+                       const std::vector<Draw>& draws) {
+    PlainTally plain;
+    for (const PrizeRules& rules : game.rules) plain.wins.emplace_back(rules.tiers.size(), 0);
+    plain.drawsBy.assign(game.rules.size(), 0);
+    for (const Draw& draw : draws) {
+        const std::size_t r = PlainRules(game, draw.issue);
+        ++plain.drawsBy[r];
+        Fen paid = 0;
+        for (const auto& [main, second] : tickets) {
+            const int tier = PlainTier(game.rules[r].tiers, Shared(main, draw.numbers),
+                                       SecondShared(game, main, second, draw.second));
+            if (tier < 0) continue;
+            ++plain.wins[r][static_cast<std::size_t>(tier)];
+            paid += game.rules[r].tiers[static_cast<std::size_t>(tier)].fen.value_or(0);
+        }
+        plain.won += paid;
+        plain.best = std::max(plain.best, paid);
+        plain.afterTax += paid > 1'000'000 ? paid - paid / 5 : paid;  // 20 % of the whole above 10,000 元
+    }
+    return plain;
+}
+
+void ExpectTallyAsPlain(const PrizeTally& tally, const PlainTally& plain, const Game& game, std::size_t tickets,
+                        std::size_t draws) {
+    ASSERT_EQ(tally.byRules.size(), game.rules.size());
+    for (std::size_t r = 0; r < game.rules.size(); ++r) {
+        EXPECT_EQ(tally.byRules[r].wins, plain.wins[r]) << r;
+        EXPECT_EQ(tally.byRules[r].draws, plain.drawsBy[r]) << r;
+    }
+    EXPECT_EQ(tally.SpansRules(),
+              std::any_of(plain.drawsBy.begin(), plain.drawsBy.end() - 1, [](std::uint64_t d) { return d > 0; }));
+    EXPECT_EQ(tally.tickets, tickets);
+    EXPECT_EQ(tally.spentFen, static_cast<Fen>(tickets * draws) * game.priceFen);
+    EXPECT_EQ(tally.wonFen, plain.won);
+    EXPECT_EQ(tally.bestWonFen, plain.best);
+    EXPECT_EQ(tally.wonAfterTaxFen, plain.afterTax);
+}
+
 TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) {
     std::mt19937 random(11);
-    const std::vector<std::string> issues = {"", "7", "2019999", "2020001", "2020004", "20005", "2020008", "2020012", "20999"};
     bool spanned = false;
     for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         const Game game = AnyGame(random);
         const Play play = AnyPlay(random, game, 5, game.second ? game.second->Size() : 0);
         const auto& [lines, flat, picks] = play;
-        std::vector<Draw> draws(random() % 8);
-        for (Draw& draw : draws) {
-            draw.numbers = AnySet(random, game.main, game.main.drawn);
-            if (game.second) draw.second = AnySet(random, *game.second, game.second->drawn);
-            if (game.special > 0 && random() % 8 != 0) {  // now and then read without it
-                const std::vector<std::int32_t> left = LeftOf(game.main, draw.numbers);
-                draw.second = {left[random() % left.size()]};
-            }
-            draw.issue = issues[random() % issues.size()];
-        }
+        const std::vector<Draw> draws = AnyDraws(random, game);
         const Outcome<PrizeTally> tally = PrizesOver(game, flat, picks, draws);
         ASSERT_TRUE(tally.Done()) << tally.Message();
-        std::vector<std::vector<std::uint64_t>> wins;
-        for (const PrizeRules& rules : game.rules) wins.emplace_back(rules.tiers.size(), 0);
-        std::vector<std::uint64_t> drawsBy(game.rules.size(), 0);
-        Fen won = 0, best = 0, afterTax = 0;
         const auto tickets = Tickets(game, lines, picks);
-        for (const Draw& draw : draws) {
-            const std::size_t r = PlainRules(game, draw.issue);
-            ++drawsBy[r];
-            Fen paid = 0;
-            for (const auto& [main, second] : tickets) {
-                const int tier = PlainTier(game.rules[r].tiers, Shared(main, draw.numbers),
-                                           SecondShared(game, main, second, draw.second));
-                if (tier < 0) continue;
-                ++wins[r][static_cast<std::size_t>(tier)];
-                paid += game.rules[r].tiers[static_cast<std::size_t>(tier)].fen.value_or(0);
-            }
-            won += paid;
-            best = std::max(best, paid);
-            afterTax += paid > 1'000'000 ? paid - paid / 5 : paid;  // 20 % of the whole above 10,000 元
-        }
-        ASSERT_EQ(tally->byRules.size(), game.rules.size());
-        EXPECT_EQ(tally->wonAfterTaxFen, afterTax);
-        for (std::size_t r = 0; r < game.rules.size(); ++r) {
-            EXPECT_EQ(tally->byRules[r].wins, wins[r]) << r;
-            EXPECT_EQ(tally->byRules[r].draws, drawsBy[r]) << r;
-            spanned = spanned || (r + 1 < game.rules.size() && drawsBy[r] > 0 && drawsBy.back() > 0);
-        }
-        EXPECT_EQ(tally->SpansRules(), std::any_of(drawsBy.begin(), drawsBy.end() - 1, [](std::uint64_t d) { return d > 0; }));
-        EXPECT_EQ(tally->tickets, tickets.size());
-        EXPECT_EQ(tally->spentFen, static_cast<Fen>(tickets.size() * draws.size()) * game.priceFen);
-        EXPECT_EQ(tally->wonFen, won);
-        EXPECT_EQ(tally->bestWonFen, best);
+        const PlainTally plain = PlainPrizes(game, tickets, draws);
+        ExpectTallyAsPlain(*tally, plain, game, tickets.size(), draws.size());
+        for (std::size_t r = 0; r + 1 < game.rules.size(); ++r)
+            spanned = spanned || (plain.drawsBy[r] > 0 && plain.drawsBy.back() > 0);
     }
     EXPECT_TRUE(spanned) << "some history spans a change of rules";
 }
@@ -358,7 +384,9 @@ TEST(Money, YuanAreWrittenWithTheirJiaoAndFenAndReadBack) {
     for (const auto& [fen, plain, grouped] : cases) {
         EXPECT_EQ(YuanText(fen), plain);
         EXPECT_EQ(YuanText(fen, true), grouped);
-        if (fen >= 0) EXPECT_EQ(ParseYuan(plain), fen) << plain;
+        if (fen >= 0) {
+            EXPECT_EQ(ParseYuan(plain), fen) << plain;
+        }
     }
     EXPECT_EQ(YuanText(std::numeric_limits<Fen>::min()), "-92233720368547758.08");
     for (const char* bad : {"", ".5", "4.", "4.555", "-1", "+1", "1e3", "4,5", "五", "10000000000000"})
@@ -401,6 +429,65 @@ TEST(MatchCounts, FindTheLinesByMatchesAsCountingEachLineDoes) {
 }
 
 // Exact odds beside a plain visit of every draw of both zones, tickets and all.
+// The odds of tickets against every draw of both zones (and every special
+// number), plainly: the draws visited, by tier the draws where some ticket
+// wins it and the tickets winning it.
+struct PlainOddsFigures {
+    std::vector<double> atLeastOne, expected;
+    double any = 0, draws = 0;
+};
+PlainOddsFigures PlainOdds(const Game& game,
+                           const std::vector<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>>& tickets) {
+    PlainOddsFigures plain;
+    plain.atLeastOne.assign(game.Tiers().size(), 0);
+    plain.expected.assign(game.Tiers().size(), 0);
+    ForEachCombination(static_cast<std::uint32_t>(game.main.Size()), static_cast<std::uint32_t>(game.main.drawn),
+                       [&](const std::vector<std::uint32_t>& pickMain) {
+        std::vector<std::int32_t> main;
+        for (const std::uint32_t p : pickMain) main.push_back(game.main.least + static_cast<std::int32_t>(p));
+        const auto visitSecond = [&](const std::vector<std::int32_t>& second) {
+            std::set<int> won;
+            for (const auto& [line, chosen] : tickets) {
+                const int tier = PlainTier(game.Tiers(), Shared(line, main), SecondShared(game, line, chosen, second));
+                if (tier < 0) continue;
+                won.insert(tier);
+                plain.expected[static_cast<std::size_t>(tier)] += 1;
+            }
+            for (const int t : won) plain.atLeastOne[static_cast<std::size_t>(t)] += 1;
+            plain.any += won.empty() ? 0 : 1;
+            plain.draws += 1;
+        };
+        if (game.special > 0) {
+            for (const std::int32_t special : LeftOf(game.main, main)) visitSecond({special});
+        } else if (!game.second) {
+            visitSecond({});
+        } else {
+            ForEachCombination(static_cast<std::uint32_t>(game.second->Size()), static_cast<std::uint32_t>(game.second->drawn),
+                               [&](const std::vector<std::uint32_t>& pickSecond) {
+                                   std::vector<std::int32_t> second;
+                                   for (const std::uint32_t p : pickSecond) second.push_back(1 + static_cast<std::int32_t>(p));
+                                   visitSecond(second);
+                                   return true;
+                               });
+        }
+        return true;
+    });
+    return plain;
+}
+
+void ExpectOddsAsPlain(const Odds& odds, const PlainOddsFigures& plain, const Game& game, std::size_t tickets) {
+    double expectedFen = 0;
+    for (std::size_t t = 0; t < game.Tiers().size(); ++t) {
+        EXPECT_NEAR(odds.tiers[t].atLeastOne, plain.atLeastOne[t] / plain.draws, 1e-12) << t;
+        EXPECT_NEAR(odds.tiers[t].expected, plain.expected[t] / plain.draws, 1e-9) << t;
+        const double perTicket = plain.expected[t] / plain.draws / static_cast<double>(tickets);
+        EXPECT_NEAR(odds.tiers[t].perTicket, perTicket, 1e-12) << t;
+        expectedFen += perTicket * static_cast<double>(game.Tiers()[t].fen.value_or(0));
+    }
+    EXPECT_NEAR(ExpectedReturnOf(game, odds).perTicketFen, expectedFen, 1e-6);
+    EXPECT_NEAR(odds.any.atLeastOne, plain.any / plain.draws, 1e-12);
+}
+
 TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
     std::mt19937 random(3);
     int sampledWithin = 0, sampledCases = 0;
@@ -410,51 +497,9 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
         const Play play = AnyPlay(random, game, 4, 1);
         const auto& [lines, flat, picks] = play;
         const auto tickets = Tickets(game, lines, picks);
-        std::vector<double> atLeastOne(game.Tiers().size(), 0), expected(game.Tiers().size(), 0);
-        double any = 0, draws = 0;
-        ForEachCombination(static_cast<std::uint32_t>(game.main.Size()), static_cast<std::uint32_t>(game.main.drawn),
-                           [&](const std::vector<std::uint32_t>& pickMain) {
-            std::vector<std::int32_t> main;
-            for (const std::uint32_t p : pickMain) main.push_back(game.main.least + static_cast<std::int32_t>(p));
-            const auto visitSecond = [&](const std::vector<std::int32_t>& second) {
-                std::set<int> won;
-                for (const auto& [line, chosen] : tickets) {
-                    const int tier = PlainTier(game.Tiers(), Shared(line, main), SecondShared(game, line, chosen, second));
-                    if (tier < 0) continue;
-                    won.insert(tier);
-                    expected[static_cast<std::size_t>(tier)] += 1;
-                }
-                for (const int t : won) atLeastOne[static_cast<std::size_t>(t)] += 1;
-                any += won.empty() ? 0 : 1;
-                draws += 1;
-            };
-            if (game.special > 0) {
-                for (const std::int32_t special : LeftOf(game.main, main)) visitSecond({special});
-            } else if (!game.second) {
-                visitSecond({});
-            } else {
-                ForEachCombination(static_cast<std::uint32_t>(game.second->Size()), static_cast<std::uint32_t>(game.second->drawn),
-                                   [&](const std::vector<std::uint32_t>& pickSecond) {
-                                       std::vector<std::int32_t> second;
-                                       for (const std::uint32_t p : pickSecond) second.push_back(1 + static_cast<std::int32_t>(p));
-                                       visitSecond(second);
-                                       return true;
-                                   });
-            }
-            return true;
-        });
         const Odds odds = *OddsOf(game, flat, picks);
         ASSERT_TRUE(odds.exact);
-        double expectedFen = 0;
-        for (std::size_t t = 0; t < game.Tiers().size(); ++t) {
-            EXPECT_NEAR(odds.tiers[t].atLeastOne, atLeastOne[t] / draws, 1e-12) << t;
-            EXPECT_NEAR(odds.tiers[t].expected, expected[t] / draws, 1e-9) << t;
-            const double perTicket = expected[t] / draws / static_cast<double>(tickets.size());
-            EXPECT_NEAR(odds.tiers[t].perTicket, perTicket, 1e-12) << t;
-            expectedFen += perTicket * static_cast<double>(game.Tiers()[t].fen.value_or(0));
-        }
-        EXPECT_NEAR(ExpectedReturnOf(game, odds).perTicketFen, expectedFen, 1e-6);
-        EXPECT_NEAR(odds.any.atLeastOne, any / draws, 1e-12);
+        ExpectOddsAsPlain(odds, PlainOdds(game, tickets), game, tickets.size());
         // Sampled with too few steps for every draw: within its interval most times.
         const Odds sampled = *OddsOf(game, flat, picks, 1.0, 1000 + static_cast<std::uint64_t>(round));
         ASSERT_FALSE(sampled.exact);
@@ -465,6 +510,58 @@ TEST(OddsOf, AgreeWithAPlainVisitOfEveryDrawAndSamplingStaysWithinItsInterval) {
     }
     ASSERT_GT(sampledCases, 20);
     EXPECT_GE(sampledWithin, sampledCases * 85 / 100) << "a 95 % interval holds the exact figure nearly always";
+}
+
+// A 复式 or 胆拖 ticket, counted without listing its lines, beside every one
+// of its lines and second-zone choices counted plainly: prizes over histories
+// spanning changes of rules, and odds over every draw.
+TEST(Tickets, ArePricedAsEveryLineTheyStandForWouldBe) {
+    std::mt19937 random(23);
+    int bankers = 0, specialsHeld = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const Game game = AnyGame(random);
+        // 胆 fewer than a line, and 拖 enough to make at least one.
+        std::vector<std::int32_t> numbers = AnySet(random, game.main, game.main.Size());
+        Ticket ticket;
+        const auto banker = static_cast<std::size_t>(random() % static_cast<unsigned>(game.main.picked));
+        const std::size_t most = static_cast<std::size_t>(game.main.Size()) - banker;
+        const std::size_t least = static_cast<std::size_t>(game.main.picked) - banker;
+        const std::size_t drag = least + random() % (std::min<std::size_t>(most, least + 3) - least + 1);
+        ticket.banker.assign(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(banker));
+        ticket.drag.assign(numbers.begin() + static_cast<std::ptrdiff_t>(banker),
+                           numbers.begin() + static_cast<std::ptrdiff_t>(banker + drag));
+        std::sort(ticket.banker.begin(), ticket.banker.end());
+        std::sort(ticket.drag.begin(), ticket.drag.end());
+        if (game.second) {
+            const int room = game.second->Size() - game.second->picked;
+            ticket.second = AnySet(random, *game.second, game.second->picked + static_cast<int>(random() % static_cast<unsigned>(room + 1)));
+            std::sort(ticket.second.begin(), ticket.second.end());
+        }
+        ASSERT_TRUE(TicketFitsGame(game, ticket));
+        bankers += banker > 0 ? 1 : 0;
+        // Every line of the ticket, listed plainly: each set of its numbers holding every 胆.
+        std::vector<std::vector<std::int32_t>> lines;
+        ForEachCombination(static_cast<std::uint32_t>(drag), static_cast<std::uint32_t>(least),
+                           [&](const std::vector<std::uint32_t>& pick) {
+                               std::vector<std::int32_t> line = ticket.banker;
+                               for (const std::uint32_t p : pick) line.push_back(ticket.drag[p]);
+                               lines.push_back(line);
+                               return true;
+                           });
+        const auto tickets = Tickets(game, lines, ticket.second);
+        EXPECT_EQ(TicketsOf(game, ticket), tickets.size());
+        const std::vector<Draw> draws = AnyDraws(random, game);
+        for (const Draw& draw : draws)
+            specialsHeld += game.special > 0 && !draw.second.empty() &&
+                            std::find(ticket.drag.begin(), ticket.drag.end(), draw.second[0]) != ticket.drag.end();
+        const Outcome<PrizeTally> tally = TicketPrizesOver(game, ticket, draws);
+        ASSERT_TRUE(tally.Done()) << tally.Message();
+        ExpectTallyAsPlain(*tally, PlainPrizes(game, tickets, draws), game, tickets.size(), draws.size());
+        ExpectOddsAsPlain(TicketOdds(game, ticket), PlainOdds(game, tickets), game, tickets.size());
+    }
+    EXPECT_GT(bankers, 50);
+    EXPECT_GT(specialsHeld, 10) << "draws whose special number is among a ticket's 拖";
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ TEST(ParseLines, ReadsLinesAsPlayersWriteThemAndNamesTheLineThatIsNot) {
          {},
          "我的注.txt 第 1 行：“99999999999” 不是号码"},
         {"nothing but blank lines", "\n \n", {}, "我的注.txt 里没有一注号码"},
+        {"a 复式 stands for every line of its numbers, the second zone aside",
+         "01 02 03 04 + 05 06\n", {1, 2, 3, 1, 2, 4, 1, 3, 4, 2, 3, 4}, ""},
+        {"胆 and 拖: the 胆 in every line", "胆 09 拖 01 05 07|02\n", {1, 5, 9, 1, 7, 9, 5, 7, 9}, ""},
+        {"a 胆 as large as a line", "胆 1 2 3 拖 4\n", {}, "我的注.txt 第 1 行：胆有 3 个，应少于每注的 3 个"},
+        {"tickets making more lines than a check takes", [] {
+             std::string row;
+             for (int n = 1; n <= 400; ++n) row += std::to_string(n) + ' ';
+             return row + "\n";
+         }(), {}, "我的注.txt 第 1 行：复式 400 共 10,586,800 注，连同前面的多于 10,000,000 注"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
