@@ -231,6 +231,14 @@ QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
     return QStringLiteral("%1 元").arg(Yuan(static_cast<Fen>(tickets) * AsPlayed(*game_, Choices()).priceFen));
 }
 QString GamePanel::SecondText() const { return second_->text(); }
+
+std::vector<std::int32_t> GamePanel::SecondPicksTyped() const {
+    if (!game_ || !game_->second) return {};
+    const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
+    if (!typed) return {};
+    Result<std::vector<std::int32_t>> picks = SecondPicks(*game_, *typed);
+    return picks ? std::move(*picks) : std::vector<std::int32_t>{};
+}
 bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
 
 void GamePanel::Stop() {

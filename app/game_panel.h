@@ -46,6 +46,9 @@ class GamePanel : public QWidget {
     // zone's numbers are picked.
     QString CostOf(std::uint64_t lines, std::int32_t lineSize) const;
     QString SecondText() const;
+    // The second-zone numbers picked for the chosen game, ascending; empty
+    // without a game that has a second zone or while the field cannot be read.
+    std::vector<std::int32_t> SecondPicksTyped() const;
     QComboBox* Chooser() const { return chooser_; }
     QLineEdit* SecondField() const { return second_; }
     QCheckBox* BigPoolBox() const { return bigPool_; }

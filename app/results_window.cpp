@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
@@ -29,6 +30,7 @@
 #include "app/rows_table.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
+#include "ticket/ticket.h"
 
 namespace xuanhao {
 
@@ -75,7 +77,10 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->CountHits();
             });
     connect(game_, &GamePanel::DrawShapeChanged, history_, &HistoryPanel::SetDrawShape);
-    connect(game_, &GamePanel::CostChanged, this, [this] { SetTitle(title_, shown_.get()); });
+    connect(game_, &GamePanel::CostChanged, this, [this] {
+        SetTitle(title_, shown_.get());
+        export_->SetSlipSecondZone(SlipSecondZone(game_->SecondPicksTyped()));
+    });
     connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
         wheel_->SetGameDraw(game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) : QString(), drawSize);
     });
@@ -141,6 +146,10 @@ void ResultsWindow::LayOut() {
     history->setToolTip(
         QStringLiteral("打开开奖历史文件（每行一期），看每个条件当初会留下几期，"
                        "表中的注会中几个号码，以及走势图"));
+    auto* slip = new QCheckBox(QStringLiteral("投注单格式"), this);
+    slip->setObjectName(QStringLiteral("投注单格式"));
+    slip->setToolTip(QStringLiteral("复制时按投注单的写法：号码写两位（03），选了游戏和第二区号码时第二区写在 + 之后"));
+    connect(slip, &QCheckBox::toggled, export_, &RowsExport::SetSlip);
     connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
     connect(save, &QPushButton::clicked, export_, &RowsExport::AskWhereToSave);
     // 历史…: a file, or one of those opened of late.
@@ -165,6 +174,7 @@ void ResultsWindow::LayOut() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(export_->Strip(), 1);
     buttons->addWidget(history);
+    buttons->addWidget(slip);
     buttons->addWidget(copy);
     buttons->addWidget(save);
     auto* tablePage = new QWidget(this);

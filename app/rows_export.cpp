@@ -29,14 +29,14 @@ constexpr std::uint64_t kSheetRows = 1048576;
 constexpr double kAskAboveBytes = 4e9;
 
 // The bytes a save of the rows would take, from the first rows shown.
-double EstimatedBytes(const RunRecord& record, RowFormat format) {
+double EstimatedBytes(const RunRecord& record, RowFormat format, const std::string& rowEnd) {
     constexpr std::size_t kSampleRows = 1000;
     const auto g = static_cast<std::size_t>(std::max(record.lineSize, 1));
     const std::size_t sample = std::min(record.KeptCount(), kSampleRows);
     if (sample == 0) return 0;
     std::string text;
     StringSink sink(text);
-    RowWriter writer(format, record.lineSize, sink);
+    RowWriter writer(format, record.lineSize, sink, rowEnd);
     writer.Rows(std::span(record.keptRows).subspan(0, sample * g));
     writer.Flush();
     // CSV row numbers grow longer than the sample's: a digit more per row at most.
@@ -76,12 +76,12 @@ std::vector<std::pair<int, int>> RowsExport::CopiedRanges() const {
     return ranges;
 }
 
-std::string RowsExport::RowsText(const RunRecord& record,
-                                 const std::vector<std::pair<int, int>>& ranges,
-                                 const ProgressCheck& progress) {
+std::string RowsExport::RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
+                                 const ProgressCheck& progress, bool slip, const std::string& secondZone) {
     std::string text;
     StringSink sink(text);
-    RowWriter writer(RowFormat::kSpaced, record.lineSize, sink);
+    RowWriter writer(slip ? RowFormat::kSlip : RowFormat::kSpaced, record.lineSize, sink,
+                     slip ? secondZone : std::string());
     const auto lineSize = static_cast<std::size_t>(record.lineSize);
     std::uint64_t total = 0, done = 0;
     for (const auto& [top, bottom] : ranges) total += static_cast<std::uint64_t>(bottom - top + 1);
@@ -102,7 +102,7 @@ std::string RowsExport::RowsText(const RunRecord& record,
 QString RowsExport::CopyText() const {
     const RunRecord* record = model_->Record();
     if (record == nullptr) return {};
-    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}));
+    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}, slip_, slipSecondZone_));
 }
 
 void RowsExport::CopyToClipboard() {
@@ -128,27 +128,30 @@ void RowsExport::CopyToClipboard() {
             strip_->Say(QStringLiteral("已复制 %1 %2").arg(Grouped(copied), unit));
         }
     };
+    const bool slip = slip_;
+    const std::string secondZone = slipSecondZone_;
     if (rows <= kQuickCopyRows) {
-        finish(RowsText(*record, ranges, {}));
+        finish(RowsText(*record, ranges, {}, slip, secondZone));
         return;
     }
     // Many rows are formatted on a background job; the clipboard takes them at the end.
     auto text = std::make_shared<std::string>();
     strip_->Run(
         QStringLiteral("正在复制"), QStringLiteral("已复制 %1 ") + unit,
-        [record, ranges, text](const ProgressCheck& progress) -> Outcome<void> {
-            *text = RowsText(*record, ranges, progress);
+        [record, ranges, text, slip, secondZone](const ProgressCheck& progress) -> Outcome<void> {
+            *text = RowsText(*record, ranges, progress, slip, secondZone);
             return {};
         },
         [text, finish] { finish(*text); }, QStringLiteral("复制"), QStringLiteral("已取消复制"));
 }
 
-bool RowsExport::SaveTo(const QString& path) {
+bool RowsExport::SaveTo(const QString& path, bool slip) {
     const std::shared_ptr<const RunRecord> record = shown_;
     if (!record || strip_->Busy()) return false;
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const QString name = QFileInfo(path).fileName();
-    const RowFormat format = csv ? RowFormat::kCsv : RowFormat::kSpaced;
+    const RowFormat format = csv ? RowFormat::kCsv : slip ? RowFormat::kSlip : RowFormat::kSpaced;
+    const std::string rowEnd = format == RowFormat::kSlip ? slipSecondZone_ : std::string();
     const auto decline = [this, &name] {
         strip_->Say(QStringLiteral("未保存 %1").arg(name));
         return false;
@@ -161,7 +164,7 @@ bool RowsExport::SaveTo(const QString& path) {
                                      .toStdString())) {
         return decline();
     }
-    const double bytes = EstimatedBytes(*record, format);
+    const double bytes = EstimatedBytes(*record, format, rowEnd);
     if (bytes > kAskAboveBytes &&
         !AskToGoOn("保存", QStringLiteral("共 %1 %2，文件约有 %3 GB。仍要保存吗？")
                                .arg(Grouped(record->foundCount), unit_)
@@ -174,8 +177,8 @@ bool RowsExport::SaveTo(const QString& path) {
     const std::string target = path.toStdString();
     strip_->Run(
         QStringLiteral("正在保存 %1").arg(name), QStringLiteral("已写出 %1 ") + unit,
-        [record, target, format](const ProgressCheck& progress) {
-            return SaveSurvivors(target, format, *record, progress);
+        [record, target, format, rowEnd](const ProgressCheck& progress) {
+            return SaveSurvivors(target, format, *record, progress, rowEnd);
         },
         [this, record, path, unit] {
             strip_->Say(
@@ -193,13 +196,13 @@ void RowsExport::AskWhereToSave() {
     QString filter;
     const QString path = QFileDialog::getSaveFileName(
         window_, QStringLiteral("保存结果"), LastFolder(QStringLiteral("保存")) + QStringLiteral("/结果.txt"),
-        QStringLiteral("文本文件 (*.txt);;CSV 文件 (*.csv)"), &filter);
+        QStringLiteral("文本文件 (*.txt);;CSV 文件 (*.csv);;投注单格式 (*.txt)"), &filter);
     if (path.isEmpty()) return;
     RememberFolder(QStringLiteral("保存"), path);
     QString target = path;
     if (QFileInfo(target).suffix().isEmpty())
         target += filter.contains(QStringLiteral("csv")) ? ".csv" : ".txt";
-    SaveTo(target);
+    SaveTo(target, filter.startsWith(QStringLiteral("投注单")));
 }
 
 }  // namespace xuanhao

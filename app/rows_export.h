@@ -35,19 +35,25 @@ class RowsExport : public QObject {
         goOnDespiteStale_ = std::move(goOn);
     }
 
+    // Whether 复制 writes the rows as a betting slip does (two digits a number,
+    // then `secondZone`, such as "+ 05 09", where not empty).
+    void SetSlip(bool slip) { slip_ = slip; }
+    void SetSlipSecondZone(std::string secondZone) { slipSecondZone_ = std::move(secondZone); }
+
     // The text 复制 puts on the clipboard: the selected rows, or all rows when
-    // none are selected, one per line, members separated by a space.
+    // none are selected, one per line, members separated by a space (or as a
+    // slip writes them).
     QString CopyText() const;
     // Copies CopyText and says how many rows it holds (and, where the table
     // holds only the first rows of a larger result, that the copy does too).
     void CopyToClipboard();
     // Writes every row the table stands for to path (.csv as CSV, else as
-    // text). A CSV of more rows than a spreadsheet's sheet holds and a file of
+    // text, or with `slip` as a betting slip writes them). A CSV of more rows than a spreadsheet's sheet holds and a file of
     // more than a few GB are written only when the user goes on. A failure is
     // shown in a box naming the file; a cancel or a failure leaves an existing
     // file as it was. True when the save began.
-    bool SaveTo(const QString& path);
-    // Asks where to save (text or CSV) and saves there.
+    bool SaveTo(const QString& path, bool slip = false);
+    // Asks where to save (text, CSV or 投注单格式) and saves there.
     void AskWhereToSave();
     // Whether a copy or a save is under way.
     bool Busy() const;
@@ -58,9 +64,8 @@ class RowsExport : public QObject {
     // The rows 复制 takes, as ranges of table rows.
     std::vector<std::pair<int, int>> CopiedRanges() const;
     // Those rows of the record as text, one a line; empty when stopped.
-    static std::string RowsText(const RunRecord& record,
-                                const std::vector<std::pair<int, int>>& ranges,
-                                const ProgressCheck& progress);
+    static std::string RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
+                                const ProgressCheck& progress, bool slip, const std::string& secondZone);
 
     QWidget* window_;
     QTableView* table_;
@@ -68,6 +73,8 @@ class RowsExport : public QObject {
     JobStrip* strip_;
     std::shared_ptr<const RunRecord> shown_;
     QString unit_ = QStringLiteral("组");
+    bool slip_ = false;
+    std::string slipSecondZone_;
     std::function<bool(const char*)> goOnDespiteStale_;
 };
 

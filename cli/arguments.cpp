@@ -183,6 +183,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
                                                            : name == "--plan"    ? &CliRequest::plan
                                                            : name == "--game"    ? &CliRequest::game
                                                            : name == "--second"  ? &CliRequest::second
+                                                           : name == "--ticket"  ? &CliRequest::ticket
                                                                                 : nullptr;
         if (wheelText != nullptr) {
             request.*wheelText = value();
@@ -192,8 +193,8 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         if (name == "--format") {
             const auto text = value();
             if (!text) return usage();
-            if (*text != "plain" && *text != "csv") {
-                error = "--format 只能是 plain 或 csv，而不是 '" + *text + "'";
+            if (*text != "plain" && *text != "csv" && *text != "slip") {
+                error = "--format 只能是 plain、csv 或 slip，而不是 '" + *text + "'";
                 return usage();
             }
             format = *text;
@@ -214,6 +215,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         return usage();
     }
     request.csv = format == "csv";
+    request.slip = format == "slip";
     // Standard input can be read once: two options may not both ask for it.
     std::vector<std::string_view> fromInput;
     for (const TextOption& option : kTextOptions)
@@ -261,8 +263,11 @@ Options:
   --rows             print the surviving combinations on standard output, one
                      per line, members separated by ','; the report or the
                      message then goes to standard error
-  --format FORMAT    plain (the default) or csv: a byte order mark, a header
-                     序号,号码1,... and the row number before the members;
+  --format FORMAT    plain (the default), csv (a byte order mark, a header
+                     序号,号码1,... and the row number before the members) or
+                     slip (as a betting slip writes a line: two digits a
+                     number, separated by spaces, and with --game and
+                     --second the second zone after +: 01 08 12 20 29 33 + 09);
                      implies --rows
 
 Further conditions on the survivors (each off unless given; SET is numbers
@@ -345,6 +350,13 @@ writes the M rows that pass them.
                      and the stages are not compared
   --second SET       with --game: the second-zone numbers each line is played
                      with
+  --ticket TEXT      with --game: price one ticket as a slip writes it
+                     instead of the lines: a 复式 (01 03 07 12 18 22 29 + 05 09)
+                     or 胆拖 (胆 03 07 拖 12 18 22 29 31 + 05), the second zone
+                     after +. Prints 票：KIND：T 注，M 元 (复式 7+2：14 注，28 元),
+                     then with --prizes and --odds its figures as for lines,
+                     counted without listing them. A file given to --check
+                     may hold such tickets too, each standing for its lines
   --prizes           with --game and --history: 奖级 NAME：C 注次，X 元 for
                      each tier in the file's order, then
                      投入：L 注 × P 期 = S 元；奖金 W 元（税后 V 元）；回报率 R%

@@ -29,6 +29,7 @@ struct CliRequest {
     std::optional<std::string> plan;     // a 方案 file filling what is not given
     std::optional<std::string> game;     // a game file or name: its cost, prizes and odds
     std::optional<std::string> second;   // the second-zone numbers played with each line, checked later
+    std::optional<std::string> ticket;   // a ticket as a slip writes it, priced instead of the lines
     bool prizes = false;                 // with game and history: what the lines would have won
     bool odds = false;                   // with game: the lines' exact odds
     bool bigPool = false;                // with game: amounts as with a pool at its threshold or above
@@ -37,6 +38,7 @@ struct CliRequest {
     std::vector<std::optional<std::string> CliRequest::*> verbatim;
     bool rows = false;
     bool csv = false;
+    bool slip = false;  // rows as a betting slip writes them
     bool help = false;
     bool version = false;
 };

@@ -23,6 +23,8 @@
 #include "game/game_library.h"
 #include "game/odds.h"
 #include "game/prizes.h"
+#include "game/ticket_prizes.h"
+#include "ticket/ticket.h"
 #include "history/back_test.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
@@ -134,8 +136,12 @@ class Session {
     using ExitOrGoOn = std::optional<int>;  // an exit status, or nothing to go on
 
     std::ostream& Status() { return RowsWanted() ? err_ : out_; }
-    bool RowsWanted() const { return request_.rows || request_.csv; }
-    RowFormat Format() const { return request_.csv ? RowFormat::kCsv : RowFormat::kComma; }
+    bool RowsWanted() const { return request_.rows || request_.csv || request_.slip; }
+    RowFormat Format() const {
+        return request_.csv ? RowFormat::kCsv : request_.slip ? RowFormat::kSlip : RowFormat::kComma;
+    }
+    // What ends each row: a slip's second zone, where the game has one and its numbers were given.
+    std::string RowEnd() const { return request_.slip && game_ ? SlipSecondZone(secondPicks_) : std::string(); }
 
     int UsageError(const std::string& reason) {
         err_ << "xuanhao-cli: " << reason << "（用 xuanhao-cli --help 查看用法）\n";
@@ -319,7 +325,8 @@ class Session {
                                               {request_.prizes, "--prizes"},
                                               {request_.odds, "--odds"},
                                               {request_.bigPool, "--big-pool"},
-                                              {request_.addOn, "--add-on"}}) {
+                                              {request_.addOn, "--add-on"},
+                                              {request_.ticket.has_value(), "--ticket"}}) {
                 if (given) return UsageError(std::string(name) + " 只能与 --game 一起用");
             }
             return std::nullopt;
@@ -336,6 +343,13 @@ class Session {
             return FileFailure(game_->name + "每期开 " + std::to_string(game_->main.drawn) + " 个号码，多于每组的 " +
                                std::to_string(groupSize_) + " 个：不算旋转矩阵（--cover）");
         }
+        if (request_.ticket) {
+            if (request_.second) return UsageError("--second 不能与 --ticket 一起用：第二区的号码写在票里 + 之后");
+            Result<Ticket> ticket = ReadTicket(*request_.ticket, game_->main.picked);
+            if (!ticket) return UsageError("--ticket：" + ticket.Message());
+            if (Result<void> fits = TicketFitsGame(*game_, *ticket); !fits) return UsageError("--ticket：" + fits.Message());
+            ticket_ = std::move(*ticket);
+        }
         if (request_.second) {
             if (!game_->second) return UsageError("--second：" + game_->name + "没有第二区");
             const Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.second, "--second");
@@ -350,6 +364,7 @@ class Session {
     // The game's figures for the lines --hits takes: their cost, what they
     // would have won, their odds; or why they cannot be shown.
     int TellGame() {
+        if (ticket_) return TellTicket();
         std::ostream& to = Status();
         const auto refuse = [&](const std::string& why) {
             to << "游戏：" << why << "\n" << std::flush;
@@ -394,6 +409,26 @@ class Session {
             if (!odds) return Cancelled();
             to << OddsLines(*game_, *odds);
         }
+        to << std::flush;
+        return kExitReported;
+    }
+
+    // The figures of the ticket given: what it is and costs, what it would
+    // have won, its odds, counted without listing its lines.
+    int TellTicket() {
+        std::ostream& to = Status();
+        const std::uint64_t tickets = TicketsOf(*game_, *ticket_);
+        const std::int32_t secondPerLine = game_->second ? game_->second->picked : 0;
+        to << "票：" << TicketKind(*ticket_, game_->main.picked, secondPerLine) << "：" << tickets << " 注，"
+           << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
+           << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
+        if (request_.prizes && history_) {
+            const Outcome<PrizeTally> tally = TicketPrizesOver(*game_, *ticket_, history_->draws, GoOn);
+            if (tally.WasCancelled()) return Cancelled();
+            if (!tally) return FileFailure(tally.Message());
+            to << PrizeLines(*game_, *tally);
+        }
+        if (request_.odds) to << OddsLines(*game_, TicketOdds(*game_, *ticket_));
         to << std::flush;
         return kExitReported;
     }
@@ -610,10 +645,13 @@ class Session {
         TerminalProgress progress(err_, errIsTerminal_);
         StreamSink sink(out_);
         const Outcome<void> written =
-            WriteSurvivors(sink, Format(), record_, [&](double, std::uint64_t rows) {
-                progress.Show(rows, record_.foundCount);
-                return !stopRequested;
-            });
+            WriteSurvivors(
+                sink, Format(), record_,
+                [&](double, std::uint64_t rows) {
+                    progress.Show(rows, record_.foundCount);
+                    return !stopRequested;
+                },
+                RowEnd());
         progress.Erase();
         const bool flushed = Flushed(out_);
         if (stopRequested) return Cancelled();
@@ -640,6 +678,7 @@ class Session {
     std::optional<DrawHistory> history_;
     std::optional<Game> game_;
     std::string choicesText_;  // how the game is played, where it has choices: 奖池不足 8 亿元，追加
+    std::optional<Ticket> ticket_;  // --ticket, priced instead of the lines
     std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;

@@ -11,12 +11,13 @@ constexpr std::size_t kMemberBytes = 12;     // "-2147483648" and a separator
 constexpr std::size_t kRowNumberBytes = 21;  // 20 digits and a separator
 }  // namespace
 
-RowWriter::RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink)
+RowWriter::RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd)
     : format_(format),
       lineSize_(lineSize),
-      separator_(format == RowFormat::kSpaced ? ' ' : ','),
+      separator_(format == RowFormat::kSpaced || format == RowFormat::kSlip ? ' ' : ','),
+      rowEnd_(rowEnd),
       sink_(sink),
-      rowRoom_(kRowNumberBytes + static_cast<std::size_t>(lineSize) * kMemberBytes +
+      rowRoom_(kRowNumberBytes + static_cast<std::size_t>(lineSize) * kMemberBytes + rowEnd.size() + 1 +
                sizeof(MemberText)),
       buffer_(new char[std::max(kBufferBytes, 2 * rowRoom_)]),
       at_(buffer_.get()),
@@ -52,7 +53,9 @@ bool RowWriter::Flush() {
 
 void RowWriter::FillMember(std::int32_t value, std::size_t slot) {
     MemberText& text = table_[slot];
-    char* last = std::to_chars(text.bytes, text.bytes + sizeof(text.bytes), value).ptr;
+    char* first = text.bytes;
+    if (format_ == RowFormat::kSlip && value >= 0 && value < 10) *first++ = '0';  // 03, as slips print it
+    char* last = std::to_chars(first, text.bytes + sizeof(text.bytes), value).ptr;
     *last++ = separator_;
     textLength_[slot] = static_cast<std::uint8_t>(last - text.bytes);
 }
@@ -67,6 +70,7 @@ void RowWriter::PutMemberOutsideTable(std::int32_t value) {
         PutMember(value);
         return;
     }
+    if (format_ == RowFormat::kSlip && value >= 0 && value < 10) *at_++ = '0';
     at_ = std::to_chars(at_, at_ + kMemberBytes, value).ptr;
     *at_++ = separator_;
 }

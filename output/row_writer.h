@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/block_sink.h"
@@ -19,7 +21,9 @@ namespace xuanhao {
 // stream per number. The bytes are those of the format, exactly.
 class RowWriter {
   public:
-    RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink);
+    // `rowEnd` ends every row after its members (a slip's "+ 05 09"), with a
+    // space before it.
+    RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd = {});
 
     // The start of the output: for CSV a UTF-8 byte order mark, so that a
     // spreadsheet reads the Chinese header, then the header line.
@@ -87,7 +91,11 @@ class RowWriter {
         for (; c < from; ++c) PutKept(c, kept_[c].value, membersStart);
         for (; c < lineSize_; ++c) PutKept(c, tail[c - from], membersStart);
         previousStart_ = membersStart;
-        at_[-1] = '\n';  // the last member's separator ends the line
+        if (!rowEnd_.empty()) {
+            std::memcpy(at_, rowEnd_.data(), rowEnd_.size());  // after the last member's separator
+            at_ += rowEnd_.size() + 1;
+        }
+        at_[-1] = '\n';  // the last member's separator (or the row's end) ends the line
         ++rowsWritten_;
     }
 
@@ -124,6 +132,7 @@ class RowWriter {
     RowFormat format_;
     std::int32_t lineSize_;
     char separator_;
+    std::string rowEnd_;  // what ends each row after its members; empty for none
     BlockSink& sink_;
     bool failed_ = false;
     std::uint64_t rowsWritten_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/pruned_search.h"
@@ -18,13 +19,14 @@ namespace xuanhao {
 // conditions) run again over the record's texts and the rows are streamed as
 // they are found.
 // `progress` hears the share of the found rows written and their number, now
-// and then, and may cancel. A sink that fails is a failure.
+// and then, and may cancel. A sink that fails is a failure. `rowEnd` ends
+// every row (a slip's "+ 05 09").
 Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
-                    const ProgressCheck& progress = {});
+                             const ProgressCheck& progress = {}, std::string_view rowEnd = {});
 
 // WriteSurvivors into a file, atomically: complete, or cancelled, or a
 // failure whose reason names the file.
 Outcome<void> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
-                              const ProgressCheck& progress = {});
+                            const ProgressCheck& progress = {}, std::string_view rowEnd = {});
 
 }  // namespace xuanhao

@@ -125,6 +125,13 @@ void AppendTicketLines(const Ticket& ticket, std::int32_t lineSize, std::vector<
     }
 }
 
+std::string SlipSecondZone(const std::vector<std::int32_t>& second) {
+    if (second.empty()) return {};
+    std::string text = "+ ";
+    AppendNumbers(text, second);
+    return text;
+}
+
 std::string SlipText(const Ticket& ticket) {
     std::string text;
     if (!ticket.banker.empty()) {
@@ -133,10 +140,7 @@ std::string SlipText(const Ticket& ticket) {
         text += " 拖 ";
     }
     AppendNumbers(text, ticket.drag);
-    if (!ticket.second.empty()) {
-        text += " + ";
-        AppendNumbers(text, ticket.second);
-    }
+    if (!ticket.second.empty()) text += " " + SlipSecondZone(ticket.second);
     return text;
 }
 

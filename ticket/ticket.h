@@ -40,6 +40,9 @@ std::string TicketKind(const Ticket& ticket, std::int32_t lineSize, std::int32_t
 // to `lines`.
 void AppendTicketLines(const Ticket& ticket, std::int32_t lineSize, std::vector<std::int32_t>& lines);
 
+// The second zone as a slip writes it after a line: "+ 05 09"; empty for none.
+std::string SlipSecondZone(const std::vector<std::int32_t>& second);
+
 // A ticket's row as a slip writes it: two digits a number, the 胆 and 拖
 // marked, the second zone after " + ": "胆 03 07 拖 12 18 22 + 05".
 std::string SlipText(const Ticket& ticket);

@@ -906,6 +906,46 @@ TEST(CliMain, ASpecialNumberIsReadAfterTheMainOnesAndPricedBesideThem) {
     std::remove(draws.c_str());
 }
 
+// A ticket as the slip writes it is priced instead of the lines: what it is,
+// its cost, what it would have won, its odds.
+TEST(CliMain, ATicketIsPricedAsTheSlipWritesIt) {
+    const std::string draws = ::testing::TempDir() + "ticket-draws.txt";
+    // 2026001 holds six of the seven and the blue 05: one line wins 一等奖 with
+    // 05 and 二等奖 with 09, the six lines holding five of them 三等奖 and 四等奖.
+    std::ofstream(draws) << "2026001 01 03 07 12 18 22 + 05\n";
+    const Printed printed =
+        Cli({"--game", "双色球", "--ticket", "01 03 07 12 18 22 29 + 05 09", "--history", draws, "--prizes", "--odds"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const std::size_t from = printed.out.find("票：");
+    ASSERT_NE(from, std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out.substr(from, printed.out.find("概率规则") - from),
+              "票：复式 7+2：14 注，28 元（奖池不足 15 亿元）\n"
+              "规则 首期起：1 期\n"
+              "奖级 一等奖：1 注次，0 元\n奖级 二等奖：1 注次，0 元\n奖级 三等奖：6 注次，18000 元\n"
+              "奖级 四等奖：6 注次，1200 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
+              "规则 第2026014期起：0 期\n"
+              "奖级 一等奖：0 注次，0 元\n奖级 二等奖：0 注次，0 元\n奖级 三等奖：0 注次，0 元\n"
+              "奖级 四等奖：0 注次，0 元\n奖级 五等奖：0 注次，0 元\n奖级 六等奖：0 注次，0 元\n"
+              "投入：14 注 × 1 期 = 28 元；奖金 19200 元（税后 15360 元）；回报率 68571.4%（浮动奖按设定金额计）\n");
+    EXPECT_NE(printed.out.find("概率 一等奖：至少一注 0.000000790019，平均 0.000000790019 注，单注 1/17,721,088\n"),
+              std::string::npos)
+        << printed.out;
+    const std::pair<std::vector<std::string>, const char*> usage[] = {
+        {{"--ticket", "01 02 03 04 05 06"}, "--ticket 只能与 --game 一起用"},
+        {{"--game", "双色球", "--ticket", "01 02 03"}, "--ticket：有 3 个号码，每注应为 6 个"},
+        {{"--game", "双色球", "--ticket", "01 02 03 04 05 40 + 01"}, "--ticket：号码 40 不在双色球的号码 1-33 里"},
+        {{"--game", "双色球", "--ticket", "01 02 03 04 05 06"}, "--ticket：第二区至少要选 1 个号码"},
+        {{"--game", "双色球", "--ticket", "01 02 03 04 05 06 + 1", "--second", "2"}, "--second 不能与 --ticket 一起用"},
+    };
+    for (const auto& [given, says] : usage) {
+        SCOPED_TRACE(says);
+        const Printed refused = Cli(given);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
+    }
+    std::remove(draws.c_str());
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";

@@ -13,9 +13,9 @@ namespace {
 
 // The plain way: a stream insertion per number.
 std::string WrittenPlainly(RowFormat format, std::int32_t groupSize,
-                           const std::vector<std::int32_t>& values) {
+                           const std::vector<std::int32_t>& values, const std::string& rowEnd) {
     std::ostringstream out;
-    const char separator = format == RowFormat::kSpaced ? ' ' : ',';
+    const char separator = format == RowFormat::kSpaced || format == RowFormat::kSlip ? ' ' : ',';
     if (format == RowFormat::kCsv) {
         out << "\xEF\xBB\xBF序号";
         for (std::int32_t c = 1; c <= groupSize; ++c) out << ",号码" << c;
@@ -26,19 +26,22 @@ std::string WrittenPlainly(RowFormat format, std::int32_t groupSize,
         if (format == RowFormat::kCsv) out << ++number << separator;
         for (std::int32_t c = 0; c < groupSize; ++c) {
             if (c > 0) out << separator;
-            out << values[at + static_cast<std::size_t>(c)];
+            const std::int32_t value = values[at + static_cast<std::size_t>(c)];
+            if (format == RowFormat::kSlip && value >= 0 && value < 10) out << '0';
+            out << value;
         }
+        if (!rowEnd.empty()) out << ' ' << rowEnd;
         out << '\n';
     }
     return out.str();
 }
 
 std::string WrittenFast(RowFormat format, std::int32_t groupSize,
-                        const std::vector<std::int32_t>& values) {
+                        const std::vector<std::int32_t>& values, const std::string& rowEnd) {
     std::string text = "seeded";
     text.clear();
     StringSink sink(text);
-    RowWriter writer(format, groupSize, sink);
+    RowWriter writer(format, groupSize, sink, rowEnd);
     writer.Header();
     writer.Rows(values);
     EXPECT_TRUE(writer.Flush());
@@ -50,7 +53,7 @@ std::string WrittenFast(RowFormat format, std::int32_t groupSize,
 // which on it is written out, at most its first member differing from the row
 // before (the search may tell a member as changed that came back the same).
 std::string WrittenTold(RowFormat format, std::int32_t groupSize,
-                        const std::vector<std::int32_t>& values, std::mt19937& random) {
+                        const std::vector<std::int32_t>& values, const std::string& rowEnd, std::mt19937& random) {
     std::vector<std::int32_t> told;
     const auto g = static_cast<std::size_t>(groupSize);
     for (std::size_t at = 0; at < values.size(); at += g) {
@@ -64,7 +67,7 @@ std::string WrittenTold(RowFormat format, std::int32_t groupSize,
     }
     std::string text;
     StringSink sink(text);
-    RowWriter writer(format, groupSize, sink);
+    RowWriter writer(format, groupSize, sink, rowEnd);
     writer.Header();
     writer.ToldRows(told);
     EXPECT_TRUE(writer.Flush());
@@ -108,11 +111,18 @@ TEST(RowWriter, WritesTheBytesOfAStreamPerNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv}) {
+        // A slip's rows end in its second zone, or in nothing.
+        const std::pair<RowFormat, std::string> styles[] = {{RowFormat::kSpaced, ""},
+                                                            {RowFormat::kComma, ""},
+                                                            {RowFormat::kCsv, ""},
+                                                            {RowFormat::kSlip, ""},
+                                                            {RowFormat::kSlip, "+ 05 09"}};
+        for (const auto& [format, rowEnd] : styles) {
             SCOPED_TRACE(static_cast<int>(format));
-            const std::string plainly = WrittenPlainly(format, c.groupSize, c.values);
-            EXPECT_EQ(WrittenFast(format, c.groupSize, c.values), plainly);
-            EXPECT_EQ(WrittenTold(format, c.groupSize, c.values, random), plainly) << "told";
+            SCOPED_TRACE(rowEnd);
+            const std::string plainly = WrittenPlainly(format, c.groupSize, c.values, rowEnd);
+            EXPECT_EQ(WrittenFast(format, c.groupSize, c.values, rowEnd), plainly);
+            EXPECT_EQ(WrittenTold(format, c.groupSize, c.values, rowEnd, random), plainly) << "told";
         }
     }
 }

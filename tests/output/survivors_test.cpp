@@ -41,13 +41,18 @@ TEST(WriteSurvivors, WritesEveryRowAlsoBeyondTheKeptOnes) {
     ASSERT_EQ(all.KeptCount(), all.foundCount);
     ASSERT_EQ(some.KeptCount(), 5U);
     ASSERT_GT(some.foundCount, 100U);
-    for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv}) {
+    for (const RowFormat format : {RowFormat::kSpaced, RowFormat::kComma, RowFormat::kCsv, RowFormat::kSlip}) {
+        const std::string rowEnd = format == RowFormat::kSlip ? "+ 05" : "";
         std::string fromKept, fromRerun;
         StringSink keptSink(fromKept), rerunSink(fromRerun);
-        EXPECT_TRUE(WriteSurvivors(keptSink, format, all));
-        EXPECT_TRUE(WriteSurvivors(rerunSink, format, some));
+        EXPECT_TRUE(WriteSurvivors(keptSink, format, all, {}, rowEnd));
+        EXPECT_TRUE(WriteSurvivors(rerunSink, format, some, {}, rowEnd));
         EXPECT_EQ(fromRerun, fromKept);
     }
+    std::string slip;
+    StringSink slipSink(slip);
+    ASSERT_TRUE(WriteSurvivors(slipSink, RowFormat::kSlip, some, {}, "+ 05 09").Done());
+    EXPECT_EQ(slip.substr(0, slip.find('\n')), "01 02 30 + 05 09");
     std::string csv;
     StringSink csvSink(csv);
     ASSERT_TRUE(WriteSurvivors(csvSink, RowFormat::kCsv, some).Done());
