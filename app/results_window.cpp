@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCheckBox>
+#include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
@@ -99,7 +99,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
 }
 
 void ResultsWindow::BuildTable() {
-    connect(table_, &RowsTable::CopyRequested, this, &ResultsWindow::CopyToClipboard);
+    connect(table_, &RowsTable::CopyRequested, this, [this] { CopyToClipboard(); });
     note_->setObjectName(QStringLiteral("结果说明"));
     note_->setToolTip(
         QStringLiteral("下界：任何旋转矩阵都至少要这么多注，找到的注数越接近下界越好"));
@@ -146,11 +146,16 @@ void ResultsWindow::LayOut() {
     history->setToolTip(
         QStringLiteral("打开开奖历史文件（每行一期），看每个条件当初会留下几期，"
                        "表中的注会中几个号码，以及走势图"));
-    auto* slip = new QCheckBox(QStringLiteral("投注单格式"), this);
-    slip->setObjectName(QStringLiteral("投注单格式"));
-    slip->setToolTip(QStringLiteral("复制时按投注单的写法：号码写两位（03），选了游戏和第二区号码时第二区写在 + 之后"));
-    connect(slip, &QCheckBox::toggled, export_, &RowsExport::SetSlip);
-    connect(copy, &QPushButton::clicked, this, &ResultsWindow::CopyToClipboard);
+    connect(copy, &QPushButton::clicked, this, [this] { CopyToClipboard(); });
+    // The table's menu copies as the button does, or as a betting slip writes the lines.
+    auto* copyPlain = new QAction(QStringLiteral("复制"), table_);
+    auto* copySlip = new QAction(QStringLiteral("按投注单格式复制"), table_);
+    copySlip->setObjectName(QStringLiteral("投注单格式复制"));
+    copySlip->setToolTip(QStringLiteral("号码写两位（03），选了游戏和第二区号码时第二区写在 + 之后"));
+    connect(copyPlain, &QAction::triggered, this, [this] { CopyToClipboard(); });
+    connect(copySlip, &QAction::triggered, this, [this] { CopyToClipboard(true); });
+    table_->addActions({copyPlain, copySlip});
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(save, &QPushButton::clicked, export_, &RowsExport::AskWhereToSave);
     // 历史…: a file, or one of those opened of late.
     auto* historyMenu = new QMenu(history);
@@ -174,7 +179,6 @@ void ResultsWindow::LayOut() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(export_->Strip(), 1);
     buttons->addWidget(history);
-    buttons->addWidget(slip);
     buttons->addWidget(copy);
     buttons->addWidget(save);
     auto* tablePage = new QWidget(this);
@@ -386,8 +390,8 @@ void ResultsWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-QString ResultsWindow::CopyText() const { return export_->CopyText(); }
-void ResultsWindow::CopyToClipboard() { export_->CopyToClipboard(); }
+QString ResultsWindow::CopyText(bool slip) const { return export_->CopyText(slip); }
+void ResultsWindow::CopyToClipboard(bool slip) { export_->CopyToClipboard(slip); }
 bool ResultsWindow::SaveTo(const QString& path) { return export_->SaveTo(path); }
 bool ResultsWindow::Busy() const { return export_->Busy(); }
 

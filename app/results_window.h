@@ -41,12 +41,13 @@ class ResultsWindow : public QWidget {
     void Show(std::shared_ptr<const RunRecord> record);
 
     // The text 复制 puts on the clipboard: the selected rows, or all rows when
-    // none are selected, one per line, members separated by a space.
-    QString CopyText() const;
+    // none are selected, one per line, members separated by a space; with
+    // `slip` as a betting slip writes them (the table's 按投注单格式复制).
+    QString CopyText(bool slip = false) const;
     // Copies CopyText and says how many rows it holds (and, where the window
     // holds only the first rows of a larger result, that the copy does too).
     // Many rows are formatted on a background job, with a bar and 取消.
-    void CopyToClipboard();
+    void CopyToClipboard(bool slip = false);
 
     // Writes every row the table stands for to path (.csv as CSV, else as
     // text) on a background job, with a bar and 取消 in the line under the

@@ -99,13 +99,13 @@ std::string RowsExport::RowsText(const RunRecord& record, const std::vector<std:
     return text;
 }
 
-QString RowsExport::CopyText() const {
+QString RowsExport::CopyText(bool slip) const {
     const RunRecord* record = model_->Record();
     if (record == nullptr) return {};
-    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}, slip_, slipSecondZone_));
+    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}, slip, slipSecondZone_));
 }
 
-void RowsExport::CopyToClipboard() {
+void RowsExport::CopyToClipboard(bool slip) {
     const std::shared_ptr<const RunRecord> record = shown_;
     if (!record || strip_->Busy()) return;
     if (goOnDespiteStale_ && !goOnDespiteStale_("复制")) {
@@ -128,7 +128,6 @@ void RowsExport::CopyToClipboard() {
             strip_->Say(QStringLiteral("已复制 %1 %2").arg(Grouped(copied), unit));
         }
     };
-    const bool slip = slip_;
     const std::string secondZone = slipSecondZone_;
     if (rows <= kQuickCopyRows) {
         finish(RowsText(*record, ranges, {}, slip, secondZone));

@@ -35,18 +35,17 @@ class RowsExport : public QObject {
         goOnDespiteStale_ = std::move(goOn);
     }
 
-    // Whether 复制 writes the rows as a betting slip does (two digits a number,
-    // then `secondZone`, such as "+ 05 09", where not empty).
-    void SetSlip(bool slip) { slip_ = slip; }
+    // What ends a row written as a betting slip writes it, after its numbers
+    // of two digits: the second zone ("+ 05 09"), or nothing.
     void SetSlipSecondZone(std::string secondZone) { slipSecondZone_ = std::move(secondZone); }
 
     // The text 复制 puts on the clipboard: the selected rows, or all rows when
-    // none are selected, one per line, members separated by a space (or as a
-    // slip writes them).
-    QString CopyText() const;
+    // none are selected, one per line, members separated by a space (with
+    // `slip` as a slip writes them).
+    QString CopyText(bool slip = false) const;
     // Copies CopyText and says how many rows it holds (and, where the table
     // holds only the first rows of a larger result, that the copy does too).
-    void CopyToClipboard();
+    void CopyToClipboard(bool slip = false);
     // Writes every row the table stands for to path (.csv as CSV, else as
     // text, or with `slip` as a betting slip writes them). A CSV of more rows than a spreadsheet's sheet holds and a file of
     // more than a few GB are written only when the user goes on. A failure is
@@ -73,7 +72,6 @@ class RowsExport : public QObject {
     JobStrip* strip_;
     std::shared_ptr<const RunRecord> shown_;
     QString unit_ = QStringLiteral("组");
-    bool slip_ = false;
     std::string slipSecondZone_;
     std::function<bool(const char*)> goOnDespiteStale_;
 };

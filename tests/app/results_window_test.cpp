@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -769,27 +770,28 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
 }
 
-// 投注单格式: the lines copied as a slip writes them, the second zone after +.
+// 按投注单格式复制: the lines copied as a slip writes them, the second zone after +.
 TEST_F(ResultsTest, LinesAreCopiedAsASlipWritesThem) {
     TypeRun(testing_support::NumbersUpTo(8), "3", "3", "0", "200", "3");  // rows of 1 and 2, three odd
     ClickStart();
     ResultsWindow* results = OpenResults();
     WaitForTheCount(results);
-    auto* slip = results->findChild<QCheckBox*>(QStringLiteral("投注单格式"));
+    auto* slip = results->findChild<QAction*>(QStringLiteral("投注单格式复制"));
     ASSERT_NE(slip, nullptr);
+    EXPECT_TRUE(results->Table()->actions().contains(slip)) << "the table's menu offers it";
     const QString plain = results->CopyText();
     EXPECT_TRUE(plain.startsWith(QStringLiteral("1 2 3 4 5 6\n"))) << plain.toStdString();
-    slip->setChecked(true);
-    EXPECT_TRUE(results->CopyText().startsWith(QStringLiteral("01 02 03 04 05 06\n"))) << results->CopyText().toStdString();
+    slip->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("01 02 03 04 05 06\n")))
+        << QGuiApplication::clipboard()->text().toStdString();
     GamePanel* game = results->Game();
     ASSERT_TRUE(game->ChooseGame(QStringLiteral("双色球")));
     game->SetSecondText(QStringLiteral("9,5"));
     ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
-    const QString copied = results->CopyText();
+    const QString copied = results->CopyText(true);
     EXPECT_TRUE(copied.startsWith(QStringLiteral("01 02 03 04 05 06 + 05 09\n"))) << copied.toStdString();
     EXPECT_EQ(copied.count(QLatin1Char('\n')), results->Table()->model()->rowCount());
-    slip->setChecked(false);
-    EXPECT_EQ(results->CopyText(), plain);
+    EXPECT_EQ(results->CopyText(), plain) << "复制 itself is as before";
 }
 
 // A game whose rules changed (大乐透 at 第26014期): the history is priced

@@ -122,7 +122,7 @@ TEST(CliMain, UsageErrorsAreOneLineWithAHint) {
         {"unknown option", {"--colour", "red"}, "没有选项 '--colour'"},
         {"stray argument", {"red"}, "多余的参数 'red'"},
         {"missing value", {"--odd"}, "--odd 缺少值"},
-        {"unknown format", {"--format", "xml"}, "--format 只能是 plain 或 csv，而不是 'xml'"},
+        {"unknown format", {"--format", "xml"}, "--format 只能是 plain、csv 或 slip，而不是 'xml'"},
         {"a flag with a value", {"--rows=yes"}, "--rows 不带值"},
         {"missing file",
          {"--candidates", "@/nonexistent/list.txt"},
