@@ -230,7 +230,7 @@ QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
     auto* note = new QLabel(line->parentWidget());
     note->setObjectName(row + QStringLiteral("历史"));
     note->setStyleSheet(QStringLiteral("color: #666;"));
-    note->setToolTip(QStringLiteral("只用这一个条件时，开奖历史里有几期会留下"));
+    note->setToolTip(QStringLiteral("只用这一个条件时，开奖历史里有几期会留下"));  // as ShowRowLift says it
     note->setFixedWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("000/0000")));
     line->addWidget(note);
     notes_[row] = note;
@@ -295,6 +295,13 @@ std::vector<std::pair<QString, ConditionTexts>> ConditionsPanel::SingleCondition
 void ConditionsPanel::ShowRowNote(const QString& row, const QString& note) {
     const auto found = notes_.find(row);
     if (found != notes_.end()) found->second->setText(note);
+}
+
+void ConditionsPanel::ShowRowLift(const QString& row, const QString& lift) {
+    const auto found = notes_.find(row);
+    if (found == notes_.end()) return;
+    const QString base = QStringLiteral("只用这一个条件时，开奖历史里有几期会留下");
+    found->second->setToolTip(lift.isEmpty() ? base : base + QStringLiteral("\n提升（对前四步留下的组合和开奖）：") + lift);
 }
 
 void ConditionsPanel::SetQuickSets(const std::vector<std::int32_t>& last,

@@ -47,6 +47,8 @@ class ConditionsPanel : public QGroupBox {
     std::vector<std::pair<QString, ConditionTexts>> SingleConditions() const;
     // A note beside a row (how many past draws it keeps); empty clears it.
     void ShowRowNote(const QString& row, const QString& note);
+    // What the row's condition alone is worth by the history (提升), in its note's tooltip; empty: nothing said.
+    void ShowRowLift(const QString& row, const QString& lift);
     // The sets a click puts into the set field last in focus (号码组1 at
     // first): the last draw's numbers, the most frequent, the longest missing.
     // `basis` names the draws they come from (最近 30 期); ties go to the

@@ -16,6 +16,7 @@
 #include "app/job_strip.h"
 #include "conditions/condition_text_parts.h"
 #include "history/back_test.h"
+#include "history/lift.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
 #include "app/remembered.h"
@@ -33,12 +34,17 @@ HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions,
       view_(new HistoryView(window)),
       funnel_(new PhraseWrapLabel(window)),
       hits_(new JobStrip(QStringLiteral("历史命中"), window)),
-      reading_(new JobStrip(QStringLiteral("历史"), window)) {
+      reading_(new JobStrip(QStringLiteral("历史"), window)),
+      lift_(new JobStrip(QStringLiteral("提升"), window)) {
     connect(view_, &HistoryView::RangeChanged, this, &HistoryPanel::ShowQuickSets);
     funnel_->setObjectName(QStringLiteral("历史漏斗"));
     funnel_->hide();
     hits_->Say(QString());
     reading_->Say(QString());
+    lift_->Say(QString());
+    lift_->Text()->setToolTip(QStringLiteral("提升 = 开奖历史里留下的比例 ÷ 组合里留下的比例；"
+                                             "95% 区间含 1 时为“无优势”：历史看不出这一步比随便选强"));
+    lift_->hide();
 }
 
 bool HistoryPanel::Reading() const { return reading_->Busy(); }
@@ -143,6 +149,7 @@ void HistoryPanel::ShowFigures() {
                          stages.join(QStringLiteral(" → ")) +
                          (conditions ? QString() : QStringLiteral("（更多条件有误，未算入）")));
         funnel_->show();
+        CountLifts(texts);
     }
     // Each condition on its own.
     for (const auto& [row, single] : conditions_->SingleConditions()) {
@@ -153,6 +160,45 @@ void HistoryPanel::ShowFigures() {
                                  : share(DrawsPassing(draws_->draws, run_->lineSize, *alone)));
     }
     ShowQuickSets();
+}
+
+void HistoryPanel::CountLifts(const RunRecord& run) {
+    lift_->CancelSilently();  // its figures are of other texts or draws
+    for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowLift(single.first, QString());
+    lift_->show();
+    auto lifts = std::make_shared<std::vector<NamedLift>>();
+    const auto record = std::make_shared<const RunRecord>(run);
+    const auto draws = draws_;
+    const std::optional<std::uint64_t> every = gameLines_;
+    lift_->Run(
+        QStringLiteral("正在计算各步的提升"), QString(),
+        [record, draws, every, lifts](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<std::vector<NamedLift>> counted =
+                LiftsOf(*record, record->foundCount, draws->draws, every, progress);
+            if (!counted) return Cancelled{};
+            *lifts = std::move(*counted);
+            return {};
+        },
+        [this, lifts] {
+            // 奇偶比 0.82 无优势 · … in the line, each figure whole in its tooltip and the condition's note.
+            QStringList shown, whole;
+            for (const NamedLift& named : *lifts) {
+                const QString name = QString::fromStdString(named.name);
+                const QString figure = !named.counted ? QStringLiteral("组合未计数")
+                                       : named.lift   ? QString::fromStdString(LiftText(*named.lift))
+                                                      : QStringLiteral("无从比较");
+                whole << name + QStringLiteral("：") + figure;
+                if (named.condition) conditions_->ShowRowLift(name, figure);
+                if (!named.lift) continue;
+                shown << QStringLiteral("%1 %2%3").arg(name).arg(named.lift->ratio, 0, 'f', 2).arg(
+                             named.lift->NoEdge() ? QStringLiteral(" 无优势") : QString());
+            }
+            lift_->Say(shown.isEmpty() ? QString() : QStringLiteral("提升：") + shown.join(QStringLiteral(" · ")));
+            lift_->Text()->setToolTip(QStringLiteral("提升 = 开奖历史里留下的比例 ÷ 组合里留下的比例；"
+                                                     "95% 区间含 1 时为“无优势”：历史看不出这一步比随便选强\n") +
+                                      whole.join(QStringLiteral("\n")));
+        },
+        QStringLiteral("提升"), QStringLiteral("已取消计算提升"));
 }
 
 void HistoryPanel::ShowQuickSets() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "history/draw_history.h"
 #include "run/run_record.h"
@@ -43,6 +44,8 @@ class HistoryPanel : public QObject {
     void SetDrawShape(std::int32_t drawSize, std::int32_t secondSize);
     // The run whose texts the figures test; its conditions are those typed.
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
+    // Every line of the chosen game where it draws a line (the candidates' 提升 is of them); none without.
+    void SetGameLines(std::optional<std::uint64_t> lines) { gameLines_ = lines; }
     // The history's figures for the texts and conditions as they are now.
     void ShowFigures();
     // 上期号码, 热号 and 冷号 of the draws the 走势图 shows.
@@ -59,6 +62,8 @@ class HistoryPanel : public QObject {
     QLabel* Funnel() const { return funnel_; }
     JobStrip* HitsStrip() const { return hits_; }
     JobStrip* ReadingStrip() const { return reading_; }
+    // What each stage and condition is worth by the history (提升), counted on a background job.
+    JobStrip* LiftStrip() const { return lift_; }
 
   signals:
     // A history was read.
@@ -68,6 +73,8 @@ class HistoryPanel : public QObject {
     using Reader = std::function<Outcome<DrawHistory>(std::int32_t drawSize, std::int32_t secondSize,
                                                       const std::string& name, const ProgressCheck& progress)>;
     void LoadWith(const Reader& read, const QString& name);
+    // Counts each stage's and condition's 提升 for the run with these conditions.
+    void CountLifts(const RunRecord& run);
 
     QWidget* window_;
     ConditionsPanel* conditions_;
@@ -76,6 +83,8 @@ class HistoryPanel : public QObject {
     QLabel* funnel_;
     JobStrip* hits_;
     JobStrip* reading_;
+    JobStrip* lift_;
+    std::optional<std::uint64_t> gameLines_;
     std::shared_ptr<const RunRecord> run_;
     std::shared_ptr<const RunRecord> lines_;
     bool wheel_ = false;

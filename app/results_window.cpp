@@ -83,6 +83,12 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     });
     connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
         wheel_->SetGameDraw(game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) : QString(), drawSize);
+        // The candidates' 提升 is of every line of a game that draws a line.
+        const std::optional<xuanhao::Game>& game = game_->Chosen();
+        history_->SetGameLines(game && game->main.drawn == game->main.picked
+                                   ? std::optional<std::uint64_t>(Combinations(static_cast<std::uint64_t>(game->main.Size()),
+                                                                               static_cast<std::uint64_t>(game->main.picked)))
+                                   : std::nullopt);
     });
     connect(history_, &HistoryPanel::Loaded, this, [this] {
         game_->SetDraws(history_->Draws());
@@ -205,6 +211,7 @@ void ResultsWindow::LayOut() {
     results->addWidget(warning_);
     results->addWidget(narrowing_->Funnel());
     results->addWidget(history_->Funnel());
+    results->addWidget(history_->LiftStrip());
     results->addWidget(history_->ReadingStrip());
     results->addWidget(pages_, 1);
     results->addLayout(buttons);
@@ -229,6 +236,7 @@ void ResultsWindow::LoadHistoryBytes(const QByteArray& bytes, const QString& nam
     history_->LoadBytes(bytes, name);
 }
 QLabel* ResultsWindow::HistoryFunnel() const { return history_->Funnel(); }
+JobStrip* ResultsWindow::LiftStrip() const { return history_->LiftStrip(); }
 HistoryView* ResultsWindow::History() const { return history_->View(); }
 
 void ResultsWindow::ShowDerived(std::shared_ptr<const RunRecord> rows, const QString& note,

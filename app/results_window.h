@@ -89,6 +89,8 @@ class ResultsWindow : public QWidget {
     void LoadHistoryBytes(const QByteArray& bytes, const QString& name);
     bool HistoryBusy() const;
     QLabel* HistoryFunnel() const;
+    // 提升: what each stage and condition is worth by the history, on its own background job.
+    JobStrip* LiftStrip() const;
     HistoryView* History() const;
     QLabel* Hits() const;
     bool HitsBusy() const;

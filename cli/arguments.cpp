@@ -134,6 +134,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
             {"--hits", &CliRequest::hits},
             {"--stats", &CliRequest::stats},
             {"--verbose", &CliRequest::verbose},
+            {"--lift", &CliRequest::lift},
             {"--prizes", &CliRequest::prizes},
             {"--odds", &CliRequest::odds},
             {"--big-pool", &CliRequest::bigPool},
@@ -333,6 +334,15 @@ writes the M rows that pass them.
   --stats            with --history: 号码 V：出现 F 次，当前遗漏 M 期，最大遗漏 X 期
                      for every number among the candidates and the draws
                      (printed even when --hits is refused)
+  --lift             with --history: after the 历史· lines, 提升·NAME：组合 C%，
+                     历史 D%（K/N 期），提升 R（95% L–H）for each stage (of the
+                     candidates' combinations and the draws all among them;
+                     候选 too with a --game drawing a line, of all its lines
+                     and draws) and for each condition alone (of the run's
+                     survivors and the draws that passed the run): R = D / C,
+                     its interval Wilson's on the draws, ，无优势 where it
+                     holds 1 (the history shows no edge); 组合未计数 where the
+                     stage's combinations are not counted
   --funnel           after the report, one line per stage: how many
                      combinations it leaves (全部组合, 奇偶比, 和值, 分解数,
                      更多条件), or 未计数 where that is not counted

@@ -26,6 +26,7 @@ struct CliRequest {
     bool hits = false;                   // with history: how the lines would have matched
     bool stats = false;                  // with history: how each number has come
     bool verbose = false;                // with history: every line skipped, and why
+    bool lift = false;                   // with history: what each stage and condition is worth by it
     std::optional<std::string> plan;     // a 方案 file filling what is not given
     std::optional<std::string> game;     // a game file or name: its cost, prizes and odds
     std::optional<std::string> second;   // the second-zone numbers played with each line, checked later

@@ -26,6 +26,7 @@
 #include "game/ticket_prizes.h"
 #include "ticket/ticket.h"
 #include "history/back_test.h"
+#include "history/lift.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
@@ -297,6 +298,7 @@ class Session {
             if (request_.hits) return UsageError("--hits 只能与 --history 一起用");
             if (request_.stats) return UsageError("--stats 只能与 --history 一起用");
             if (request_.verbose) return UsageError("--verbose 只能与 --history 一起用");
+            if (request_.lift) return UsageError("--lift 只能与 --history 一起用");
             return std::nullopt;
         }
         const std::string& path = *request_.history;
@@ -463,6 +465,7 @@ class Session {
             stage("和值", test->sum);
             stage("分解数", test->target);
             if (test->conditions) stage("更多条件", *test->conditions);
+            if (request_.lift && TellLift() != kExitReported) return Cancelled();
         }
         // A refused or stopped count of hits leaves the statistics to print.
         int hitsStatus = kExitReported;
@@ -479,6 +482,27 @@ class Session {
         }
         to << std::flush;
         return hitsStatus != kExitReported ? hitsStatus : status;
+    }
+
+    // --lift: what each stage keeps of the combinations beside what it would
+    // have kept of the draws (each after the candidates, and the candidates
+    // of the game's every line where a game draws as many); and each condition
+    // alone, of the run's survivors and the draws that passed the run.
+    int TellLift() {
+        std::optional<std::uint64_t> everyLine;
+        if (game_ && game_->main.drawn == groupSize_)
+            everyLine = Combinations(static_cast<std::uint64_t>(game_->main.Size()), static_cast<std::uint64_t>(groupSize_));
+        RunRecord run = record_;
+        run.conditions = conditions_;
+        const Outcome<std::vector<NamedLift>> lifts = LiftsOf(run, runFound_, history_->draws, everyLine, GoOn);
+        if (!lifts) return kExitCancelled;
+        std::ostream& to = Status();
+        for (const NamedLift& named : *lifts) {
+            to << "提升·" << named.name << "："
+               << (!named.counted ? "组合未计数" : named.lift ? LiftText(*named.lift) : "无从比较（没有组合或没有开奖可比）")
+               << "\n";
+        }
+        return kExitReported;
     }
 
     // The best match of each draw with the wheel's lines, the lines checked,
@@ -532,6 +556,7 @@ class Session {
         Status() << AsLines(window_.GetControlText(controls::标签9)) << std::flush;
         record_ =
             RunRecord{ReadRunTexts(window_), result.groupSize, result.foundCount, {}, conditions_};
+        runFound_ = result.foundCount;
         return std::nullopt;
     }
 
@@ -679,6 +704,7 @@ class Session {
     std::optional<Game> game_;
     std::string choicesText_;  // how the game is played, where it has choices: 奖池不足 8 亿元，追加
     std::optional<Ticket> ticket_;  // --ticket, priced instead of the lines
+    std::uint64_t runFound_ = 0;    // the run's survivors, before the further conditions
     std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;

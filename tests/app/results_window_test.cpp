@@ -31,6 +31,7 @@
 #include "app/history_view.h"
 #include "app/conditions_panel.h"
 #include "app/game_panel.h"
+#include "app/job_strip.h"
 #include "app/main_window.h"
 #include "app/plan_desk.h"
 #include "app/run_handler.h"
@@ -768,6 +769,33 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     ClickStart();
     WaitForTheCount(results);
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
+}
+
+// 提升: each stage and condition, what it kept of the draws beside what it
+// keeps of the combinations, as the command line's --lift tells it.
+TEST_F(ResultsTest, TheHistoryTellsWhatEachStageAndConditionIsWorth) {
+    TypeRun(testing_support::NumbersUpTo(13), "3", "3", "0", "100", "3");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    QTest::keyClicks(Condition(results, "杀号编辑框"), "13");
+    WaitForTheCount(results);
+    results->LoadHistoryBytes("2026001 01 02 03 04 05 06\n2026002 01 02 07 09 11 13\n"
+                              "2026003 03 05 07 09 11 20\n2026004 01 02 04 06 08 10\n",
+                              QStringLiteral("开奖.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    JobStrip* lift = results->LiftStrip();
+    ASSERT_TRUE(QTest::qWaitFor([lift] { return !lift->Busy(); }, 10000));
+    EXPECT_EQ(lift->Text()->text(), "提升：奇偶比 0.82 无优势 · 和值 0.82 无优势 · 分解数 3.81 无优势 · 更多条件 5.72 · "
+                                    "杀号 1.50 无优势");
+    EXPECT_NE(lift->Text()->toolTip().indexOf(
+                  QStringLiteral("分解数：组合 8.7%，历史 33.3%（1/3 期），提升 3.81（95% 0.70–9.06，无优势）")),
+              -1)
+        << lift->Text()->toolTip().toStdString();
+    EXPECT_NE(results->findChild<QLabel*>("杀号历史")->toolTip().indexOf(
+                  QStringLiteral("组合 66.7%，历史 100.0%（1/1 期），提升 1.50（95% 0.31–1.50，无优势）")),
+              -1)
+        << results->findChild<QLabel*>("杀号历史")->toolTip().toStdString();
 }
 
 // 按投注单格式复制: the lines copied as a slip writes them, the second zone after +.

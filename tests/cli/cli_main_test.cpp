@@ -946,6 +946,33 @@ TEST(CliMain, ATicketIsPricedAsTheSlipWritesIt) {
     std::remove(draws.c_str());
 }
 
+// --lift: each stage and each condition, what it keeps of the combinations
+// beside what it kept of the draws. Worked by hand: of C(13,6) = 1,716
+// combinations of 1..13, 700 hold three odd and three even, 150 also 1 and
+// 2; 杀号 13 keeps 100 of those 150.
+TEST(CliMain, LiftTellsWhatEachStageAndConditionIsWorthByTheHistory) {
+    const std::string draws = ::testing::TempDir() + "lift-draws.txt";
+    // Three draws among 1..13, one of them through every stage; one beyond.
+    std::ofstream(draws) << "2026001 01 02 03 04 05 06\n2026002 01 02 07 09 11 13\n"
+                            "2026003 03 05 07 09 11 20\n2026004 01 02 04 06 08 10\n";
+    const Printed printed = Cli({"--candidates", "1,2,3,4,5,6,7,8,9,10,11,12,13", "--odd", "3", "--even", "3",
+                                 "--lower", "0", "--upper", "100", "--target", "3", "--exclude", "13",
+                                 "--history", draws, "--lift"});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    const std::size_t from = printed.out.find("提升·");
+    ASSERT_NE(from, std::string::npos) << printed.out;
+    EXPECT_EQ(printed.out.substr(from),
+              "提升·奇偶比：组合 40.8%，历史 33.3%（1/3 期），提升 0.82（95% 0.15–1.94，无优势）\n"
+              "提升·和值：组合 40.8%，历史 33.3%（1/3 期），提升 0.82（95% 0.15–1.94，无优势）\n"
+              "提升·分解数：组合 8.7%，历史 33.3%（1/3 期），提升 3.81（95% 0.70–9.06，无优势）\n"
+              "提升·更多条件：组合 5.8%，历史 33.3%（1/3 期），提升 5.72（95% 1.06–13.60）\n"
+              "提升·杀号：组合 66.7%，历史 100.0%（1/1 期），提升 1.50（95% 0.31–1.50，无优势）\n");
+    const Printed refused = Cli({"--lift"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--lift 只能与 --history 一起用"), std::string::npos) << refused.err;
+    std::remove(draws.c_str());
+}
+
 TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
     const std::string path = ::testing::TempDir() + "no-draws.txt";
     std::ofstream(path) << "期号 号码\n";
