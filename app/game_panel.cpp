@@ -329,6 +329,7 @@ void GamePanel::Recompute() {
             return {};
         },
         [this, figures, cost, draws] {
+            strip_->Say(QString());  // the figures are complete: no progress stays beside them
             QString text = cost;
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;

@@ -125,6 +125,11 @@ void HistoryPanel::ShowFigures() {
                 : QStringLiteral("开奖历史 %1 期，每期 %2 个号码，与每组的 %3 个不同，无从对比（请重新读取开奖历史）"));
         funnel_->setText(funnel_->text().arg(Grouped(total)).arg(drawn).arg(run_->lineSize));
         funnel_->show();
+        // Draws and lines that do not compare have no 提升: none of an earlier history stays.
+        lift_->CancelSilently();
+        lift_->Say(QString());
+        lift_->hide();
+        for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowLift(single.first, QString());
         for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowNote(single.first, QString());
         return;
     }

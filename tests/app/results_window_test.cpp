@@ -753,6 +753,7 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
         << summary.toStdString();
     EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 共 %1 组，%2 元").arg(lines).arg(4 * lines))
         << "a count shows its cost";
+    EXPECT_EQ(game->Strip()->Text()->text(), "") << "no progress stays once the figures are complete";
     QTableWidget* tiers = game->Tiers();
     ASSERT_EQ(tiers->rowCount(), 6);
     EXPECT_EQ(tiers->item(0, 0)->text(), "一等奖");
@@ -796,6 +797,15 @@ TEST_F(ResultsTest, TheHistoryTellsWhatEachStageAndConditionIsWorth) {
                   QStringLiteral("组合 66.7%，历史 100.0%（1/1 期），提升 1.50（95% 0.31–1.50，无优势）")),
               -1)
         << results->findChild<QLabel*>("杀号历史")->toolTip().toStdString();
+    // A history whose draws do not compare with the lines (快乐8 draws 20) leaves no 提升 of the one before.
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8选六")));
+    QByteArray twenty = "2026001";
+    for (int n = 1; n <= 20; ++n) twenty += ' ' + QByteArray::number(n);
+    results->LoadHistoryBytes(twenty + '\n', QStringLiteral("快乐8.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    EXPECT_EQ(lift->Text()->text(), "");
+    EXPECT_TRUE(lift->isHidden());
+    EXPECT_EQ(results->findChild<QLabel*>("杀号历史")->toolTip().indexOf(QStringLiteral("提升")), -1);
 }
 
 // 按投注单格式复制: the lines copied as a slip writes them, the second zone after +.
