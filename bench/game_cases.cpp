@@ -11,6 +11,8 @@
 #include "bench/bench_support.h"
 #include "game/odds.h"
 #include "game/prizes.h"
+#include "game/ticket_prizes.h"
+#include "ticket/ticket.h"
 #include "wheel/combinations.h"
 
 namespace xuanhao {
@@ -98,6 +100,45 @@ void GameCases() {
     });
     std::printf("| prizes of 10,000 快乐8 选十 lines over 10,000 draws | %.0f | %.0f | %.1f× | %s |\n", prizesMs,
                 plainPrizesMs, plainPrizesMs / prizesMs, plainWins == tally.Wins() ? "yes" : "NO");
+    std::fflush(stdout);
+
+    // The same draws priced by two rule sets, the change at the middle draw:
+    // the plain loop is the single rule set's pricing above.
+    Game changed = kuaile;
+    changed.rules.insert(changed.rules.begin(), PrizeRules{0, "", changed.Tiers()});
+    changed.rules.back().from = 2025350;
+    std::vector<Draw> spanning = draws;
+    for (std::size_t d = 0; d < spanning.size(); ++d) spanning[d].issue = std::to_string(2025350 - 5000 + d);
+    PrizeTally byRules;
+    const double rulesMs = MedianMs(3, [&] { byRules = *PrizesOver(changed, picks, {}, spanning); });
+    std::vector<std::uint64_t> both(kuaile.Tiers().size(), 0);
+    for (const RulesTally& priced : byRules.byRules)
+        for (std::size_t t = 0; t < both.size(); ++t) both[t] += priced.wins[t];
+    std::printf("| the same, priced by two rule sets (the change at the middle draw) | %.0f | %.0f | %.1f× | %s |\n",
+                rulesMs, prizesMs, prizesMs / rulesMs, both == tally.Wins() ? "yes" : "NO");
+    std::fflush(stdout);
+
+    // A 复式 of 16 numbers of 快乐8 选十 (8,008 lines): counted from how many
+    // of its numbers each draw holds, beside its lines listed and priced.
+    Ticket ticket;
+    for (int n = 1; n <= 16; ++n) ticket.drag.push_back(n * 5);
+    std::vector<std::int32_t> listed;
+    AppendTicketLines(ticket, 10, listed);
+    PrizeTally counted, asLines;
+    const double ticketMs = MedianMs(3, [&] { counted = *TicketPrizesOver(kuaile, ticket, draws); });
+    const double listedMs = MedianMs(3, [&] { asLines = *PrizesOver(kuaile, listed, {}, draws); });
+    std::printf("| prizes of a 复式 of 16 numbers of 快乐8 选十 (8,008 lines) over 10,000 draws, counted | %.2f | %.0f "
+                "(its lines listed and priced) | %.0f× | %s |\n",
+                ticketMs, listedMs, listedMs / ticketMs, counted.Wins() == asLines.Wins() ? "yes" : "NO");
+    Odds ticketOdds;
+    const double ticketOddsMs = MedianMs(3, [&] { ticketOdds = TicketOdds(kuaile, ticket); });
+    Odds listedOdds;
+    const double listedOddsMs = MedianMs(1, [&] { listedOdds = *OddsOf(kuaile, listed, {}); });
+    std::printf("| odds of that 复式 against every draw of 快乐8, exact | %.2f | %.0f (its lines, %s) | %.0f× | %s |\n",
+                ticketOddsMs, listedOddsMs, listedOdds.exact ? "exact" : "sampled", listedOddsMs / ticketOddsMs,
+                std::abs(ticketOdds.any.atLeastOne - listedOdds.any.atLeastOne) <= listedOdds.any.halfWidth + 1e-12
+                    ? "within the sample's 95 % interval"
+                    : "NO");
     std::fflush(stdout);
 }
 

@@ -38,8 +38,28 @@ class ZoneMasks {
     void LinesByShared(const std::vector<std::uint64_t>& lineMasks, const std::vector<std::uint64_t>& drawMask,
                        std::vector<std::uint64_t>& byMatch) const {
         std::fill(byMatch.begin(), byMatch.end(), 0);
-        for (std::size_t at = 0; at < lineMasks.size(); at += words_)
-            ++byMatch[static_cast<std::size_t>(Shared(&lineMasks[at], drawMask.data()))];
+        // Locals the counts cannot alias: a store to a count (a 64-bit word) could
+        // otherwise be taken to change the width or the masks' end, read again
+        // for every line.
+        const std::size_t words = words_;
+        const std::uint64_t* line = lineMasks.data();
+        const std::uint64_t* const end = line + lineMasks.size();
+        const std::uint64_t* const draw = drawMask.data();
+        std::uint64_t* const counts = byMatch.data();
+        // The widths of most games (up to 64 numbers, or 快乐8's 80) unrolled.
+        if (words == 1) {
+            const std::uint64_t d0 = draw[0];
+            for (; line < end; ++line) ++counts[std::popcount(*line & d0)];
+        } else if (words == 2) {
+            const std::uint64_t d0 = draw[0], d1 = draw[1];
+            for (; line < end; line += 2) ++counts[std::popcount(line[0] & d0) + std::popcount(line[1] & d1)];
+        } else {
+            for (; line < end; line += words) {
+                int shared = 0;
+                for (std::size_t w = 0; w < words; ++w) shared += std::popcount(line[w] & draw[w]);
+                ++counts[shared];
+            }
+        }
     }
 
   private:

@@ -124,6 +124,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
     std::array<std::vector<std::uint64_t>, 2> bySpecial;
     std::vector<double> chance(tiers);
     // One main draw: the chance, over the second zone, that each tier is won.
+    const bool special = game.special > 0;
     const auto visit = [&](const std::vector<std::int32_t>& numbers) {
         if (counts) {
             counts->LinesByMatch(numbers, byMatch);
@@ -134,7 +135,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
         }
         std::fill(chance.begin(), chance.end(), 0.0);
         double anyChance = 0;
-        if (game.special > 0) {
+        if (special) {
             // Each tier hit, with this special number's chance.
             const auto addHits = [&](double weight) {
                 std::vector<bool> hit(tiers, false);
@@ -164,7 +165,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
                 addHits(static_cast<double>(heldByNone) / leftAfterDraw);
             }
         }
-        for (std::size_t h = 0; h < heldChance.size() && game.special == 0; ++h) {
+        for (std::size_t h = 0; !special && h < heldChance.size(); ++h) {
             std::vector<bool> hit(tiers, false);
             bool any = false;
             for (std::size_t m = 0; m <= k; ++m) {

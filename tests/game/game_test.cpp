@@ -374,6 +374,31 @@ TEST(PrizesOver, AgreesWithAPlainCountOfEveryTicketAndDrawByTheRulesOfItsIssue) 
     EXPECT_TRUE(spanned) << "some history spans a change of rules";
 }
 
+// Pools of one, two and three words of masks (64, 80 and 150 numbers): the
+// lines' matches counted word by word as a plain count finds them.
+TEST(PrizesOver, CountsMatchesInPoolsOfAnyWidth) {
+    std::mt19937 random(17);
+    for (const int pool : {64, 80, 150}) {
+        SCOPED_TRACE(pool);
+        Game game;
+        game.name = "g";
+        game.main = {1, pool, 20, 6};
+        for (int m = 6; m >= 0; --m) game.Tiers().push_back({"中" + std::to_string(m), {{m, 0}}, false, Fen{m}});
+        std::vector<std::vector<std::int32_t>> lines(50);
+        std::vector<std::int32_t> flat;
+        for (auto& line : lines) {
+            line = AnySet(random, game.main, 6);
+            flat.insert(flat.end(), line.begin(), line.end());
+        }
+        std::vector<Draw> draws(20);
+        for (Draw& draw : draws) draw.numbers = AnySet(random, game.main, 20);
+        const Outcome<PrizeTally> tally = PrizesOver(game, flat, {}, draws);
+        ASSERT_TRUE(tally.Done());
+        const auto tickets = Tickets(game, lines, {});
+        ExpectTallyAsPlain(*tally, PlainPrizes(game, tickets, draws), game, tickets.size(), draws.size());
+    }
+}
+
 // 元 written and read back as players write them.
 TEST(Money, YuanAreWrittenWithTheirJiaoAndFenAndReadBack) {
     const std::tuple<Fen, const char*, const char*> cases[] = {
