@@ -350,9 +350,10 @@ void GamePanel::Recompute() {
             text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth, !figures->odds.exact));
             // What a ticket wins on average, beside what it costs.
             const ExpectedReturn expected = ExpectedReturnOf(*played_, figures->odds);
-            text += QStringLiteral("；平均每注中 %1 元（每注 %2 元）%3%4")
+            text += QStringLiteral("；平均每注中 %1 元（每注 %2 元），这些注平均共中 %3 元%4%5")
                         .arg(expected.perTicketFen / kFenPerYuan, 0, 'f', 2)
                         .arg(Yuan(played_->priceFen))
+                        .arg(expected.allFen / kFenPerYuan, 0, 'f', 2)
                         .arg(expected.floatingCounted ? QStringLiteral("（浮动奖按设定金额计）") : QString(),
                              expected.floatingLeftOut ? QStringLiteral("（不含未设金额的浮动奖）") : QString());
             summary_->setText(text);

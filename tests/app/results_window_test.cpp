@@ -754,6 +754,11 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 共 %1 组，%2 元").arg(lines).arg(4 * lines))
         << "a count shows its cost";
     EXPECT_EQ(game->Strip()->Text()->text(), "") << "no progress stays once the figures are complete";
+    // What a ticket wins on average, 0.4863 元 by the fixed tiers, beside its price; the lines' together.
+    EXPECT_NE(summary.indexOf(QStringLiteral("平均每注中 0.49 元（每注 2 元），这些注平均共中 %1 元（不含未设金额的浮动奖）")
+                                  .arg(0.486315 * 2 * lines, 0, 'f', 2)),
+              -1)
+        << summary.toStdString();
     QTableWidget* tiers = game->Tiers();
     ASSERT_EQ(tiers->rowCount(), 6);
     EXPECT_EQ(tiers->item(0, 0)->text(), "一等奖");
