@@ -86,7 +86,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         // The candidates' 提升 is of every line of a game that draws a line.
         const std::optional<xuanhao::Game>& game = game_->Chosen();
         history_->SetGameLines(game && game->main.drawn == game->main.picked
-                                   ? std::optional<std::uint64_t>(Combinations(static_cast<std::uint64_t>(game->main.Size()),
+                                   ? std::optional<std::uint64_t>(ChooseCount(static_cast<std::uint64_t>(game->main.Size()),
                                                                                static_cast<std::uint64_t>(game->main.picked)))
                                    : std::nullopt);
     });

@@ -491,7 +491,7 @@ class Session {
     int TellLift() {
         std::optional<std::uint64_t> everyLine;
         if (game_ && game_->main.drawn == groupSize_)
-            everyLine = Combinations(static_cast<std::uint64_t>(game_->main.Size()), static_cast<std::uint64_t>(groupSize_));
+            everyLine = ChooseCount(static_cast<std::uint64_t>(game_->main.Size()), static_cast<std::uint64_t>(groupSize_));
         RunRecord run = record_;
         run.conditions = conditions_;
         const Outcome<std::vector<NamedLift>> lifts = LiftsOf(run, runFound_, history_->draws, everyLine, GoOn);

@@ -37,22 +37,9 @@ std::string RulesStartText(const PrizeRules& rules) {
     return "第" + (rules.fromText.empty() ? std::to_string(rules.from) : rules.fromText) + "期起";
 }
 
-std::uint64_t Combinations(std::uint64_t n, std::uint64_t k) {
-    if (k > n) return 0;
-    k = std::min(k, n - k);
-    std::uint64_t result = 1;
-    for (std::uint64_t i = 1; i <= k; ++i) {
-        // result * (n - k + i) / i is whole; split result by i so that the
-        // product stays within 64 bits while the count does.
-        const std::uint64_t factor = n - k + i;
-        result = result / i * factor + result % i * factor / i;
-    }
-    return result;
-}
-
 std::uint64_t VariantsPerLine(const Game& game, std::size_t secondPicked) {
     if (!game.second) return 1;
-    return Combinations(secondPicked, static_cast<std::uint64_t>(game.second->picked));
+    return ChooseCount(secondPicked, static_cast<std::uint64_t>(game.second->picked));
 }
 
 std::vector<std::uint64_t> SecondZoneTickets(const Game& game, std::size_t picked, std::size_t held) {
@@ -60,7 +47,7 @@ std::vector<std::uint64_t> SecondZoneTickets(const Game& game, std::size_t picke
     const auto perLine = static_cast<std::size_t>(game.second->picked);
     std::vector<std::uint64_t> tickets(perLine + 1);
     for (std::size_t j = 0; j <= perLine; ++j)
-        tickets[j] = Combinations(held, j) * Combinations(picked - held, perLine - j);
+        tickets[j] = ChooseCount(held, j) * ChooseCount(picked - held, perLine - j);
     return tickets;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "convert/choose_count.h"
 #include "convert/result.h"
 #include "game/money.h"
 
@@ -105,9 +106,6 @@ std::optional<std::int64_t> IssueNumber(std::string_view digits);
 // The 期号 a rule set starts from, as players read it: 第2025350期起, or
 // 首期起 for the first rules of a game.
 std::string RulesStartText(const PrizeRules& rules);
-
-// How many ways to choose k of n (exact below 2^64).
-std::uint64_t Combinations(std::uint64_t n, std::uint64_t k);
 
 // The tickets a line stands for: one, or with a second zone one for every
 // choice of its per-line count among the second-zone numbers picked.

@@ -8,13 +8,13 @@ namespace xuanhao {
 
 std::uint64_t MatchCounts::SubsetsPerDraw(std::uint32_t drawn, std::uint32_t picked) {
     std::uint64_t subsets = 0;
-    for (std::uint32_t t = 1; t <= std::min(drawn, picked); ++t) subsets += Combinations(drawn, t);
+    for (std::uint32_t t = 1; t <= std::min(drawn, picked); ++t) subsets += ChooseCount(drawn, t);
     return subsets;
 }
 
 std::uint64_t MatchCounts::CountsKept(std::uint32_t poolSize, std::uint32_t picked) {
     std::uint64_t counts = 0;
-    for (std::uint32_t t = 1; t <= picked; ++t) counts += Combinations(poolSize, t);
+    for (std::uint32_t t = 1; t <= picked; ++t) counts += ChooseCount(poolSize, t);
     return counts;
 }
 
@@ -23,9 +23,9 @@ MatchCounts::MatchCounts(std::int32_t least, std::uint32_t poolSize, std::uint32
     : least_(least), picked_(picked), choose_(poolSize + 1), counts_(picked + 1), sums_(picked + 1) {
     for (std::uint32_t n = 0; n <= poolSize; ++n) {
         choose_[n].resize(picked + 2);
-        for (std::uint32_t k = 0; k <= picked + 1; ++k) choose_[n][k] = Combinations(n, k);
+        for (std::uint32_t k = 0; k <= picked + 1; ++k) choose_[n][k] = ChooseCount(n, k);
     }
-    for (std::uint32_t t = 1; t <= picked; ++t) counts_[t].assign(Combinations(poolSize, t), 0);
+    for (std::uint32_t t = 1; t <= picked; ++t) counts_[t].assign(ChooseCount(poolSize, t), 0);
     // Each line's subsets, its numbers as positions, once each.
     std::vector<std::uint32_t> line;
     for (std::size_t at = 0; at + picked <= lines.size(); at += picked) {

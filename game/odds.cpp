@@ -26,9 +26,9 @@ double Hypergeometric(const GameZone& zone, std::int64_t picked, std::int64_t ma
     const auto size = static_cast<std::uint64_t>(zone.Size());
     const auto drawn = static_cast<std::uint64_t>(zone.drawn);
     if (matches < 0 || matches > picked || static_cast<std::uint64_t>(matches) > drawn) return 0;
-    return static_cast<double>(Combinations(static_cast<std::uint64_t>(picked), static_cast<std::uint64_t>(matches))) *
-           static_cast<double>(Combinations(size - static_cast<std::uint64_t>(picked), drawn - static_cast<std::uint64_t>(matches))) /
-           static_cast<double>(Combinations(size, drawn));
+    return static_cast<double>(ChooseCount(static_cast<std::uint64_t>(picked), static_cast<std::uint64_t>(matches))) *
+           static_cast<double>(ChooseCount(size - static_cast<std::uint64_t>(picked), drawn - static_cast<std::uint64_t>(matches))) /
+           static_cast<double>(ChooseCount(size, drawn));
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ Outcome<Odds> OddsOf(const Game& game, std::span<const std::int32_t> lines, std:
 
     const auto n = static_cast<std::uint32_t>(game.main.Size());
     const auto d = static_cast<std::uint32_t>(game.main.drawn);
-    const double allDraws = static_cast<double>(Combinations(n, d));
+    const double allDraws = static_cast<double>(ChooseCount(n, d));
     // A draw's lines by matches: line by line, or through the lines' subsets
     // where a draw has fewer of them than there are lines.
     const std::uint64_t subsets = MatchCounts::SubsetsPerDraw(d, static_cast<std::uint32_t>(k));

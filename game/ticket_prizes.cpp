@@ -30,13 +30,13 @@ void TicketLinesByMatch(const Game& game, const Ticket& ticket, std::uint64_t ba
     bySpecial[0].assign(byMatch.size(), 0);
     bySpecial[1].assign(byMatch.size(), 0);
     for (std::uint64_t j = 0; j <= std::min(drags, fromDrag); ++j) {
-        const std::uint64_t lines = Combinations(drags, j) * Combinations(missed, fromDrag - j);
+        const std::uint64_t lines = ChooseCount(drags, j) * ChooseCount(missed, fromDrag - j);
         byMatch[bankers + j] = lines;
         // The special number is none of the main ones drawn: among the 拖 missed, a line holds it
         // where it is one of the line's fromDrag - j missed.
         const std::uint64_t holding = special == SpecialIn::kBanker ? lines
                                       : special == SpecialIn::kDrag && fromDrag > j
-                                          ? Combinations(drags, j) * Combinations(missed - 1, fromDrag - j - 1)
+                                          ? ChooseCount(drags, j) * ChooseCount(missed - 1, fromDrag - j - 1)
                                           : 0;
         bySpecial[1][bankers + j] = holding;
         bySpecial[0][bankers + j] = lines - holding;
@@ -99,7 +99,7 @@ Odds TicketOdds(const Game& game, const Ticket& ticket) {
     const auto n = static_cast<std::uint64_t>(game.main.Size());
     const auto d = static_cast<std::uint64_t>(game.main.drawn);
     const std::uint64_t banker = ticket.banker.size(), drag = ticket.drag.size(), rest = n - banker - drag;
-    const double allDraws = static_cast<double>(Combinations(n, d));
+    const double allDraws = static_cast<double>(ChooseCount(n, d));
     // The second zone by how many of the ticket's the draw holds.
     std::vector<double> heldChance{1.0};
     std::vector<std::vector<std::uint64_t>> choices{SecondZoneTickets(game, 0, 0)};
@@ -110,9 +110,9 @@ Odds TicketOdds(const Game& game, const Ticket& ticket) {
         const auto size = static_cast<std::uint64_t>(game.second->Size());
         const auto drawn = static_cast<std::uint64_t>(game.second->drawn);
         for (std::uint64_t held = 0; held <= std::min(picked, drawn); ++held) {
-            heldChance.push_back(static_cast<double>(Combinations(picked, held)) *
-                                 static_cast<double>(Combinations(size - picked, drawn - held)) /
-                                 static_cast<double>(Combinations(size, drawn)));
+            heldChance.push_back(static_cast<double>(ChooseCount(picked, held)) *
+                                 static_cast<double>(ChooseCount(size - picked, drawn - held)) /
+                                 static_cast<double>(ChooseCount(size, drawn)));
             choices.push_back(SecondZoneTickets(game, ticket.second.size(), static_cast<std::size_t>(held)));
         }
     }
@@ -136,9 +136,9 @@ Odds TicketOdds(const Game& game, const Ticket& ticket) {
     };
     for (std::uint64_t hb = 0; hb <= std::min(banker, d); ++hb) {
         for (std::uint64_t hd = 0; hd <= std::min(drag, d - hb); ++hd) {
-            const double ways = static_cast<double>(Combinations(banker, hb)) *
-                                static_cast<double>(Combinations(drag, hd)) *
-                                static_cast<double>(Combinations(rest, d - hb - hd));
+            const double ways = static_cast<double>(ChooseCount(banker, hb)) *
+                                static_cast<double>(ChooseCount(drag, hd)) *
+                                static_cast<double>(ChooseCount(rest, d - hb - hd));
             if (ways == 0) continue;
             const double p = ways / allDraws;
             if (game.special > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "convert/choose_count.h"
 #include "convert/number_fields.h"
 
 namespace xuanhao {
@@ -11,21 +12,6 @@ namespace {
 
 constexpr std::string_view kBanker = "胆";
 constexpr std::string_view kDrag = "拖";
-
-// How many ways to choose k of n, saturating at 2^64 - 1.
-std::uint64_t Choose(std::uint64_t n, std::uint64_t k) {
-    if (k > n) return 0;
-    k = std::min(k, n - k);
-    std::uint64_t result = 1;
-    for (std::uint64_t i = 1; i <= k; ++i) {
-        // result * factor / i is whole; split result by i so that the product stays within 64 bits.
-        const std::uint64_t factor = n - k + i;
-        const std::uint64_t whole = result / i, part = result % i * factor / i;
-        if (whole > (UINT64_MAX - part) / factor) return UINT64_MAX;
-        result = whole * factor + part;
-    }
-    return result;
-}
 
 std::string TwoDigits(std::int32_t n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -42,7 +28,7 @@ std::uint64_t LinesOfTicket(const Ticket& ticket, std::int32_t lineSize) {
     const auto banker = static_cast<std::uint64_t>(ticket.banker.size());
     const auto size = static_cast<std::uint64_t>(lineSize);
     if (banker > size) return 0;
-    return Choose(ticket.drag.size(), size - banker);
+    return ChooseCount(ticket.drag.size(), size - banker);
 }
 
 Result<Ticket> ReadTicket(std::string_view row, std::int32_t lineSize) {

@@ -43,6 +43,17 @@ Printed Cli(std::vector<std::string> run, const std::vector<std::string>& more) 
 
 const char* const kReportTwo = "耗  时：[0-9]+ 毫秒\n共找到：2 组\n";
 
+// Each set of arguments is a usage error (exit 2) whose message holds its text.
+template <std::size_t N>
+void ExpectUsageErrors(const std::pair<std::vector<std::string>, const char*> (&usage)[N]) {
+    for (const auto& [given, says] : usage) {
+        SCOPED_TRACE(says);
+        const Printed refused = Cli(given);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
+    }
+}
+
 TEST(CliMain, PrintsWhatTheWindowWouldShow) {
     struct Case {
         const char* name;
@@ -811,12 +822,7 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
         {{"--game", game, "--second", "1,4"}, "--second：第二区的号码 4 不在 1-3 里"},
         {{"--game", "49选6", "--second", "1"}, "--second：49选6没有第二区"},
     };
-    for (const auto& [given, says] : usage) {
-        SCOPED_TRACE(says);
-        const Printed refused = Cli(given);
-        EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
-    }
+    ExpectUsageErrors(usage);
     // A game drawing more than a line has no wheel.
     const std::string larger = ::testing::TempDir() + "larger-game.txt";
     std::ofstream(larger) << "名称 = 大\n号码 = 1-9 开 5 选 3\n单价 = 2\n奖级 中3 = 3 10\n";
@@ -875,12 +881,7 @@ TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
         {{"--game", "49选6", "--big-pool"}, "--big-pool：49选6的奖金不看奖池"},
         {{"--game", "49选6", "--add-on"}, "--add-on：49选6没有追加"},
     };
-    for (const auto& [given, says] : usage) {
-        SCOPED_TRACE(says);
-        const Printed refused = Cli(given);
-        EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
-    }
+    ExpectUsageErrors(usage);
     std::remove(draws.c_str());
 }
 
@@ -937,12 +938,7 @@ TEST(CliMain, ATicketIsPricedAsTheSlipWritesIt) {
         {{"--game", "双色球", "--ticket", "01 02 03 04 05 06"}, "--ticket：第二区至少要选 1 个号码"},
         {{"--game", "双色球", "--ticket", "01 02 03 04 05 06 + 1", "--second", "2"}, "--second 不能与 --ticket 一起用"},
     };
-    for (const auto& [given, says] : usage) {
-        SCOPED_TRACE(says);
-        const Printed refused = Cli(given);
-        EXPECT_EQ(refused.status, 2);
-        EXPECT_NE(refused.err.find(says), std::string::npos) << refused.err;
-    }
+    ExpectUsageErrors(usage);
     std::remove(draws.c_str());
 }
 
