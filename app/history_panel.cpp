@@ -167,6 +167,12 @@ void HistoryPanel::ShowFigures() {
     ShowQuickSets();
 }
 
+void HistoryPanel::SetGameLines(std::optional<std::uint64_t> lines) {
+    if (lines == gameLines_) return;
+    gameLines_ = lines;
+    if (draws_ && !reading_->Busy()) ShowFigures();  // the candidates' 提升 is of other lines now
+}
+
 void HistoryPanel::CountLifts(const RunRecord& run) {
     lift_->CancelSilently();  // its figures are of other texts or draws
     for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowLift(single.first, QString());

@@ -45,7 +45,7 @@ class HistoryPanel : public QObject {
     // The run whose texts the figures test; its conditions are those typed.
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
     // Every line of the chosen game where it draws a line (the candidates' 提升 is of them); none without.
-    void SetGameLines(std::optional<std::uint64_t> lines) { gameLines_ = lines; }
+    void SetGameLines(std::optional<std::uint64_t> lines);
     // The history's figures for the texts and conditions as they are now.
     void ShowFigures();
     // 上期号码, 热号 and 冷号 of the draws the 走势图 shows.

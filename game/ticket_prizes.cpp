@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "convert/number_text.h"
 #include "game/draw_tally.h"
 
 namespace xuanhao {
 
 namespace {
+
+// The tickets one ticket may stand for: times the draws of a long history and
+// the price in 分, the money stays far within 64 bits.
+constexpr std::uint64_t kMostTicketTickets = 1'000'000'000;
 
 // How many of `numbers` are in `drawn`.
 std::uint64_t Held(const std::vector<std::int32_t>& numbers, std::span<const std::int32_t> drawn) {
@@ -61,12 +66,16 @@ Result<void> TicketFitsGame(const Game& game, const Ticket& ticket) {
         ticket.banker.size() >= static_cast<std::size_t>(game.main.picked)) {
         return Failure{game.name + "每注 " + std::to_string(game.main.picked) + " 个号码，这张票不是它的注"};
     }
-    if (!game.second) {
-        if (!ticket.second.empty()) return Failure{game.name + "没有第二区，“+” 后不该有号码"};
-        return {};
+    if (!game.second && !ticket.second.empty()) return Failure{game.name + "没有第二区，“+” 后不该有号码"};
+    if (game.second) {
+        std::vector<std::int64_t> second(ticket.second.begin(), ticket.second.end());
+        if (Result<std::vector<std::int32_t>> picks = SecondPicks(game, second); !picks) return Failure{picks.Message()};
     }
-    std::vector<std::int64_t> second(ticket.second.begin(), ticket.second.end());
-    if (Result<std::vector<std::int32_t>> picks = SecondPicks(game, second); !picks) return Failure{picks.Message()};
+    // Its money over a long history must stay countable in 分.
+    const std::uint64_t lines = LinesOfTicket(ticket, game.main.picked);
+    const std::uint64_t variants = VariantsPerLine(game, ticket.second.size());
+    if (lines > kMostTicketTickets / variants)
+        return Failure{"这张票多于 " + GroupedNumberText(kMostTicketTickets) + " 注，算不了"};
     return {};
 }
 

@@ -16,8 +16,8 @@ namespace xuanhao {
 
 // Whether a ticket can be played in the game: its main numbers in the pool,
 // its line size the game's, its second-zone numbers in that zone and at least
-// a line's worth (none where the game has no second zone). A failure says
-// what is wrong.
+// a line's worth (none where the game has no second zone), and no more than a
+// billion tickets. A failure says what is wrong.
 Result<void> TicketFitsGame(const Game& game, const Ticket& ticket);
 
 // The tickets (注) it stands for: each line with every choice of its

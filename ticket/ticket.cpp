@@ -32,10 +32,17 @@ std::uint64_t LinesOfTicket(const Ticket& ticket, std::int32_t lineSize) {
 }
 
 Result<Ticket> ReadTicket(std::string_view row, std::int32_t lineSize) {
-    // The second zone: after the first "+" or "|".
-    const std::size_t mark = row.find_first_of("+|");
+    // The second zone: after the first "+" or "|", ASCII or full-width.
+    std::size_t mark = std::string_view::npos, markBytes = 0;
+    for (const std::string_view sign : {"+", "|", "\xEF\xBC\x8B", "\xEF\xBD\x9C"}) {
+        const std::size_t at = row.find(sign);
+        if (at < mark) {
+            mark = at;
+            markBytes = sign.size();
+        }
+    }
     const std::string_view main = row.substr(0, mark);
-    const std::string_view second = mark == std::string_view::npos ? std::string_view{} : row.substr(mark + 1);
+    const std::string_view second = mark == std::string_view::npos ? std::string_view{} : row.substr(mark + markBytes);
     Ticket ticket;
     std::vector<std::int32_t>* into = &ticket.drag;
     bool banked = false, dragged = false;

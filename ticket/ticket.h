@@ -24,8 +24,8 @@ std::uint64_t LinesOfTicket(const Ticket& ticket, std::int32_t lineSize);
 
 // Reads one row of a slip: "01 03 07 12 18 22 29 + 05 09" or
 // "胆 03 07 拖 12 18 22 29 31 + 05" (numbers parted by spaces, commas or 、,
-// zero-padded or not, ASCII or full-width digits; "+" or "|" before the
-// second zone, which may be absent). A row that is no ticket of lines of
+// zero-padded or not, ASCII or full-width digits; "+" or "|", ASCII or
+// full-width, before the second zone, which may be absent). A row that is no ticket of lines of
 // `lineSize` is a failure saying why: a field that is no number, a number
 // twice, fewer numbers than a line, 胆 as many as a line or more, a 胆 without
 // 拖.

@@ -802,6 +802,10 @@ TEST_F(ResultsTest, TheHistoryTellsWhatEachStageAndConditionIsWorth) {
                   QStringLiteral("组合 66.7%，历史 100.0%（1/1 期），提升 1.50（95% 0.31–1.50，无优势）")),
               -1)
         << results->findChild<QLabel*>("杀号历史")->toolTip().toStdString();
+    // A game that draws a line: the candidates' 提升 is of all its lines, at once.
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("49选6")));
+    ASSERT_TRUE(QTest::qWaitFor([lift] { return !lift->Busy(); }, 10000));
+    EXPECT_TRUE(lift->Text()->text().startsWith(QStringLiteral("提升：候选 "))) << lift->Text()->text().toStdString();
     // A history whose draws do not compare with the lines (快乐8 draws 20) leaves no 提升 of the one before.
     ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8选六")));
     QByteArray twenty = "2026001";

@@ -937,6 +937,12 @@ TEST(CliMain, ATicketIsPricedAsTheSlipWritesIt) {
         {{"--game", "双色球", "--ticket", "01 02 03 04 05 40 + 01"}, "--ticket：号码 40 不在双色球的号码 1-33 里"},
         {{"--game", "双色球", "--ticket", "01 02 03 04 05 06"}, "--ticket：第二区至少要选 1 个号码"},
         {{"--game", "双色球", "--ticket", "01 02 03 04 05 06 + 1", "--second", "2"}, "--second 不能与 --ticket 一起用"},
+        {{"--game", "快乐8选十", "--ticket", [] {
+              std::string every;
+              for (int n = 1; n <= 80; ++n) every += std::to_string(n) + ' ';
+              return every;
+          }()},
+         "--ticket：这张票多于 1,000,000,000 注，算不了"},
     };
     ExpectUsageErrors(usage);
     std::remove(draws.c_str());
