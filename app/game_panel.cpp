@@ -337,6 +337,8 @@ void GamePanel::Recompute() {
                             .arg(Grouped(prizes.draws), RulesUsedText(*played_, prizes), Yuan(prizes.spentFen),
                                  Yuan(prizes.wonFen), Yuan(prizes.wonAfterTaxFen))
                             .arg(prizes.ReturnPercent(), 0, 'f', 1);
+                if (prizes.unpriced > 0)
+                    text += QStringLiteral("（另有 %1 期不知第二区，不算）").arg(Grouped(prizes.unpriced));
                 if (prizes.bestDraw) {
                     const std::string& label = draws->draws[*prizes.bestDraw].label;
                     text += QStringLiteral("，最好一期 %1 中 %2 元")

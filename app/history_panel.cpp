@@ -62,10 +62,10 @@ void HistoryPanel::Load(const QString& path) {
     // Read on the work's thread, within the limit of a history.
     readingPath_ = path;
     LoadWith(
-        [file = QFile::encodeName(path).toStdString()](
-            std::int32_t drawSize, std::int32_t secondSize, const std::string& name, const ProgressCheck& progress) {
+        [file = QFile::encodeName(path).toStdString()](const DrawShape& shape, const HistoryOptions& options,
+                                                       const std::string& name, const ProgressCheck& progress) {
             std::istringstream noInput;
-            return ReadDrawHistoryFile(file, noInput, drawSize, name, progress, kSkippedShown, secondSize);
+            return ReadDrawHistoryFile(file, noInput, shape, name, progress, options);
         },
         QFileInfo(path).fileName());
 }
@@ -73,9 +73,9 @@ void HistoryPanel::Load(const QString& path) {
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
     readingPath_.clear();
     LoadWith(
-        [text = bytes.toStdString()](std::int32_t drawSize, std::int32_t secondSize, const std::string& name,
+        [text = bytes.toStdString()](const DrawShape& shape, const HistoryOptions& options, const std::string& name,
                                      const ProgressCheck& progress) {
-            return ReadDrawHistory(text, drawSize, name, progress, kSkippedShown, secondSize);
+            return ReadDrawHistory(text, shape, name, progress, options);
         },
         name);
 }
@@ -86,12 +86,13 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
     const std::string source = name.toStdString();
     // The draws are read as the game draws them, or else as lines of the run:
     // a draw of another size is no draw here.
-    const std::int32_t drawSize = drawSize_ > 0 ? drawSize_ : run_->lineSize;
-    const std::int32_t secondSize = drawSize_ > 0 ? secondSize_ : 0;
+    const DrawShape shape = shape_ ? *shape_ : DrawShape::Plain(run_->lineSize);
+    HistoryOptions options;
+    options.order = order_;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, drawSize, secondSize](const ProgressCheck& progress) -> Outcome<void> {
-            Outcome<DrawHistory> history = readHistory(drawSize, secondSize, source, progress);
+        [read, readHistory, source, shape, options](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<DrawHistory> history = readHistory(shape, options, source, progress);
             if (history.WasCancelled()) return Cancelled{};
             if (!history) return Failure{history.Message()};
             *read = std::move(*history);
@@ -120,7 +121,7 @@ void HistoryPanel::ShowFigures() {
     const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
     if (drawn != static_cast<std::size_t>(std::max(run_->lineSize, 0))) {
         funnel_->setText(
-            drawSize_ > 0 && static_cast<std::size_t>(drawSize_) == drawn
+            shape_ && static_cast<std::size_t>(shape_->drawn) == drawn
                 ? QStringLiteral("开奖历史 %1 期，每期开 %2 个号码，每组 %3 个：不分阶段对比（命中和奖金照算）")
                 : QStringLiteral("开奖历史 %1 期，每期 %2 个号码，与每组的 %3 个不同，无从对比（请重新读取开奖历史）"));
         funnel_->setText(funnel_->text().arg(Grouped(total)).arg(drawn).arg(run_->lineSize));
@@ -221,11 +222,17 @@ void HistoryPanel::ShowQuickSets() {
     conditions_->SetQuickSets(quick.last, quick.hot, quick.cold, view_->RangeName());
 }
 
-void HistoryPanel::SetDrawShape(std::int32_t drawSize, std::int32_t secondSize) {
-    if (drawSize == drawSize_ && secondSize == secondSize_) return;
-    drawSize_ = drawSize;
-    secondSize_ = secondSize;
+void HistoryPanel::SetDrawShape(std::optional<DrawShape> shape) {
+    if (shape == shape_) return;
+    shape_ = std::move(shape);
     if (!path_.isEmpty()) Load(path_);  // read again as the game draws
+}
+
+void HistoryPanel::SetFileOrder(FileOrder order) {
+    if (order == order_) return;
+    order_ = order;
+    // Only a file that told no order of its own reads otherwise now.
+    if (!path_.isEmpty() && draws_ && draws_->orderedBy.empty()) Load(path_);
 }
 
 void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {

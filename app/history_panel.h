@@ -39,9 +39,13 @@ class HistoryPanel : public QObject {
     void LoadBytes(const QByteArray& bytes, const QString& name);
     bool Reading() const;
 
-    // How a game draws (its draw size, its second zone's), or 0: as the run's
-    // lines. A history read already is read again so.
-    void SetDrawShape(std::int32_t drawSize, std::int32_t secondSize);
+    // How a game draws (its pools and zones), or none: as the run's lines.
+    // A history read already is read again so.
+    void SetDrawShape(std::optional<DrawShape> shape);
+    // The order of a file whose draws carry neither 期号 nor dates; a
+    // history read in the file's order is read again so.
+    void SetFileOrder(FileOrder order);
+    FileOrder Order() const { return order_ == FileOrder::kNewestFirst ? order_ : FileOrder::kOldestFirst; }
     // The run whose texts the figures test; its conditions are those typed.
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
     // Every line of the chosen game where it draws a line (the candidates' 提升 is of them); none without.
@@ -70,7 +74,7 @@ class HistoryPanel : public QObject {
     void Loaded();
 
   private:
-    using Reader = std::function<Outcome<DrawHistory>(std::int32_t drawSize, std::int32_t secondSize,
+    using Reader = std::function<Outcome<DrawHistory>(const DrawShape& shape, const HistoryOptions& options,
                                                       const std::string& name, const ProgressCheck& progress)>;
     void LoadWith(const Reader& read, const QString& name);
     // Counts each stage's and condition's 提升 for the run with these conditions.
@@ -91,7 +95,8 @@ class HistoryPanel : public QObject {
     std::shared_ptr<const DrawHistory> draws_;
     QString path_;         // the file of the draws shown
     QString readingPath_;  // the file being read
-    std::int32_t drawSize_ = 0, secondSize_ = 0;  // a game's draw, or 0
+    std::optional<DrawShape> shape_;  // a game's draw, or none
+    FileOrder order_ = FileOrder::kAuto;
 };
 
 }  // namespace xuanhao

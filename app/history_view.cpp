@@ -122,20 +122,21 @@ HistoryView::HistoryView(QWidget* parent)
 void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history, const std::vector<std::int32_t>& candidates,
                              const QString& name, const ConditionSetting& setting) {
     QString text = QStringLiteral("%1：%2 期").arg(name, Grouped(history->draws.size()));
-    const QString by = QString::fromStdString(history->orderedBy);
-    if (history->reversed) {
-        text += QStringLiteral("（按%1，文件从新到旧，已按从旧到新排列）").arg(by);
-    } else if (!by.isEmpty()) {
-        text += QStringLiteral("（按%1，文件从旧到新）").arg(by);
-    }
+    text += QStringLiteral("（%1）").arg(QString::fromStdString(history->OrderText()));
+    if (history->merged > 0) text += QStringLiteral("，重复列出的 %1 期只算一次").arg(Grouped(history->merged));
+    if (history->mainOnly > 0) text += QStringLiteral("，%1 期文件里没有第二区").arg(Grouped(history->mainOnly));
     if (history->skipped > 0) {
+        const QString word = history->json ? QStringLiteral("条") : QStringLiteral("行");
         QStringList lines;
         for (const SkippedLine& line : history->firstSkipped)
-            lines << QStringLiteral("第 %1 行：%2").arg(line.line).arg(QString::fromStdString(line.reason));
-        text += QStringLiteral("，跳过 %1 行（%2%3）")
-                    .arg(Grouped(history->skipped))
+            lines << QStringLiteral("第 %1 %2：%3").arg(line.line).arg(word, QString::fromStdString(line.reason));
+        text += QStringLiteral("，跳过 %1 %2（%3%4）")
+                    .arg(Grouped(history->skipped), word)
                     .arg(lines.join(QStringLiteral("；")))
                     .arg(history->skipped > history->firstSkipped.size() ? QStringLiteral("…") : QString());
+        // Many lines skipped is a file read wrong, or of another game: say why, by kind.
+        if (history->ManySkipped())
+            text += QStringLiteral("；跳过原因：%1").arg(QString::fromStdString(history->SkippedKindsText()));
     }
     summary_->setText(text);
     history_ = std::move(history);

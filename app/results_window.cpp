@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
@@ -76,7 +77,10 @@ ResultsWindow::ResultsWindow(QWidget* owner)
                 history_->ShowFigures();
                 history_->CountHits();
             });
-    connect(game_, &GamePanel::DrawShapeChanged, history_, &HistoryPanel::SetDrawShape);
+    connect(game_, &GamePanel::DrawShapeChanged, history_, [this] {
+        const std::optional<xuanhao::Game>& game = game_->Chosen();
+        history_->SetDrawShape(game ? std::optional<DrawShape>(DrawShapeOf(*game)) : std::nullopt);
+    });
     connect(game_, &GamePanel::CostChanged, this, [this] {
         SetTitle(title_, shown_.get());
         export_->SetSlipSecondZone(SlipSecondZone(game_->SecondPicksTyped()));
@@ -168,6 +172,18 @@ void ResultsWindow::LayOut() {
     connect(historyMenu, &QMenu::aboutToShow, this, [this, historyMenu] {
         historyMenu->clear();
         historyMenu->addAction(QStringLiteral("打开开奖历史…"), history_, &HistoryPanel::AskForFile);
+        // The order of a file whose draws carry neither 期号 nor dates.
+        historyMenu->addSection(QStringLiteral("没有期号和日期时"));
+        auto* orders = new QActionGroup(historyMenu);
+        for (const auto& [text, order] : {std::pair{QStringLiteral("文件顺序：从旧到新"), FileOrder::kOldestFirst},
+                                          std::pair{QStringLiteral("文件顺序：从新到旧"), FileOrder::kNewestFirst}}) {
+            QAction* action = historyMenu->addAction(text, this, [this, order] { history_->SetFileOrder(order); });
+            action->setCheckable(true);
+            action->setChecked(history_->Order() == order);
+            action->setObjectName(order == FileOrder::kOldestFirst ? QStringLiteral("文件从旧到新")
+                                                                   : QStringLiteral("文件从新到旧"));
+            orders->addAction(action);
+        }
         const QStringList recent = RecentFiles(QStringLiteral("历史"));
         if (!recent.isEmpty()) historyMenu->addSeparator();
         for (const QString& path : recent) {

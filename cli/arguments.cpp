@@ -181,6 +181,7 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
                                                            : name == "--match"  ? &CliRequest::match
                                                            : name == "--check"  ? &CliRequest::check
                                                            : name == "--history" ? &CliRequest::history
+                                                           : name == "--order"   ? &CliRequest::order
                                                            : name == "--plan"    ? &CliRequest::plan
                                                            : name == "--game"    ? &CliRequest::game
                                                            : name == "--second"  ? &CliRequest::second
@@ -309,20 +310,32 @@ writes the M rows that pass them.
                      are no candidates, and --rows writes the U rows the
                      lines miss, ascending
   --history FILE     back-test against past draws: FILE (- is standard input)
-                     holds one draw a line, as lottery sites list them (UTF-8
-                     or GBK; the last numbers of a line are the draw, a 期号
-                     may come first, a date anywhere is no number, a special
-                     number after + or | is left out). Order: a file whose
-                     期号 (2024001 or 第2024001期), or else dates, fall down
-                     the file is newest first and read the other way round;
-                     otherwise the file's order is oldest first. After the
+                     holds the draws as lottery sites, spreadsheets and
+                     players keep them: one a line (text in UTF-8, GBK or
+                     UTF-16; columns split by spaces, tabs, commas or 、;
+                     CSV with quotes and a header; a second zone after
+                     + | \ / : or in its own columns; 期号 as 2024001,
+                     24001, 第2024001期 or (2024001); dates anywhere), or a
+                     JSON export. With --game a draw is the game's (its
+                     pools, no number twice); else the group size of
+                     numbers below 10000. The draw is found in the same
+                     columns on every line; numbers after it (出球顺序,
+                     sales, prizes) are no part of it. Draws are put
+                     oldest first by 期号, else by dates, else as --order
+                     says; the same 期号 twice counts once, and twice with
+                     other numbers is an error. Prints 历史：ORDER (what set
+                     the order) on standard error. After the
                      report prints 历史：N 期 and for each stage
                      历史·STAGE：A 期（单独 B 期）, A the draws that pass it and
                      the stages before, B those that pass it alone; the
                      stages are 候选 (every number of the draw among the
                      candidates), 奇偶比, 和值, 分解数 and, with conditions,
                      更多条件. 历史：跳过 K 行 on standard error when lines
-                     were no draws
+                     holding numbers were no draws, and with more than 1 %
+                     of them skipped 历史：跳过原因：KIND K 行；…
+  --order ORDER      with --history: the order of a file whose draws carry
+                     neither 期号 nor dates: oldest-first, newest-first, or
+                     auto (the default: as listed, oldest first)
   --verbose          with --history: after 历史：跳过 K 行, a line
                      历史：第 N 行跳过：REASON for every line skipped
   --hits             with --history: 命中 J：C 期 for J from the group size down

@@ -23,6 +23,7 @@ struct CliRequest {
     std::optional<std::string> match;   // 中 p of a wheel over every combination, checked later
     std::optional<std::string> check;   // a file of lines to check instead of computing a wheel
     std::optional<std::string> history;  // a file of past draws to back-test against
+    std::optional<std::string> order;    // with history: the order of a file without 期号 or dates, checked later
     bool hits = false;                   // with history: how the lines would have matched
     bool stats = false;                  // with history: how each number has come
     bool verbose = false;                // with history: every line skipped, and why

@@ -299,20 +299,37 @@ class Session {
             if (request_.stats) return UsageError("--stats 只能与 --history 一起用");
             if (request_.verbose) return UsageError("--verbose 只能与 --history 一起用");
             if (request_.lift) return UsageError("--lift 只能与 --history 一起用");
+            if (request_.order) return UsageError("--order 只能与 --history 一起用");
             return std::nullopt;
         }
         const std::string& path = *request_.history;
         const std::string name = path == "-" ? std::string(kStandardInputName) : path;
-        // The draws are read as lines of the run, or as the game draws them
-        // (its draw and second zone): a draw of another size is skipped.
-        const std::int32_t drawSize = game_ ? game_->main.drawn : groupSize_;
-        const std::int32_t secondSize = game_ ? game_->SecondDrawn() : 0;
-        Outcome<DrawHistory> history = ReadDrawHistoryFile(
-            path, in_, drawSize, name, GoOn, request_.verbose ? kEverySkipped : kSkippedShown, secondSize);
+        HistoryOptions options;
+        options.skippedKept = request_.verbose ? kEverySkipped : kSkippedShown;
+        if (request_.order) {
+            const std::string& order = *request_.order;
+            if (order != "auto" && order != "oldest-first" && order != "newest-first")
+                return UsageError("--order 只能是 oldest-first、newest-first 或 auto，而不是 '" + order + "'");
+            options.order = order == "oldest-first"   ? FileOrder::kOldestFirst
+                            : order == "newest-first" ? FileOrder::kNewestFirst
+                                                      : FileOrder::kAuto;
+        }
+        // The draws are read as the game draws them (its pools and zones),
+        // or as lines of the run: a draw of another shape is skipped.
+        const DrawShape shape = game_ ? DrawShapeOf(*game_) : DrawShape::Plain(groupSize_);
+        Outcome<DrawHistory> history = ReadDrawHistoryFile(path, in_, shape, name, GoOn, options);
         if (history.WasCancelled()) return Cancelled();
         if (!history) return FileFailure(history.Message());
         history_ = std::move(*history);
+        err_ << "历史：" << history_->OrderText() << "\n";
+        if (history_->merged > 0) err_ << "历史：同一期号重复列出的 " << history_->merged << " 期只算一次\n";
+        if (history_->mainOnly > 0 && game_) {
+            err_ << "历史：" << history_->mainOnly << " 期只有" << shape.mainName << "，不知" << shape.secondName
+                 << "，不算奖金\n";
+        }
         if (history_->skipped > 0) err_ << "历史：跳过 " << history_->skipped << " 行\n";
+        if (history_->ManySkipped() || (request_.verbose && history_->skipped > 0))
+            err_ << "历史：跳过原因：" << history_->SkippedKindsText() << "\n";
         if (request_.verbose)
             for (const SkippedLine& line : history_->firstSkipped)
                 err_ << "历史：第 " << line.line << " 行跳过：" << line.reason << "\n";

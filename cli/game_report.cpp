@@ -24,7 +24,8 @@ std::string PrizeLines(const Game& game, const PrizeTally& tally) {
     lines += "投入：" + std::to_string(tally.tickets) + " 注 × " + std::to_string(tally.draws) + " 期 = " +
              YuanText(tally.spentFen) + " 元；奖金 " + YuanText(tally.wonFen) + " 元（税后 " +
              YuanText(tally.wonAfterTaxFen) + " 元）；回报率 " + percent + "%" +
-             (tally.floatingWon ? "（浮动奖按设定金额计）" : "") + "\n";
+             (tally.floatingWon ? "（浮动奖按设定金额计）" : "") +
+             (tally.unpriced > 0 ? "；另有 " + std::to_string(tally.unpriced) + " 期不知第二区，不算" : "") + "\n";
     return lines;
 }
 

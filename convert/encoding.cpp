@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "convert/utf8.h"
 
@@ -45,7 +46,48 @@ std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    const auto unit = [&](std::size_t at) {
+        const auto high = static_cast<unsigned char>(bytes[at + (bigEndian ? 0 : 1)]);
+        const auto low = static_cast<unsigned char>(bytes[at + (bigEndian ? 1 : 0)]);
+        return static_cast<std::uint32_t>(high << 8U | low);
+    };
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        std::uint32_t code = unit(at);
+        if (code >= 0xDC00 && code <= 0xDFFF) return std::nullopt;  // a second half alone
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (at + 2 >= bytes.size()) return std::nullopt;
+            const std::uint32_t next = unit(at + 2);
+            if (next < 0xDC00 || next > 0xDFFF) return std::nullopt;
+            code = 0x10000 + ((code - 0xD800) << 10U) + (next - 0xDC00);
+            at += 2;
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | code >> 6U);
+            out += static_cast<char>(0x80 | (code & 0x3FU));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | code >> 12U);
+            out += static_cast<char>(0x80 | (code >> 6U & 0x3FU));
+            out += static_cast<char>(0x80 | (code & 0x3FU));
+        } else {
+            out += static_cast<char>(0xF0 | code >> 18U);
+            out += static_cast<char>(0x80 | (code >> 12U & 0x3FU));
+            out += static_cast<char>(0x80 | (code >> 6U & 0x3FU));
+            out += static_cast<char>(0x80 | (code & 0x3FU));
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> AsUtf8(std::string_view bytes) {
+    // A spreadsheet's "Unicode text" is UTF-16 after its byte order mark.
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE") return Utf16ToUtf8(bytes.substr(2), false);
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF") return Utf16ToUtf8(bytes.substr(2), true);
     if (IsUtf8(bytes)) return std::string(bytes);
     return ChineseCodePageToUtf8(bytes);
 }

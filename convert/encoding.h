@@ -13,8 +13,13 @@ bool IsUtf8(std::string_view bytes);
 // nothing when the bytes are not such text.
 std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes);
 
-// Text as players keep it, as UTF-8: UTF-8 as it is, else the Chinese code
-// page converted; nothing when it is neither.
+// UTF-16 text (without its byte order mark) as UTF-8; nothing when the
+// bytes are no such text (an odd count, a surrogate half alone).
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+// Text as players keep it, as UTF-8: UTF-16 after its byte order mark
+// converted, UTF-8 as it is, else the Chinese code page converted; nothing
+// when it is none of these.
 std::optional<std::string> AsUtf8(std::string_view bytes);
 
 }  // namespace xuanhao

@@ -33,15 +33,20 @@ Outcome<PrizeTally> TallyDraws(const Game& game, std::uint64_t lineCount, std::s
     PrizeTally tally;
     tally.byRules.resize(game.rules.size());
     for (std::size_t r = 0; r < game.rules.size(); ++r) tally.byRules[r].wins.assign(game.rules[r].tiers.size(), 0);
-    tally.draws = draws.size();
+    // A draw whose second zone the history does not give wins nothing known
+    // (a draw without its special number is priced as not holding it).
+    const auto unknownSecond = [&game](const Draw& draw) { return game.second && draw.second.empty(); };
+    tally.unpriced = static_cast<std::uint64_t>(std::count_if(draws.begin(), draws.end(), unknownSecond));
+    tally.draws = draws.size() - tally.unpriced;
     tally.tickets = lineCount * variants;
-    tally.spentFen = static_cast<Fen>(tally.tickets * draws.size()) * game.priceFen;
+    tally.spentFen = static_cast<Fen>(tally.tickets * tally.draws) * game.priceFen;
     std::vector<std::uint64_t> byMatch(k + 1);  // lines by their main matches, this draw
     std::array<std::vector<std::uint64_t>, 2> bySpecial;  // and without or with the special number
     for (std::size_t d = 0; d < draws.size(); ++d) {
         if ((d & 0x3FF) == 0x3FF && progress &&
             !progress(static_cast<double>(d) / static_cast<double>(draws.size()), d))
             return Cancelled{};
+        if (unknownSecond(draws[d])) continue;
         linesOf(draws[d], byMatch, bySpecial);
         // The second-zone choices by how many of the drawn they hold.
         std::size_t held = 0;

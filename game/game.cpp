@@ -32,6 +32,26 @@ std::optional<std::int64_t> IssueNumber(std::string_view digits) {
     return number;
 }
 
+DrawShape DrawShapeOf(const Game& game) {
+    DrawShape shape;
+    shape.drawn = game.main.drawn;
+    shape.least = game.main.least;
+    shape.most = game.main.most;
+    shape.distinct = true;
+    shape.mainName = game.mainName;
+    if (game.second) {
+        shape.secondDrawn = game.second->drawn;
+        shape.secondLeast = game.second->least;
+        shape.secondMost = game.second->most;
+        shape.secondName = game.secondName.empty() ? "第二区号码" : game.secondName;
+    } else if (game.special > 0) {
+        shape.secondDrawn = game.special;
+        shape.special = true;
+        shape.secondName = game.secondName.empty() ? "特别号" : game.secondName;
+    }
+    return shape;
+}
+
 std::string RulesStartText(const PrizeRules& rules) {
     if (rules.from == 0) return "首期起";
     return "第" + (rules.fromText.empty() ? std::to_string(rules.from) : rules.fromText) + "期起";

@@ -10,6 +10,7 @@
 #include "convert/choose_count.h"
 #include "convert/result.h"
 #include "game/money.h"
+#include "history/draw_shape.h"
 
 namespace xuanhao {
 
@@ -56,6 +57,8 @@ struct Game {
     std::vector<PrizeRules> rules{1};  // oldest first, each from a later 期号; the last in force
     std::string bigPool;  // where amounts depend on the pool before the draw: its threshold ("8 亿元"); else empty
     Fen addOnFen = 0;     // what 追加 costs a line more; 0 where the game has none
+    std::string mainName = "号码";  // what players call the main numbers (红球, 前区)
+    std::string secondName;         // and the second zone's or the special number (蓝球, 特别号); empty: the usual
 
     // The most of a tier's second count: the second zone's per-line count,
     // 1 with a special number, else 0.
@@ -102,6 +105,10 @@ std::string PlayChoicesText(const Game& game, const PlayChoices& choices);
 // the draw in it (26014 is 2026014). None for fewer than 5 digits (a row's
 // 序号) or more than 12.
 std::optional<std::int64_t> IssueNumber(std::string_view digits);
+
+// What one draw of the game is, to read a history by: its pools, how many
+// it draws, its second zone or special number, the names of its numbers.
+DrawShape DrawShapeOf(const Game& game);
 
 // The 期号 a rule set starts from, as players read it: 第2025350期起, or
 // 首期起 for the first rules of a game.

@@ -177,6 +177,10 @@ Result<Game> ReadGame(std::string_view bytes, const std::string& name) {
             if (!zone) return fail(n, key + "：" + zone.Message());
             (key == "号码" ? game.main : game.second.emplace()) = *zone;
             zoned = zoned || key == "号码";
+        } else if (key == "号码叫" || key == "第二区叫") {
+            // What players call a zone's numbers (红球, 后区), for the messages about draws.
+            if (value.empty() || value.size() > 24) return fail(n, key + "：写玩家对这一区号码的叫法，如 红球");
+            (key == "号码叫" ? game.mainName : game.secondName) = std::string(value);
         } else if (key == "大奖池") {
             if (value.empty()) return fail(n, "大奖池：写奖池的门槛，如 8 亿元");
             game.bigPool = std::string(value);

@@ -26,7 +26,8 @@ struct RulesTally {
 // each draw priced by the rules of its 期号 (those in force without one).
 struct PrizeTally {
     std::vector<RulesTally> byRules;  // by the game's rules, oldest first
-    std::uint64_t draws = 0;
+    std::uint64_t draws = 0;       // priced
+    std::uint64_t unpriced = 0;    // draws the history gives without their second zone: not priced
     std::uint64_t tickets = 0;     // played each draw
     Fen spentFen = 0, wonFen = 0;  // 浮动 tiers at the file's amount (none: 0)
     Fen wonAfterTaxFen = 0;        // each draw's winnings less the tax on them

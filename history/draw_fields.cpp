@@ -65,11 +65,30 @@ std::optional<std::string> DateOfField(std::string_view field) {
 
 bool IsWeekdayField(std::string_view field) { return !field.empty() && WeekdayAt(field, 0); }
 
-std::optional<std::string> IssueOfField(std::string_view field) {
+std::optional<std::string> IssueDigitsOfField(std::string_view field, bool markedOnly) {
     std::size_t at = 0;
     const bool di = Consume(field, at, "第");
+    const bool round = !di && Consume(field, at, "(");
+    const bool wide = !di && !round && Consume(field, at, "（");
     std::string digits = DigitsAt(field, at);
-    if (digits.empty() || (di && !Consume(field, at, "期")) || at != field.size()) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
+    const bool qi = !round && !wide && Consume(field, at, "期");
+    if (di && !qi) return std::nullopt;
+    if ((round && !Consume(field, at, ")")) || (wide && !Consume(field, at, "）"))) return std::nullopt;
+    if (at != field.size() || (markedOnly && !di && !qi && !round && !wide)) return std::nullopt;
+    return digits;
+}
+
+std::optional<std::string> IssueOfField(std::string_view field) {
+    std::optional<std::string> digits = IssueDigitsOfField(field, false);
+    if (!digits) return std::nullopt;
+    const std::size_t first = digits->find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits->substr(first);
+}
+
+std::string DrawIssueOf(const std::string& digits) {
+    // 大乐透 and others write the year in two digits: 07001 is the first draw of 2007.
+    if (digits.size() == 5) return "20" + digits;
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string::npos ? "0" : digits.substr(first);
 }

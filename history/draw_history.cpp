@@ -1,10 +1,14 @@
 #include "history/draw_history.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include "convert/encoding.h"
 #include "convert/number_fields.h"
 #include "history/draw_fields.h"
+#include "history/json_draws.h"
+#include "history/line_scan.h"
 
 namespace xuanhao {
 
@@ -13,188 +17,391 @@ namespace {
 constexpr std::size_t kLinesBetweenChecks = 4096;
 constexpr std::size_t kBytesBetweenChecks = 256 << 10;
 constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far shorter
-constexpr std::int32_t kLeastIssue = 10000;  // no lottery draws a number this large; a 期号 is
-
-// Where a special number (or a second zone) begins: at "+" or "|"; the mark's length.
-std::pair<std::size_t, std::size_t> SpecialMark(std::string_view line) {
-    std::pair<std::size_t, std::size_t> found{line.size(), 0};
-    for (const std::string_view mark : {"+", "|", "＋", "｜"}) {
-        const std::size_t at = line.find(mark);
-        if (at < found.first) found = {at, mark.size()};
-    }
-    return found;
-}
-
-bool Blank(std::string_view line) { return SplitFields(line).empty(); }
+constexpr std::size_t kLatestStart = 64;    // a draw begins among a line's first numbers
+constexpr std::size_t kLeastIssueDigits = 5;
 
 // Whether the digits a stand for a smaller number than b (no leading zeros).
 bool NumberBelow(const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// What a draw line looks like, for the message of a file that has none.
-std::string DrawLineExample(std::int32_t drawSize) {
-    std::string example = "2026001";
-    for (std::int32_t n = 0; n < std::min(drawSize, 12); ++n) {
-        const std::int32_t value = 1 + 4 * n;
-        example += (value < 10 ? " 0" : " ") + std::to_string(value);
+std::int32_t Clipped(std::int64_t n) { return static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX)); }
+
+std::size_t DigitCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size() && DigitAt(text, at) >= 0;) ++count;
+    return count;
+}
+
+std::string AsciiDigits(std::string_view text) {
+    std::string digits;
+    for (std::size_t at = 0; at < text.size();) {
+        const int digit = DigitAt(text, at);
+        if (digit < 0) break;
+        digits += static_cast<char>('0' + digit);
     }
-    return example + (drawSize > 12 ? " …" : "");
+    return digits;
+}
+
+enum class Fit { kNo, kDraw, kMainOnly };
+
+// Reads the draw that begins at the line's number `p`: its main numbers,
+// then (where the shape has one) its second zone, after a mark or next.
+class DrawAt {
+public:
+    explicit DrawAt(const DrawShape& shape) : shape_(shape) {}
+
+    Fit Read(const LineScan& scan, std::size_t p) {
+        mainFits_ = false;
+        main_.clear();
+        second_.clear();
+        const auto k = static_cast<std::size_t>(shape_.drawn);
+        const std::size_t n = scan.numbers.size();
+        if (p + k > n || (scan.before[p] & LineScan::kMarkBefore) != 0) return Fit::kNo;
+        for (std::size_t i = p; i < p + k; ++i) {
+            if (i > p && (scan.before[i] & LineScan::kMarkBefore) != 0) return Fit::kNo;
+            const std::int64_t v = scan.numbers[i];
+            if (v < shape_.least || v > shape_.most || (shape_.distinct && Holds(main_, v))) return Fit::kNo;
+            main_.push_back(static_cast<std::int32_t>(v));
+        }
+        mainFits_ = true;
+        if (shape_.secondDrawn == 0) return Fit::kDraw;
+        const std::size_t q = p + k;
+        if (q == n) {
+            // The main numbers alone, where the number before them is none of
+            // theirs: 6 reds after a 期号, not the last 6 of 7 numbers.
+            const bool joined = p > 0 && (scan.before[p] & LineScan::kTextBefore) == 0 &&
+                                scan.numbers[p - 1] >= shape_.least && scan.numbers[p - 1] <= shape_.most;
+            return joined ? Fit::kNo : Fit::kMainOnly;
+        }
+        const auto s = static_cast<std::size_t>(shape_.secondDrawn);
+        if (SecondLength(scan, q) != s) return Fit::kNo;
+        for (std::size_t i = q; i < q + s; ++i) {
+            const std::int64_t v = scan.numbers[i];
+            const bool within = shape_.special ? v >= shape_.least && v <= shape_.most && !Holds(main_, v)
+                                               : v >= shape_.secondLeast && v <= shape_.secondMost;
+            if (!within || ((shape_.distinct || shape_.special) && Holds(second_, v))) return Fit::kNo;
+            second_.push_back(static_cast<std::int32_t>(v));
+        }
+        return Fit::kDraw;
+    }
+
+    // Why the numbers from `p` on are no draw, in the game's words.
+    NoDraw Why(const LineScan& scan, std::size_t p) const {
+        const auto k = static_cast<std::size_t>(shape_.drawn);
+        const std::size_t n = scan.numbers.size();
+        std::vector<std::int32_t> main, second;
+        for (std::size_t i = p; i < std::min(n, p + k); ++i) {
+            if (i > p && (scan.before[i] & LineScan::kMarkBefore) != 0) break;
+            main.push_back(Clipped(scan.numbers[i]));
+        }
+        if (main.size() < k) {
+            return {"号码不够", "号码不够：从第 " + std::to_string(p + 1) + " 个数起只有 " + std::to_string(main.size()) +
+                                   " 个" + shape_.mainName + "，每期 " + DrawContents(shape_)};
+        }
+        const std::size_t q = p + k;
+        if (shape_.secondDrawn > 0 && q < n) {
+            const std::size_t length = SecondLength(scan, q);
+            for (std::size_t i = q; i < std::min(n, q + std::max<std::size_t>(length, 1)); ++i)
+                second.push_back(Clipped(scan.numbers[i]));
+        }
+        if (std::optional<NoDraw> why = CheckDraw(shape_, main, second)) return *why;
+        return {"号码多了", "号码多了：这个文件每行只有一期的号码，这行有 " + std::to_string(n) + " 个数"};
+    }
+
+    // Whether the last read's main numbers were a draw's, whatever followed them.
+    bool MainFits() const { return mainFits_; }
+    std::vector<std::int32_t>& Main() { return main_; }
+    std::vector<std::int32_t>& Second() { return second_; }
+
+private:
+    static bool Holds(const std::vector<std::int32_t>& numbers, std::int64_t v) {
+        return std::find(numbers.begin(), numbers.end(), v) != numbers.end();
+    }
+
+    // How many numbers from `q` on are the second zone: after a mark, all of
+    // them up to the next word, mark or column of a spreadsheet; else as
+    // many as the zone draws, up to the next word or mark.
+    std::size_t SecondLength(const LineScan& scan, std::size_t q) const {
+        const std::size_t n = scan.numbers.size();
+        const bool marked = (scan.before[q] & LineScan::kMarkBefore) != 0;
+        const auto s = static_cast<std::size_t>(shape_.secondDrawn);
+        std::size_t end = q + 1;
+        while (end < n && (scan.before[end] & (LineScan::kMarkBefore | LineScan::kTextBefore)) == 0 &&
+               (marked ? !scan.hardCells || scan.cellOf[end] == scan.cellOf[q] : end < q + s))
+            ++end;
+        return end - q;
+    }
+
+    const DrawShape& shape_;
+    std::vector<std::int32_t> main_, second_;
+    bool mainFits_ = false;
+};
+
+// Where the draw begins on a line, as the file's layout says.
+struct Layout {
+    HeaderColumns header;
+    bool headed = false;       // the header names the draw's column
+    std::size_t start = 0;     // else the number it begins at
+    bool trailing = false;     // numbers follow the draw on most lines
+
+    std::optional<std::size_t> StartOf(const LineScan& scan) const {
+        if (!headed) return start;
+        for (std::size_t i = 0; i < scan.numbers.size(); ++i)
+            if (static_cast<std::int64_t>(scan.cellOf[i]) >= header.main) return i;
+        return std::nullopt;
+    }
+};
+
+std::string LineWord(bool json) { return json ? "条" : "行"; }
+
+// The draw's 期号: 第N期 and its kind, the header's column, else the last
+// number of five digits or more before the draw.
+std::string IssueOf(const LineScan& scan, const Layout& layout, std::size_t start) {
+    if (!scan.markedIssue.empty()) return DrawIssueOf(scan.markedIssue);
+    if (layout.header.issue >= 0) {
+        for (std::size_t i = 0; i < start; ++i)
+            if (static_cast<std::int64_t>(scan.cellOf[i]) == layout.header.issue) return DrawIssueOf(AsciiDigits(scan.textOf[i]));
+        return {};
+    }
+    for (std::size_t i = start; i-- > 0;)
+        if (DigitCount(scan.textOf[i]) >= kLeastIssueDigits) return DrawIssueOf(AsciiDigits(scan.textOf[i]));
+    return {};
+}
+
+// The draw's label: what the line holds before its numbers (zone names
+// aside), and its date where that comes after them.
+std::string LabelOf(std::string_view line, const LineScan& scan, std::size_t start) {
+    std::string label;
+    const auto add = [&label](std::string_view field) {
+        field = CellText(field);
+        if (field.empty() || field == "红球" || field == "前区" || field == "红球：" || field == "前区：") return;
+        if (!label.empty()) label += ' ';
+        label.append(field);
+    };
+    for (const std::string_view field : SplitFields(line.substr(0, scan.offsetOf[start]))) add(field);
+    if (!scan.date.empty() && scan.dateOffset > scan.offsetOf[start]) add(scan.dateText);
+    return label;
 }
 
 }  // namespace
 
-Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, std::int32_t drawSize,
-                                    const std::string& name, const ProgressCheck& progress,
-                                    std::size_t skippedKept, std::int32_t secondSize) {
-    if (drawSize < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
-    const auto s2 = static_cast<std::size_t>(std::max(secondSize, 0));
-    const std::optional<std::string> text = AsUtf8(bytes);
+std::string DrawHistory::OrderText() const {
+    if (!orderedBy.empty()) {
+        std::string text = "按" + orderedBy;
+        if (reversed) return text + "，文件从新到旧，已按从旧到新排列";
+        if (sorted) return text + "，文件顺序有乱，已按" + orderedBy + "排列";
+        return text + "，文件从旧到新";
+    }
+    return fileOrder == FileOrder::kNewestFirst ? "按文件顺序，从新到旧，已倒过来" : "按文件顺序，从旧到新";
+}
+
+std::string DrawHistory::SkippedKindsText() const {
+    std::string text;
+    for (const SkippedKind& kind : skippedKinds) {
+        if (!text.empty()) text += "；";
+        text += kind.kind + " " + std::to_string(kind.lines) + " " + LineWord(json);
+    }
+    return text;
+}
+
+Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& shape, const std::string& name,
+                                    const ProgressCheck& progress, const HistoryOptions& options) {
+    if (shape.drawn < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
+    std::optional<std::string> text = AsUtf8(bytes);
     if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
-    const auto g = static_cast<std::size_t>(drawSize);
     DrawHistory history;
+    if (LooksLikeJson(*text)) {
+        Result<std::string> lines = JsonDrawLines(*text, name);
+        if (!lines) return Failure{lines.Message()};
+        text = std::move(*lines);
+        history.json = true;
+    }
     const std::vector<std::string_view> lines = TextLines(*text);
-    // The first few skipped lines are kept; a line skipped once the file is
-    // read may come before them, so a few more are kept until they are sorted.
-    const auto skip = [&](std::size_t n, std::string reason) {
-        ++history.skipped;
-        if (history.firstSkipped.size() < 2 * skippedKept)
-            history.firstSkipped.push_back({n + 1, std::move(reason)});
-    };
-    // A draw as read, before the file's order and its 期号 are known.
-    struct Read {
-        std::size_t line = 0;
-        Draw draw;
-        std::optional<std::string> issue, date;
-        bool maybeIssue = false;
-    };
-    std::vector<Read> reads;
-    std::vector<std::optional<std::string>> issueOf, dateOf;  // by draw
     std::size_t bytesSinceCheck = 0;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
+    const auto goOn = [&](std::size_t n, double from) {
         bytesSinceCheck += lines[n].size();
-        const bool check = n % kLinesBetweenChecks == 0 || bytesSinceCheck > kBytesBetweenChecks;
-        if (check) bytesSinceCheck = 0;
-        if (check && progress &&
-            !progress(static_cast<double>(n) / static_cast<double>(lines.size()),
-                      history.draws.size())) {
-            return Cancelled{};
-        }
-        if (lines[n].size() > kLongestLine) {
-            skip(n, "太长，不是开奖号码");
+        if (n % kLinesBetweenChecks != 0 && bytesSinceCheck <= kBytesBetweenChecks) return true;
+        bytesSinceCheck = 0;
+        return !progress ||
+               progress(from + 0.5 * static_cast<double>(n) / static_cast<double>(lines.size()), history.draws.size());
+    };
+    LineScan scan;
+    DrawAt drawAt(shape);
+
+    // The layout: the header's columns, else the number most lines' draws begin at.
+    Layout layout;
+    // (start, numbers) → lines: where a draw fits, its main numbers alone, or at least its main numbers.
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> draws, mainOnly, mains;
+    bool numbersSeen = false;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!goOn(n, 0)) return Cancelled{};
+        if (lines[n].size() > kLongestLine) continue;
+        ScanLine(lines[n], scan);
+        if (scan.numbers.empty()) {
+            if (!numbersSeen && !layout.headed) {
+                layout.header = HeaderOf(lines[n]);
+                layout.headed = layout.header.main >= 0;
+            }
             continue;
         }
-        if (Blank(lines[n])) continue;
-        const auto [markAt, markLength] = SpecialMark(lines[n]);
-        const std::vector<std::string_view> fields = SplitFields(lines[n].substr(0, markAt));
-        // The second zone: after the mark, or else the last numbers of the line.
-        std::vector<std::int32_t> second;
-        bool secondAfterMark = false;
-        if (s2 > 0 && markLength > 0) {
-            secondAfterMark = true;
-            bool numbers = true;
-            for (const std::string_view field : SplitFields(lines[n].substr(markAt + markLength))) {
-                const std::optional<std::int32_t> number = FieldNumber(field, false);
-                if (!number) {
-                    numbers = false;
-                    break;
-                }
-                second.push_back(*number);
+        numbersSeen = true;
+        if (layout.headed) continue;
+        for (std::size_t p = 0; p < std::min(scan.numbers.size(), kLatestStart); ++p) {
+            const Fit fit = drawAt.Read(scan, p);
+            if (fit != Fit::kNo) ++(fit == Fit::kDraw ? draws : mainOnly)[{p, scan.numbers.size()}];
+            if (drawAt.MainFits()) ++mains[{p, scan.numbers.size()}];
+        }
+    }
+    if (!layout.headed) {
+        // The start most lines fit; of equals, one where the draw ends the
+        // numbers of most lines (a label before it, nothing after), then the
+        // earliest. Then whether most lines fitting there hold more numbers.
+        const auto& tally = !draws.empty() ? draws : !mainOnly.empty() ? mainOnly : mains;
+        const auto need = static_cast<std::size_t>(shape.drawn + shape.secondDrawn);
+        std::map<std::size_t, std::size_t> byStart;
+        for (const auto& [at, count] : tally) byStart[at.first] += count;
+        const auto commonestCount = [&](std::size_t start) {
+            std::map<std::size_t, std::size_t> byCount;
+            for (const auto* fits : {&draws, &mainOnly})
+                for (const auto& [at, count] : *fits)
+                    if (at.first == start) byCount[at.second] += count;
+            std::size_t most = 0, commonest = 0;
+            for (const auto& [numbers, count] : byCount) {
+                if (count <= most) continue;
+                most = count;
+                commonest = numbers;
             }
-            if (!numbers || second.size() != s2) {
-                skip(n, "第二区应为 " + std::to_string(s2) + " 个号码");
-                continue;
-            }
-        }
-        const std::size_t wanted = g + (s2 > 0 && !secondAfterMark ? s2 : 0);  // numbers ending the line
-        // Dates and weekdays, wherever they stand, are never numbers of the draw.
-        std::vector<std::size_t> plain;  // the other fields, by index
-        std::optional<std::string> date;
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (auto found = DateOfField(fields[f])) {
-                date = std::move(found);
-            } else if (!IsWeekdayField(fields[f])) {
-                plain.push_back(f);
-            }
-        }
-        // The numbers that end the line.
-        std::vector<std::int32_t> trailing;
-        for (auto f = plain.rbegin(); f != plain.rend(); ++f) {
-            const std::optional<std::int32_t> number = FieldNumber(fields[*f], false);
-            if (!number) break;
-            trailing.push_back(*number);
-        }
-        if (trailing.empty()) {
-            skip(n, "不是开奖号码");
-            continue;
-        }
-        if (trailing.size() < wanted || trailing.size() > wanted + 1) {
-            // A 期号 before the numbers is not counted among them.
-            const bool issueFirst = trailing.back() >= kLeastIssue;
-            skip(n, "有 " + std::to_string(trailing.size() - (issueFirst ? 1 : 0)) + " 个号码，每期应为 " +
-                        std::to_string(wanted) + " 个");
-            continue;
-        }
-        Read read;
-        read.line = n;
-        // trailing holds the line's last numbers from the end backwards.
-        const auto fromEnd = [&trailing](std::size_t count, std::size_t skipped) {
-            return std::vector<std::int32_t>(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - skipped - count),
-                                             trailing.rend() - static_cast<std::ptrdiff_t>(skipped));
+            return commonest;
         };
-        const std::size_t secondInLine = wanted - g;
-        read.draw.numbers = fromEnd(g, secondInLine);
-        read.draw.second = secondAfterMark ? std::move(second) : fromEnd(secondInLine, 0);
-        const std::size_t firstNumber = plain[plain.size() - wanted];
-        std::vector<std::size_t> labelPlain;
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (f >= firstNumber && std::find(plain.begin(), plain.end(), f) != plain.end()) continue;
-            if (!read.draw.label.empty()) read.draw.label += ' ';
-            read.draw.label.append(fields[f]);
-            if (std::find(plain.begin(), plain.end(), f) != plain.end()) labelPlain.push_back(f);
+        std::size_t most = 0;
+        bool ends = false;
+        for (const auto& [start, count] : byStart) {
+            const bool endsHere = commonestCount(start) <= start + need;
+            if (count < most || (count == most && (ends || !endsHere))) continue;
+            most = count;
+            ends = endsHere;
+            layout.start = start;
         }
-        if (labelPlain.size() == 1) read.issue = IssueOfField(fields[labelPlain[0]]);
-        read.draw.issue = read.issue.value_or("");
-        read.date = std::move(date);
-        // A line of numbers alone whose first is far beyond any lottery's
-        // numbers may be a 期号 with a number missing: the file decides.
-        read.maybeIssue = read.draw.label.empty() && read.draw.numbers[0] >= kLeastIssue;
-        reads.push_back(std::move(read));
+        const std::size_t commonest = commonestCount(layout.start);
+        layout.trailing = commonest > layout.start + need;
     }
-    // In a file whose draws carry 期号, a line of numbers alone that begins
-    // with one is a draw a number short, not a draw holding its 期号.
-    const bool issues = std::any_of(reads.begin(), reads.end(), [](const Read& r) { return r.issue.has_value(); });
-    for (Read& read : reads) {
-        if (issues && read.maybeIssue) {
-            skip(read.line, "少一个号码（" + std::to_string(read.draw.numbers[0]) + " 像是期号）");
+
+    // The draws, each where the layout says.
+    std::vector<std::size_t> lineOf;  // by draw, from 0
+    std::vector<std::string> dateOf;
+    std::map<std::string, std::size_t> kinds;
+    const auto skip = [&](std::size_t n, NoDraw why) {
+        ++history.skipped;
+        ++kinds[why.kind];
+        if (history.firstSkipped.size() < options.skippedKept) history.firstSkipped.push_back({n + 1, std::move(why.reason)});
+    };
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (!goOn(n, 0.5)) return Cancelled{};
+        if (lines[n].size() > kLongestLine) {
+            ++history.numberLines;
+            skip(n, {"太长", "太长，不是开奖号码"});
             continue;
         }
-        history.draws.push_back(std::move(read.draw));
-        issueOf.push_back(std::move(read.issue));
-        dateOf.push_back(std::move(read.date));
+        ScanLine(lines[n], scan);
+        if (scan.numbers.empty()) continue;
+        ++history.numberLines;
+        const std::optional<std::size_t> start = layout.StartOf(scan);
+        if (!start) {
+            skip(n, {"号码不够", "表头的号码列里没有号码"});
+            continue;
+        }
+        const Fit fit = drawAt.Read(scan, *start);
+        // Numbers after the draw are a draw of another size, unless most lines
+        // have such (columns after the draw) or a mark sets them apart.
+        const std::size_t used = *start + drawAt.Main().size() + drawAt.Second().size();
+        const bool more = used < scan.numbers.size() && (scan.before[used] & LineScan::kMarkBefore) == 0;
+        if (fit == Fit::kNo || (!layout.trailing && !layout.headed && more)) {
+            skip(n, drawAt.Why(scan, *start));
+            continue;
+        }
+        Draw draw;
+        draw.numbers = drawAt.Main();
+        draw.second = drawAt.Second();
+        if (fit == Fit::kMainOnly) ++history.mainOnly;
+        draw.issue = IssueOf(scan, layout, *start);
+        draw.label = LabelOf(lines[n], scan, *start);
+        history.draws.push_back(std::move(draw));
+        lineOf.push_back(n);
+        dateOf.push_back(scan.date);
     }
-    std::sort(history.firstSkipped.begin(), history.firstSkipped.end(),
-              [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
-    if (history.firstSkipped.size() > skippedKept) history.firstSkipped.resize(skippedKept);
+    for (const auto& [kind, count] : kinds) history.skippedKinds.push_back({kind, count});
+    std::stable_sort(history.skippedKinds.begin(), history.skippedKinds.end(),
+                     [](const SkippedKind& a, const SkippedKind& b) { return a.lines > b.lines; });
     if (history.draws.empty()) {
-        return Failure{name + " 里没有开奖号码：每行一期，最后 " + std::to_string(g) +
-                       " 个是号码，前面可有期号或日期，特别号用 + 或 | 隔开，如 “" +
-                       DrawLineExample(drawSize) + "”"};
+        std::string message = name + " 里没有开奖号码：每行一期，" + DrawContents(shape) + "，前面可有期号或日期";
+        if (shape.secondDrawn > 0) message += "，" + shape.secondName + "可用 + 隔开";
+        message += "，如 “" + DrawLineExample(shape) + "”";
+        if (!history.skippedKinds.empty()) {
+            message += "；有号码的 " + std::to_string(history.numberLines) + " " + LineWord(history.json) +
+                       "都不是，最多的是" + history.skippedKinds[0].kind + "（" +
+                       std::to_string(history.skippedKinds[0].lines) + " " + LineWord(history.json) + "）";
+        }
+        return Failure{std::move(message)};
     }
-    // The order: by the 期号 where every draw has one, else by the dates where
-    // every draw has one; newest first when they fall down the file.
-    const auto order = [&](const std::vector<std::optional<std::string>>& keys, const char* by) {
-        if (std::any_of(keys.begin(), keys.end(), [](const auto& k) { return !k.has_value(); })) return false;
+
+    // The order: by 期号 where every draw has one, else by date where every
+    // draw has one, else the file's as the player says.
+    const auto every = [&](auto has) { return std::all_of(history.draws.begin(), history.draws.end(), has); };
+    std::vector<std::size_t> order(history.draws.size());
+    for (std::size_t d = 0; d < order.size(); ++d) order[d] = d;
+    const auto sortBy = [&](const auto& key, const char* by) {
         history.orderedBy = by;
-        bool falling = keys.size() > 1;
-        for (std::size_t d = 1; d < keys.size() && falling; ++d) falling = NumberBelow(*keys[d], *keys[d - 1]);
-        if (falling) {
-            std::reverse(history.draws.begin(), history.draws.end());
+        // Newest first where more neighbours fall than rise: pages appended
+        // out of order are sorted without being taken for the file's order.
+        std::size_t falls = 0, rises = 0;
+        for (std::size_t d = 1; d < order.size(); ++d) {
+            falls += NumberBelow(key(order[d]), key(order[d - 1])) ? 1 : 0;
+            rises += NumberBelow(key(order[d - 1]), key(order[d])) ? 1 : 0;
+        }
+        if (falls > rises) {
+            std::reverse(order.begin(), order.end());
             history.reversed = true;
         }
-        return true;
+        const auto below = [&](std::size_t a, std::size_t b) { return NumberBelow(key(a), key(b)); };
+        history.sorted = !std::is_sorted(order.begin(), order.end(), below);
+        std::stable_sort(order.begin(), order.end(), below);
     };
-    if (!order(issueOf, "期号")) order(dateOf, "日期");
+    if (every([](const Draw& d) { return !d.issue.empty(); })) {
+        sortBy([&](std::size_t d) -> const std::string& { return history.draws[d].issue; }, "期号");
+    } else if (std::all_of(dateOf.begin(), dateOf.end(), [](const std::string& d) { return !d.empty(); })) {
+        sortBy([&](std::size_t d) -> const std::string& { return dateOf[d]; }, "日期");
+    } else {
+        history.fileOrder = options.order == FileOrder::kNewestFirst ? FileOrder::kNewestFirst : FileOrder::kOldestFirst;
+        if (history.fileOrder == FileOrder::kNewestFirst) std::reverse(order.begin(), order.end());
+    }
+    // The same 期号 twice: once with the same numbers; refused with others.
+    std::vector<Draw> ordered;
+    ordered.reserve(order.size());
+    const auto sortedNumbers = [](const Draw& d) {
+        std::vector<std::int32_t> main = d.numbers, second = d.second;
+        std::sort(main.begin(), main.end());
+        std::sort(second.begin(), second.end());
+        return std::pair{main, second};
+    };
+    std::size_t keptAt = 0;  // the draw kept last, by its place in the file
+    for (const std::size_t d : order) {
+        Draw& draw = history.draws[d];
+        if (history.orderedBy == "期号" && !ordered.empty() && draw.issue == ordered.back().issue) {
+            if (sortedNumbers(draw) != sortedNumbers(ordered.back())) {
+                const std::size_t a = std::min(lineOf[d], lineOf[keptAt]) + 1;
+                const std::size_t b = std::max(lineOf[d], lineOf[keptAt]) + 1;
+                const std::string word = LineWord(history.json);
+                return Failure{"读不了 " + name + "：第 " + std::to_string(a) + " " + word + "和第 " + std::to_string(b) +
+                               " " + word + "都是第 " + draw.issue + " 期，号码却不同"};
+            }
+            ++history.merged;
+            continue;
+        }
+        ordered.push_back(std::move(draw));
+        keptAt = d;
+    }
+    history.draws = std::move(ordered);
     return history;
 }
 

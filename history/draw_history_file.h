@@ -13,11 +13,11 @@ namespace xuanhao {
 // Reads the history file at `path` (`-`: the stream `in`) as ReadDrawHistory
 // does, a chunk at a time: `name` names it in messages. A file over the
 // history's size limit is refused naming the limit, and one whose first
-// megabytes hold no draw is refused there, not read to its end. `progress`
+// megabytes hold no number at all (or are no text) is refused there, not
+// read to its end; draws after a long preamble are read. `progress`
 // hears the reading and then the share of lines read, and may cancel.
-Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in,
-                                        std::int32_t drawSize, const std::string& name,
-                                        const ProgressCheck& progress = {},
-                                        std::size_t skippedKept = kSkippedShown, std::int32_t secondSize = 0);
+Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& in, const DrawShape& shape,
+                                        const std::string& name, const ProgressCheck& progress = {},
+                                        const HistoryOptions& options = {});
 
 }  // namespace xuanhao

@@ -956,11 +956,11 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     // Newest first, with a special number and a header: read oldest first.
     const QByteArray history =
         "期号 开奖号码\n"
-        "5 11 12 14 22 24 26 90 + 3\n"  // passes every stage
-        "4 1 3 5 12 14 22 24\n"         // three odd: the odd/even stage and on fail
-        "3 11 12 14 22 24 26 88\n"      // passes every stage
-        "2 12 14 22 24 26 88 90\n"      // no odd member at all
-        "1 2 4 6 8 10 12 14\n";         // no candidates
+        "2026005 11 12 14 22 24 26 90 + 3\n"  // passes every stage
+        "2026004 1 3 5 12 14 22 24\n"         // three odd: the odd/even stage and on fail
+        "2026003 11 12 14 22 24 26 88\n"      // passes every stage
+        "2026002 12 14 22 24 26 88 90\n"      // no odd member at all
+        "2026001 2 4 6 8 10 12 14\n";         // no candidates
     results->LoadHistoryBytes(history, QStringLiteral("开奖.txt"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     EXPECT_EQ(results->HistoryFunnel()->text(),
@@ -976,7 +976,7 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     QAbstractItemModel* foot = results->History()->Foot()->model();
     ASSERT_EQ(chart->rowCount(), 5);
     ASSERT_EQ(foot->rowCount(), 5);
-    EXPECT_EQ(chart->headerData(0, Qt::Vertical).toString(), "1");
+    EXPECT_EQ(chart->headerData(0, Qt::Vertical).toString(), "2026001");
     EXPECT_EQ(foot->headerData(3, Qt::Vertical).toString(), "最大连出");
     const auto column = [chart](const QVariant& heading) {
         for (int c = 0; c < chart->columnCount(); ++c)
@@ -997,7 +997,7 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     EXPECT_EQ(foot->index(2, column(99)).data().toInt(), 5) << "最大遗漏 of a number never drawn";
     EXPECT_EQ(
         results->History()->Summary()->text(),
-        "开奖.txt：5 期（按期号，文件从新到旧，已按从旧到新排列），跳过 1 行（第 1 行：不是开奖号码）");
+        "开奖.txt：5 期（按期号，文件从新到旧，已按从旧到新排列）");
 
     // Each condition alone, live as it changes.
     QTest::keyClicks(Condition(results, "胆码编辑框"), "88");
@@ -1044,7 +1044,7 @@ TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
     ASSERT_FALSE(boxes_.shown.empty());
     EXPECT_EQ(boxes_.shown.back().caption, "开奖历史");
     EXPECT_EQ(
-        boxes_.shown.back().text.rfind("开奖.txt 里没有开奖号码：每行一期，最后 7 个是号码", 0),
+        boxes_.shown.back().text.rfind("开奖.txt 里没有开奖号码：每行一期，7 个号码，前面可有期号或日期", 0),
         0U);
     EXPECT_TRUE(results->HistoryFunnel()->isHidden());
 }

@@ -628,7 +628,7 @@ TEST(CliMain, HistoryLinesMatchAPlainModel) {
         }
         for (int d = 0; d < count; ++d) {
             const int at = newestFirst ? count - 1 - d : d;
-            file += std::to_string(100 + at);
+            file += std::to_string(2026100 + at);
             for (const int n : draws[static_cast<std::size_t>(at)]) file += (n < 10 ? " 0" : " ") + std::to_string(n);
             file += d % 3 == 0 ? " + 09\n" : "\n";
         }
@@ -707,7 +707,8 @@ TEST(CliMain, HistoryLinesMatchAPlainModel) {
         const std::size_t from = printed.out.find("历史：");
         ASSERT_NE(from, std::string::npos) << printed.out << printed.err;
         EXPECT_EQ(printed.out.substr(from), expected);
-        EXPECT_EQ(printed.err, "历史：跳过 1 行\n");
+        EXPECT_EQ(printed.err, std::string("历史：按期号，") +
+                                   (newestFirst ? "文件从新到旧，已按从旧到新排列" : "文件从旧到新") + "\n");
         EXPECT_EQ(printed.status, survivors.empty() ? 1 : 0);
         reachedTheEnd += stages[3][0] > 0 && !survivors.empty() ? 1 : 0;
     }
@@ -995,8 +996,9 @@ TEST(CliMain, AHistoryFileThatCannotBeUsedIsAMessageNamingIt) {
                                             "2026002 01 02 03 04\n2026003 01 02 03 04 05 06 07\n不是号码\n";
     const Printed verbose = Cli({"--history", path, "--verbose"});
     EXPECT_EQ(verbose.status, 0);
-    EXPECT_EQ(verbose.err, "历史：跳过 3 行\n历史：第 1 行跳过：不是开奖号码\n"
-                           "历史：第 3 行跳过：有 4 个号码，每期应为 7 个\n历史：第 5 行跳过：不是开奖号码\n");
+    // Lines of words alone (a header, a note) are no lines of numbers skipped.
+    EXPECT_EQ(verbose.err, "历史：按期号，文件从旧到新\n历史：跳过 1 行\n历史：跳过原因：号码不够 1 行\n"
+                           "历史：第 3 行跳过：号码不够：从第 2 个数起只有 4 个号码，每期 7 个号码\n");
     // A refused count of hits still leaves the statistics, and the status says it was refused.
     std::string forty = "1";
     for (int n = 2; n <= 40; ++n) forty += "," + std::to_string(n);

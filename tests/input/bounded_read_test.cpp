@@ -118,7 +118,7 @@ TEST(ReadBounded, LooksOnceAtTheFirstLinesAndStopsWhenAsked) {
 TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
     Endless junk("这一行没有号码\n");
     std::istream in(&junk);
-    const Outcome<DrawHistory> refused = ReadDrawHistoryFile("-", in, 3, "标准输入");
+    const Outcome<DrawHistory> refused = ReadDrawHistoryFile("-", in, DrawShape::Plain(3), "标准输入");
     ASSERT_FALSE(refused.Done());
     EXPECT_NE(refused.Message().find("标准输入 里没有开奖号码"), std::string::npos)
         << refused.Message();
@@ -126,12 +126,12 @@ TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
 
     Endless draws("2026001 01 02 03\n");
     std::istream endless(&draws);
-    const Outcome<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, 3, "标准输入");
+    const Outcome<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, DrawShape::Plain(3), "标准输入");
     ASSERT_FALSE(tooLarge.Done());
     EXPECT_EQ(tooLarge.Message(), "读不了 标准输入：超过 64 MB 的上限");
 
     std::istringstream plain("2026001 01 02 03\n2026002 04 05 06\n");
-    const Outcome<DrawHistory> read = ReadDrawHistoryFile("-", plain, 3, "标准输入");
+    const Outcome<DrawHistory> read = ReadDrawHistoryFile("-", plain, DrawShape::Plain(3), "标准输入");
     ASSERT_TRUE(read.Done()) << read.Message();
     EXPECT_EQ(read->draws.size(), 2U);
 }
