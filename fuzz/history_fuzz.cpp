@@ -1,176 +1,219 @@
-// The draw history reader on any bytes: it never crashes, every draw it
-// reads has the group size, and for text of ASCII bytes alone the draws are
-// those of a small model of the rule written here.
+// The draw history reader on any bytes, and on histories written from the
+// bytes in every layout it reads.
+//
+// Any bytes: it never crashes nor stops of itself; a refusal is one line;
+// every draw it reads is a draw of the shape asked (its pools, its sizes, no
+// number twice where the game draws none twice); draws ordered by 期号 rise
+// and no 期号 comes twice; every line holding numbers is a draw, a merged
+// draw or a skipped line.
+//
+// Written histories: draws made from the bytes, written in a layout the
+// bytes choose (spaces, CSV with a header and quoted zones, tabs, labelled
+// zones, 第N期 with dates, columns after the draw, JSON), newest first or
+// oldest first, are read back as the very draws, oldest first.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "history/back_test.h"
 #include "history/draw_history.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
 
 namespace {
 
-struct ModelDraw {
-    std::string label;
-    std::vector<std::int32_t> numbers;
+using xuanhao::DrawShape;
+
+DrawShape GameShape(std::int32_t drawn, std::int32_t most, std::int32_t secondDrawn, std::int32_t secondMost,
+                    bool special) {
+    DrawShape shape;
+    shape.drawn = drawn;
+    shape.least = 1;
+    shape.most = most;
+    shape.distinct = true;
+    shape.secondDrawn = secondDrawn;
+    shape.secondLeast = special || secondDrawn == 0 ? 0 : 1;
+    shape.secondMost = special ? 0 : secondMost;
+    shape.special = special;
+    shape.mainName = "红球";
+    shape.secondName = "蓝球";
+    return shape;
+}
+
+DrawShape ShapeOf(std::uint8_t byte) {
+    switch (byte % 8) {
+        case 0: return GameShape(6, 33, 1, 16, false);  // 双色球
+        case 1: return GameShape(5, 35, 2, 12, false);  // 大乐透
+        case 2: return GameShape(7, 30, 1, 0, true);    // 七乐彩
+        case 3: return GameShape(20, 80, 0, 0, false);  // 快乐8
+        default: return DrawShape::Plain(byte % 8 - 3);  // 1 to 4 numbers of any size, repeats allowed
+    }
+}
+
+bool Holds(const std::vector<std::int32_t>& numbers, std::int32_t n) {
+    for (const std::int32_t m : numbers)
+        if (m == n) return true;
+    return false;
+}
+
+void CheckDrawsAreOfTheShape(const xuanhao::DrawHistory& history, const DrawShape& shape) {
+    for (const xuanhao::Draw& draw : history.draws) {
+        if (draw.numbers.size() != static_cast<std::size_t>(shape.drawn)) std::abort();
+        for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
+            const std::int32_t n = draw.numbers[i];
+            if (n < shape.least || n > shape.most) std::abort();
+            if (shape.distinct && Holds({draw.numbers.begin(), draw.numbers.begin() + static_cast<std::ptrdiff_t>(i)}, n))
+                std::abort();
+        }
+        if (draw.second.empty()) continue;
+        if (draw.second.size() != static_cast<std::size_t>(shape.secondDrawn)) std::abort();
+        for (const std::int32_t n : draw.second) {
+            const bool within = shape.special ? n >= shape.least && n <= shape.most && !Holds(draw.numbers, n)
+                                              : n >= shape.secondLeast && n <= shape.secondMost;
+            if (!within) std::abort();
+        }
+    }
+    if (history.orderedBy == "期号") {
+        for (std::size_t d = 1; d < history.draws.size(); ++d) {
+            const std::string& a = history.draws[d - 1].issue;
+            const std::string& b = history.draws[d].issue;
+            if (!(a.size() < b.size() || (a.size() == b.size() && a < b))) std::abort();
+        }
+    }
+    std::size_t kinds = 0;
+    for (const xuanhao::SkippedKind& kind : history.skippedKinds) kinds += kind.lines;
+    if (kinds != history.skipped) std::abort();
+    if (history.numberLines != history.draws.size() + history.merged + history.skipped) std::abort();
+    for (std::size_t s = 1; s < history.firstSkipped.size(); ++s)
+        if (history.firstSkipped[s].line <= history.firstSkipped[s - 1].line) std::abort();
+}
+
+// Draws made from the bytes, written in one of the layouts players meet.
+struct Written {
+    std::string text;
+    std::vector<xuanhao::Draw> draws;  // oldest first
 };
 
-bool Separator(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == ',' || c == ';'; }
+std::string Two(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// An ASCII date, 2024-1-2, 2024/01/02 or 2024.1.2, as YYYYMMDD; empty otherwise.
-std::string ModelDate(const std::string& field) {
-    for (const char sep : {'-', '/', '.'}) {
-        const std::size_t a = field.find(sep);
-        const std::size_t b = a == std::string::npos ? a : field.find(sep, a + 1);
-        if (a != 4 || b == std::string::npos || field.find(sep, b + 1) != std::string::npos) continue;
-        const std::string y = field.substr(0, 4), m = field.substr(5, b - 5), d = field.substr(b + 1);
-        const auto digits = [](const std::string& t, std::size_t most) {
-            return !t.empty() && t.size() <= most && t.find_first_not_of("0123456789") == std::string::npos;
-        };
-        if (!digits(y, 4) || !digits(m, 2) || !digits(d, 2)) continue;
-        if (std::stoi(m) < 1 || std::stoi(m) > 12 || std::stoi(d) < 1 || std::stoi(d) > 31) continue;
-        return y + (std::stoi(m) < 10 ? "0" : "") + std::to_string(std::stoi(m)) + (std::stoi(d) < 10 ? "0" : "") +
-               std::to_string(std::stoi(d));
-    }
-    return {};
-}
-
-std::string WithoutLeadingZeros(const std::string& s) {
-    const std::size_t first = s.find_first_not_of('0');
-    return first == std::string::npos ? std::string("0") : s.substr(first);
-}
-
-bool Below(const std::string& a, const std::string& b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
-
-std::vector<ModelDraw> Model(std::string_view text, std::size_t g) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\r' || text[at] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-        } else {
-            line += text[at];
+Written WriteHistory(const std::uint8_t* data, std::size_t size, const DrawShape& shape) {
+    Written written;
+    std::size_t at = 0;
+    std::uint32_t filler = 0;  // once the bytes run out: every number in turn
+    const auto next = [&]() -> std::uint32_t { return at < size ? data[at++] : filler++; };
+    const std::uint32_t layout = next() % 7;
+    const bool newestFirst = (next() & 1U) != 0;
+    const std::size_t count = 1 + next() % 12;
+    std::uint32_t issue = 2024001;
+    for (std::size_t d = 0; d < count; ++d) {
+        xuanhao::Draw draw;
+        issue += d > 0 ? 1 + next() % 3 : 0;
+        draw.issue = std::to_string(issue);
+        while (draw.numbers.size() < static_cast<std::size_t>(shape.drawn)) {
+            const auto n = static_cast<std::int32_t>(shape.least + next() % static_cast<std::uint32_t>(shape.most - shape.least + 1));
+            if (!Holds(draw.numbers, n)) draw.numbers.push_back(n);
         }
+        while (draw.second.size() < static_cast<std::size_t>(shape.secondDrawn)) {
+            const std::int32_t least = shape.special ? shape.least : shape.secondLeast;
+            const std::int32_t most = shape.special ? shape.most : shape.secondMost;
+            const auto n = static_cast<std::int32_t>(least + next() % static_cast<std::uint32_t>(most - least + 1));
+            if (!Holds(draw.second, n) && !(shape.special && Holds(draw.numbers, n))) draw.second.push_back(n);
+        }
+        written.draws.push_back(std::move(draw));
     }
-    if (!line.empty()) lines.push_back(line);
-    struct Read {
-        ModelDraw draw;
-        std::string issue, date;
-        bool maybeIssue;
+    const auto joined = [](const std::vector<std::int32_t>& numbers, const char* between) {
+        std::string text;
+        for (std::size_t i = 0; i < numbers.size(); ++i) text += (i > 0 ? between : "") + Two(numbers[i]);
+        return text;
     };
-    std::vector<Read> reads;
-    for (std::string& whole : lines) {
-        if (whole.size() > 2000) continue;
-        const std::size_t special = whole.find_first_of("+|");
-        const std::string part = whole.substr(0, special);
-        std::vector<std::string> fields;
-        std::string field;
-        for (const char c : part + " ") {
-            if (Separator(c)) {
-                if (!field.empty()) fields.push_back(field);
-                field.clear();
-            } else {
-                field += c;
-            }
+    if (layout == 0) written.text = "期号,开奖日期,红球,蓝球\r\n";
+    if (layout == 6) written.text = "[\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        const xuanhao::Draw& draw = written.draws[newestFirst ? count - 1 - i : i];
+        const bool second = !draw.second.empty();
+        const std::string date = "2024-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
+        switch (layout) {
+            case 0:
+                written.text += draw.issue + "," + date + ",\"" + joined(draw.numbers, ",") + "\"," +
+                                (second ? "\"" + joined(draw.second, ",") + "\"" : "") + "\r\n";
+                break;
+            case 1: written.text += draw.issue + " " + joined(draw.numbers, " ") + (second ? " + " + joined(draw.second, " ") : "") + "\n"; break;
+            case 2: written.text += draw.issue + "\t" + joined(draw.numbers, "\t") + (second ? "\t" + joined(draw.second, "\t") : "") + "\n"; break;
+            case 3:
+                written.text += "第" + draw.issue + "期 " + date + " 星期三 红球：" + joined(draw.numbers, "、") +
+                                (second ? " 蓝球：" + joined(draw.second, "、") : "") + "\n";
+                break;
+            case 4:
+                written.text += std::to_string(i + 1) + " " + draw.issue + " " + joined(draw.numbers, " ") +
+                                (second ? "|" + joined(draw.second, " ") : "") + " 123456789 0 0 \"北京1注\"\n";
+                break;
+            case 5:
+                written.text += "(" + draw.issue + ")," + joined(draw.numbers, ",") + (second ? "," + joined(draw.second, ",") : "") +
+                                "," + joined(draw.numbers, ",") + ",,\n";
+                break;
+            default:
+                written.text += std::string(i > 0 ? "," : "") + "{\"issue\":\"" + draw.issue + "\",\"date\":\"" + date +
+                                "\",\"red\":[" + joined(draw.numbers, ",") + "]" +
+                                (second ? ",\"blue\":\"" + joined(draw.second, " ") + "\"" : "") + "}\n";
         }
-        // Dates are no numbers of the draw, wherever they stand.
-        std::string date;
-        std::vector<std::size_t> plain;
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (const std::string d = ModelDate(fields[f]); !d.empty()) {
-                date = d;
-            } else {
-                plain.push_back(f);
-            }
-        }
-        std::vector<std::int32_t> trailing;
-        for (auto f = plain.rbegin(); f != plain.rend(); ++f) {
-            const std::string& text = fields[*f];
-            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) break;
-            const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
-            if (digits.size() > 10 || (digits.size() == 10 && digits > "2147483647")) break;
-            trailing.push_back(digits.empty() ? 0 : std::stoi(digits));
-        }
-        if (trailing.empty() || (trailing.size() != g && trailing.size() != g + 1)) continue;
-        Read read;
-        read.draw.numbers.assign(trailing.rbegin() + static_cast<std::ptrdiff_t>(trailing.size() - g), trailing.rend());
-        const std::size_t first = plain[plain.size() - g];
-        std::vector<std::string> labelPlain;
-        for (std::size_t f = 0; f < fields.size(); ++f) {
-            const bool isPlain = std::find(plain.begin(), plain.end(), f) != plain.end();
-            if (f >= first && isPlain) continue;
-            read.draw.label += (read.draw.label.empty() ? "" : " ") + fields[f];
-            if (isPlain) labelPlain.push_back(fields[f]);
-        }
-        if (labelPlain.size() == 1 && labelPlain[0].find_first_not_of("0123456789") == std::string::npos)
-            read.issue = WithoutLeadingZeros(labelPlain[0]);
-        read.date = date;
-        read.maybeIssue = read.draw.label.empty() && read.draw.numbers[0] >= 10000;
-        reads.push_back(read);
     }
-    const bool issues = std::any_of(reads.begin(), reads.end(), [](const Read& r) { return !r.issue.empty(); });
-    std::vector<ModelDraw> draws;
-    std::vector<std::string> issueOf, dateOf;
-    for (const Read& read : reads) {
-        if (issues && read.maybeIssue) continue;
-        draws.push_back(read.draw);
-        issueOf.push_back(read.issue);
-        dateOf.push_back(read.date);
+    if (layout == 6) written.text += "]\n";
+    // 01 and 1 are one number; the JSON wrote them as numbers, which may not lead with 0.
+    if (layout == 6) {
+        std::string plain;
+        for (std::size_t i = 0; i < written.text.size(); ++i) {
+            const bool leadingZero = written.text[i] == '0' && i + 1 < written.text.size() &&
+                                     written.text[i + 1] >= '0' && written.text[i + 1] <= '9' &&
+                                     (i == 0 || written.text[i - 1] == '[' || written.text[i - 1] == ',');
+            if (!leadingZero) plain += written.text[i];
+        }
+        written.text = std::move(plain);
     }
-    // Newest first when every draw has a 期号 (else a date) and they fall.
-    for (const std::vector<std::string>* keys : {&issueOf, &dateOf}) {
-        if (std::any_of(keys->begin(), keys->end(), [](const std::string& k) { return k.empty(); })) continue;
-        bool falling = keys->size() > 1;
-        for (std::size_t d = 1; falling && d < keys->size(); ++d) falling = Below((*keys)[d], (*keys)[d - 1]);
-        if (falling) std::reverse(draws.begin(), draws.end());
-        break;
+    return written;
+}
+
+void CheckWrittenHistoryReadsBack(const std::uint8_t* data, std::size_t size) {
+    const DrawShape shape = ShapeOf(data[0] % 4);  // a game's shape: its draws are all distinct
+    const Written written = WriteHistory(data + 1, size - 1, shape);
+    const xuanhao::Outcome<xuanhao::DrawHistory> read = xuanhao::ReadDrawHistory(written.text, shape, "fuzz");
+    if (!read.Done() || read->draws.size() != written.draws.size() || read->skipped != 0) std::abort();
+    for (std::size_t d = 0; d < written.draws.size(); ++d) {
+        const xuanhao::Draw& got = read->draws[d];
+        const xuanhao::Draw& want = written.draws[d];
+        if (got.numbers != want.numbers || got.second != want.second || got.issue != want.issue) std::abort();
     }
-    return draws;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 1) return 0;
-    const auto g = static_cast<std::int32_t>(data[0] % 8);  // 0 as well: refused
+    if (size < 2) return 0;
+    if ((data[0] & 0x80U) != 0) {
+        CheckWrittenHistoryReadsBack(data + 1, size - 1);
+        return 0;
+    }
+    const std::uint8_t pick = data[0] & 0x7FU;
+    const DrawShape shape = pick % 16 == 15 ? DrawShape::Plain(0) : ShapeOf(pick);  // 0 as well: refused
+    xuanhao::HistoryOptions options;
+    options.order = (pick & 0x40U) != 0 ? xuanhao::FileOrder::kNewestFirst : xuanhao::FileOrder::kAuto;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const xuanhao::Outcome<xuanhao::DrawHistory> history = xuanhao::ReadDrawHistory(text, g, "fuzz");
-    bool ascii = true;
-    for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const xuanhao::Outcome<xuanhao::DrawHistory> history = xuanhao::ReadDrawHistory(text, shape, "fuzz", {}, options);
     if (history.WasCancelled()) std::abort();  // nothing asked it to stop
     if (!history.Done()) {
         if (history.Message().find('\n') != std::string::npos) std::abort();
-        if (ascii && g > 0 && !Model(text, static_cast<std::size_t>(g)).empty()) std::abort();
         return 0;
     }
-    for (const xuanhao::Draw& draw : history->draws) {
-        if (draw.numbers.size() != static_cast<std::size_t>(g)) std::abort();
-        for (const std::int32_t n : draw.numbers)
-            if (n < 0) std::abort();
-    }
-    if (ascii) {
-        const std::vector<ModelDraw> model = Model(text, static_cast<std::size_t>(g));
-        if (model.size() != history->draws.size()) std::abort();
-        for (std::size_t d = 0; d < model.size(); ++d) {
-            if (model[d].numbers != history->draws[d].numbers || model[d].label != history->draws[d].label)
-                std::abort();
-        }
-    }
+    CheckDrawsAreOfTheShape(*history, shape);
     // What comes after reading takes any draws without trouble.
     const std::vector<xuanhao::NumberStats> stats = xuanhao::StatsOfNumbers(history->draws, {1, 2, 3});
     for (const xuanhao::NumberStats& number : stats)
         if (number.appeared > history->draws.size() || number.longestMiss > history->draws.size()) std::abort();
     std::vector<std::int32_t> lines;
     for (const xuanhao::Draw& draw : history->draws) lines.insert(lines.end(), draw.numbers.begin(), draw.numbers.end());
-    const auto hits = xuanhao::CountHits(history->draws, lines, g);
-    if (!hits || hits->byMatch.size() != static_cast<std::size_t>(g) + 1 ||
-        (!history->draws.empty() && hits->byMatch[static_cast<std::size_t>(g)] != history->draws.size()))
+    const auto hits = xuanhao::CountHits(history->draws, lines, shape.drawn);
+    const auto g = static_cast<std::size_t>(shape.drawn);
+    if (!hits || hits->byMatch.size() != g + 1 || (!history->draws.empty() && hits->byMatch[g] != history->draws.size()))
         std::abort();
     return 0;
 }

@@ -119,16 +119,21 @@ private:
         return std::find(numbers.begin(), numbers.end(), v) != numbers.end();
     }
 
-    // How many numbers from `q` on are the second zone: after a mark, all of
-    // them up to the next word, mark or column of a spreadsheet; else as
+    // How many numbers from `q` on are the second zone: after a mark, those
+    // of its pool up to the next word, mark or column of a spreadsheet (so
+    // that a blue too many shows, and sales after it do not count); else as
     // many as the zone draws, up to the next word or mark.
     std::size_t SecondLength(const LineScan& scan, std::size_t q) const {
         const std::size_t n = scan.numbers.size();
         const bool marked = (scan.before[q] & LineScan::kMarkBefore) != 0;
         const auto s = static_cast<std::size_t>(shape_.secondDrawn);
+        const std::int64_t least = shape_.special ? shape_.least : shape_.secondLeast;
+        const std::int64_t most = shape_.special ? shape_.most : shape_.secondMost;
         std::size_t end = q + 1;
         while (end < n && (scan.before[end] & (LineScan::kMarkBefore | LineScan::kTextBefore)) == 0 &&
-               (marked ? !scan.hardCells || scan.cellOf[end] == scan.cellOf[q] : end < q + s))
+               (marked ? (!scan.hardCells || scan.cellOf[end] == scan.cellOf[q]) && scan.numbers[end] >= least &&
+                             scan.numbers[end] <= most
+                       : end < q + s))
             ++end;
         return end - q;
     }
@@ -254,9 +259,9 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         }
     }
     if (!layout.headed) {
-        // The start most lines fit; of equals, one where the draw ends the
-        // numbers of most lines (a label before it, nothing after), then the
-        // earliest. Then whether most lines fitting there hold more numbers.
+        // The start most lines fit, the earliest of equals (a draw's numbers
+        // again in the order drawn may follow it); then whether most lines
+        // fitting there hold more numbers after it.
         const auto& tally = !draws.empty() ? draws : !mainOnly.empty() ? mainOnly : mains;
         const auto need = static_cast<std::size_t>(shape.drawn + shape.secondDrawn);
         std::map<std::size_t, std::size_t> byStart;
@@ -275,12 +280,9 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
             return commonest;
         };
         std::size_t most = 0;
-        bool ends = false;
         for (const auto& [start, count] : byStart) {
-            const bool endsHere = commonestCount(start) <= start + need;
-            if (count < most || (count == most && (ends || !endsHere))) continue;
+            if (count <= most) continue;
             most = count;
-            ends = endsHere;
             layout.start = start;
         }
         const std::size_t commonest = commonestCount(layout.start);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -1033,6 +1034,46 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
     WaitForTheCount(results);
     EXPECT_EQ(results->HistoryFunnel()->text().toStdString(),
               "开奖历史 5 期，每期 7 个号码，与每组的 4 个不同，无从对比（请重新读取开奖历史）");
+}
+
+// A file whose draws carry neither 期号 nor dates is read in the order the
+// player picks under 历史…; the summary says what set the order, and why
+// lines were skipped where many were.
+TEST_F(ResultsTest, TheFileOrderIsThePlayersWhereNothingInTheFileTellsIt) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    const std::string path = ::testing::TempDir() + "无期号.txt";
+    std::ofstream(path, std::ios::trunc) << "11 12 14 22 24 26 90\n2 4 6 8 10 12 14\n1 2 3\n";
+    results->LoadHistory(QString::fromStdString(path));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    QAbstractItemModel* chart = results->History()->Chart()->model();
+    ASSERT_EQ(chart->rowCount(), 2);
+    const QString oldestFirst = results->History()->Summary()->text();
+    EXPECT_TRUE(oldestFirst.startsWith(QStringLiteral("无期号.txt：2 期（按文件顺序，从旧到新），跳过 1 行（第 3 行：号码不够")))
+        << oldestFirst.toStdString();
+    EXPECT_TRUE(oldestFirst.endsWith(QStringLiteral("；跳过原因：号码不够 1 行"))) << oldestFirst.toStdString();
+    const auto lastDrawHolds = [chart](int number) {
+        for (int c = 0; c < chart->columnCount(); ++c)
+            if (chart->headerData(c, Qt::Horizontal).toInt() == number) return chart->index(1, c).data().toInt() == number;
+        return false;
+    };
+    EXPECT_TRUE(lastDrawHolds(14));
+
+    auto* button = results->findChild<QPushButton*>("历史按钮");
+    emit button->menu()->aboutToShow();
+    auto* newestFirst = button->menu()->findChild<QAction*>("文件从新到旧");
+    ASSERT_NE(newestFirst, nullptr);
+    EXPECT_FALSE(newestFirst->isChecked());
+    newestFirst->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    EXPECT_TRUE(results->History()->Summary()->text().startsWith(
+        QStringLiteral("无期号.txt：2 期（按文件顺序，从新到旧，已倒过来）")))
+        << results->History()->Summary()->text().toStdString();
+    EXPECT_TRUE(lastDrawHolds(90));
+    emit button->menu()->aboutToShow();
+    EXPECT_TRUE(button->menu()->findChild<QAction*>("文件从新到旧")->isChecked());
+    std::remove(path.c_str());
 }
 
 TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {

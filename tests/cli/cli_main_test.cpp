@@ -842,6 +842,50 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
 
 // The 大乐透 that ships over a history spanning its change of rules at
 // 第26014期, worked by hand: each draw priced by the tiers of its 期.
+// Under a game a line that can be none of its draws is skipped and counted
+// by why; one of the reds alone is a draw whose blue is unknown, left out of
+// the prizes; a file with neither 期号 nor dates is read as --order says.
+TEST(CliMain, AHistoryIsReadAsTheGameDrawsAndInTheOrderAsked) {
+    const std::string path = ::testing::TempDir() + "ssq-draws.txt";
+    std::ofstream(path, std::ios::trunc) << "2023080 01 05 12 20 31 33 07\n2023081 02 06 13 21 32 33\n"
+                                            "2023082 01 05 12 20 31 33 99\n";
+    const std::vector<std::string> run = {"--candidates", "1,5,12,20,31,33", "--odd", "4", "--even", "2",
+                                          "--lower", "0", "--upper", "200", "--target", "13"};
+    std::vector<std::string> args = run;
+    for (const char* more : {"--game", "双色球", "--second", "7", "--history", path.c_str(), "--prizes"})
+        args.push_back(more);
+    const Printed printed = Cli(args);
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err, "历史：按期号，文件从旧到新\n历史：1 期只有红球，不知蓝球，不算奖金\n历史：跳过 1 行\n"
+                           "历史：跳过原因：蓝球不在 1-16 里 1 行\n");
+    EXPECT_NE(printed.out.find("投入：1 注 × 1 期 = 2 元；奖金 0 元（税后 0 元）；回报率 0.0%（浮动奖按设定金额计）；"
+                               "另有 1 期不知第二区，不算\n"),
+              std::string::npos)
+        << printed.out;
+
+    std::ofstream(path, std::ios::trunc) << "01 05 12 20 31 33 07\n02 06 13 21 32 33 08\n";
+    for (const auto& [order, says] : {std::pair{"auto", "历史：按文件顺序，从旧到新\n"},
+                                      {"oldest-first", "历史：按文件顺序，从旧到新\n"},
+                                      {"newest-first", "历史：按文件顺序，从新到旧，已倒过来\n"}}) {
+        SCOPED_TRACE(order);
+        std::vector<std::string> ordered = run;
+        for (const char* more : {"--history", path.c_str(), "--stats", "--order", order}) ordered.push_back(more);
+        const Printed read = Cli(ordered);
+        EXPECT_EQ(read.err, says);
+        // The latest draw holds 2 or 1: 号码 1 was last drawn 0 or 1 draws ago.
+        const bool newestFirst = std::string(order) == "newest-first";
+        EXPECT_NE(read.out.find(newestFirst ? "号码 1：出现 1 次，当前遗漏 0 期" : "号码 1：出现 1 次，当前遗漏 1 期"),
+                  std::string::npos)
+            << read.out;
+    }
+    const std::pair<std::vector<std::string>, const char*> usage[] = {
+        {{"--history", path, "--order", "sideways"}, "--order 只能是 oldest-first、newest-first 或 auto，而不是 'sideways'"},
+        {{"--order", "auto"}, "--order 只能与 --history 一起用"},
+    };
+    ExpectUsageErrors(usage);
+    std::remove(path.c_str());
+}
+
 TEST(CliMain, AHistorySpanningAChangeOfRulesIsPricedDrawByDraw) {
     const std::string draws = ::testing::TempDir() + "daletou-draws.txt";
     std::ofstream(draws) << "26016 03 11 19 27 33 + 04 09\n26015 01 02 15 22 30 + 05 11\n"

@@ -114,7 +114,8 @@ TEST(ReadBounded, LooksOnceAtTheFirstLinesAndStopsWhenAsked) {
     EXPECT_TRUE(stopped.WasCancelled());
 }
 
-// A history is refused at its limit, and junk after the first megabytes of it.
+// A history is refused at its limit, and junk (no number at all) after the
+// first megabytes of it; draws after a long preamble are read.
 TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
     Endless junk("这一行没有号码\n");
     std::istream in(&junk);
@@ -129,6 +130,14 @@ TEST(ReadDrawHistoryFile, RefusesEndlessAndJunkSourcesEarly) {
     const Outcome<DrawHistory> tooLarge = ReadDrawHistoryFile("-", endless, DrawShape::Plain(3), "标准输入");
     ASSERT_FALSE(tooLarge.Done());
     EXPECT_EQ(tooLarge.Message(), "读不了 标准输入：超过 64 MB 的上限");
+
+    // Draws after a preamble longer than the first look are read.
+    std::string preamble;
+    while (preamble.size() < kHistoryLookAfter + (std::size_t{1} << 20)) preamble += "第 12 段说明文字，没有开奖号码。\n";
+    std::istringstream late(preamble + "2026001 01 02 03\n");
+    const Outcome<DrawHistory> lateDraws = ReadDrawHistoryFile("-", late, DrawShape::Plain(3), "标准输入");
+    ASSERT_TRUE(lateDraws.Done()) << lateDraws.Message();
+    EXPECT_EQ(lateDraws->draws.size(), 1U);
 
     std::istringstream plain("2026001 01 02 03\n2026002 04 05 06\n");
     const Outcome<DrawHistory> read = ReadDrawHistoryFile("-", plain, DrawShape::Plain(3), "标准输入");
