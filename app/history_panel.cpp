@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QLabel>
 
 #include "app/phrase_wrap_label.h"
@@ -14,6 +17,7 @@
 #include "app/history_view.h"
 #include "app/trend_model.h"
 #include "app/job_strip.h"
+#include "app/pasted_table.h"
 #include "conditions/condition_text_parts.h"
 #include "history/back_test.h"
 #include "history/lift.h"
@@ -61,6 +65,7 @@ void HistoryPanel::AskForFile() {
 void HistoryPanel::Load(const QString& path) {
     // Read on the work's thread, within the limit of a history.
     readingPath_ = path;
+    readingBytes_.clear();
     LoadWith(
         [file = QFile::encodeName(path).toStdString()](const DrawShape& shape, const HistoryOptions& options,
                                                        const std::string& name, const ProgressCheck& progress) {
@@ -70,8 +75,15 @@ void HistoryPanel::Load(const QString& path) {
         QFileInfo(path).fileName());
 }
 
+void HistoryPanel::PasteFromClipboard() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    LoadBytes(data != nullptr ? PastedTableText(*data) : QByteArray(), QStringLiteral("剪贴板"));
+}
+
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {
     readingPath_.clear();
+    readingBytes_ = bytes;
+    readingBytesName_ = name;
     LoadWith(
         [text = bytes.toStdString()](const DrawShape& shape, const HistoryOptions& options, const std::string& name,
                                      const ProgressCheck& progress) {
@@ -98,9 +110,11 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
             *read = std::move(*history);
             return {};
         },
-        [this, read, name, path = readingPath_] {
+        [this, read, name, path = readingPath_, bytes = readingBytes_, bytesName = readingBytesName_] {
             draws_ = read;
             path_ = path;
+            bytes_ = bytes;
+            bytesName_ = bytesName;
             reading_->Say(QString());
             const Result<ConditionSetting> setting = setting_();
             view_->SetHistory(
@@ -225,14 +239,22 @@ void HistoryPanel::ShowQuickSets() {
 void HistoryPanel::SetDrawShape(std::optional<DrawShape> shape) {
     if (shape == shape_) return;
     shape_ = std::move(shape);
-    if (!path_.isEmpty()) Load(path_);  // read again as the game draws
+    ReadAgain();  // as the game draws
 }
 
 void HistoryPanel::SetFileOrder(FileOrder order) {
     if (order == order_) return;
     order_ = order;
     // Only a file that told no order of its own reads otherwise now.
-    if (!path_.isEmpty() && draws_ && draws_->orderedBy.empty()) Load(path_);
+    if (draws_ && draws_->orderedBy.empty()) ReadAgain();
+}
+
+void HistoryPanel::ReadAgain() {
+    if (!path_.isEmpty()) {
+        Load(path_);
+    } else if (draws_) {
+        LoadBytes(bytes_, bytesName_);
+    }
 }
 
 void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {

@@ -37,6 +37,9 @@ class HistoryPanel : public QObject {
     // The file the draws shown were read from; empty when none or not from a file.
     QString LoadedPath() const { return path_; }
     void LoadBytes(const QByteArray& bytes, const QString& name);
+    // Reads the draws the clipboard holds: a table copied from a lottery
+    // site's page (its HTML, or text with tabs), as a file is read.
+    void PasteFromClipboard();
     bool Reading() const;
 
     // How a game draws (its pools and zones), or none: as the run's lines.
@@ -77,6 +80,8 @@ class HistoryPanel : public QObject {
     using Reader = std::function<Outcome<DrawHistory>(const DrawShape& shape, const HistoryOptions& options,
                                                       const std::string& name, const ProgressCheck& progress)>;
     void LoadWith(const Reader& read, const QString& name);
+    // Reads the draws shown again (their file, or their text), as the shape and order now say.
+    void ReadAgain();
     // Counts each stage's and condition's 提升 for the run with these conditions.
     void CountLifts(const RunRecord& run);
 
@@ -95,6 +100,8 @@ class HistoryPanel : public QObject {
     std::shared_ptr<const DrawHistory> draws_;
     QString path_;         // the file of the draws shown
     QString readingPath_;  // the file being read
+    QByteArray bytes_, readingBytes_;  // the text of the draws shown, and being read, where no file holds it
+    QString bytesName_, readingBytesName_;
     std::optional<DrawShape> shape_;  // a game's draw, or none
     FileOrder order_ = FileOrder::kAuto;
 };

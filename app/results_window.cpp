@@ -172,6 +172,8 @@ void ResultsWindow::LayOut() {
     connect(historyMenu, &QMenu::aboutToShow, this, [this, historyMenu] {
         historyMenu->clear();
         historyMenu->addAction(QStringLiteral("打开开奖历史…"), history_, &HistoryPanel::AskForFile);
+        historyMenu->addAction(QStringLiteral("从剪贴板粘贴"), history_, &HistoryPanel::PasteFromClipboard)
+            ->setObjectName(QStringLiteral("从剪贴板粘贴"));
         // The order of a file whose draws carry neither 期号 nor dates.
         historyMenu->addSection(QStringLiteral("没有期号和日期时"));
         auto* orders = new QActionGroup(historyMenu);

@@ -20,11 +20,6 @@ constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far short
 constexpr std::size_t kLatestStart = 64;    // a draw begins among a line's first numbers
 constexpr std::size_t kLeastIssueDigits = 5;
 
-// Whether the digits a stand for a smaller number than b (no leading zeros).
-bool NumberBelow(const std::string& a, const std::string& b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
-}
-
 std::int32_t Clipped(std::int64_t n) { return static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX)); }
 
 std::size_t DigitCount(std::string_view text) {
@@ -41,6 +36,37 @@ std::string AsciiDigits(std::string_view text) {
         digits += static_cast<char>('0' + digit);
     }
     return digits;
+}
+
+// A 期号's digits as a number to sort by (saturating past 19 digits).
+std::uint64_t IssueKey(const std::string& issue) {
+    std::uint64_t key = 0;
+    for (const char c : issue) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        key = key > (UINT64_MAX - digit) / 10 ? UINT64_MAX : key * 10 + digit;
+    }
+    return key;
+}
+
+// Puts items[order[i]] at i for every i, moving each item once or twice.
+template <typename T>
+void PermuteInPlace(std::vector<T>& items, const std::vector<std::uint32_t>& order) {
+    std::vector<bool> done(items.size(), false);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (done[i]) continue;
+        T first = std::move(items[i]);
+        std::size_t at = i;
+        for (;;) {
+            done[at] = true;
+            const std::size_t from = order[at];
+            if (from == i) {
+                items[at] = std::move(first);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
 }
 
 enum class Fit { kNo, kDraw, kMainOnly };
@@ -213,23 +239,44 @@ std::string DrawHistory::SkippedKindsText() const {
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& shape, const std::string& name,
                                     const ProgressCheck& progress, const HistoryOptions& options) {
     if (shape.drawn < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
-    std::optional<std::string> text = AsUtf8(bytes);
-    if (!text) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
+    // UTF-8 is read where it lies; other text is converted once.
+    std::string converted;
+    std::string_view text = bytes;
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    if (utf16 || !IsUtf8(bytes)) {
+        std::optional<std::string> utf8 = AsUtf8(bytes);
+        if (!utf8) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
+        converted = std::move(*utf8);
+        text = converted;
+    }
     DrawHistory history;
-    if (LooksLikeJson(*text)) {
-        Result<std::string> lines = JsonDrawLines(*text, name);
+    if (LooksLikeJson(text)) {
+        Result<std::string> lines = JsonDrawLines(text, name);
         if (!lines) return Failure{lines.Message()};
-        text = std::move(*lines);
+        converted = std::move(*lines);
+        text = converted;
         history.json = true;
     }
-    const std::vector<std::string_view> lines = TextLines(*text);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t bytesSinceCheck = 0;
-    const auto goOn = [&](std::size_t n, double from) {
-        bytesSinceCheck += lines[n].size();
-        if (n % kLinesBetweenChecks != 0 && bytesSinceCheck <= kBytesBetweenChecks) return true;
-        bytesSinceCheck = 0;
-        return !progress ||
-               progress(from + 0.5 * static_cast<double>(n) / static_cast<double>(lines.size()), history.draws.size());
+    // Each line in turn, its number from 0, as TextLines splits them; false once cancelled.
+    const auto eachLine = [&](double from, const auto& take) {
+        std::size_t n = 0, start = 0;
+        for (std::size_t at = 0; at <= text.size(); ++at) {
+            if (at < text.size() && text[at] != '\n' && text[at] != '\r') continue;
+            if (at == text.size() && start == at) break;
+            const std::string_view line = text.substr(start, at - start);
+            if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            start = at + 1;
+            bytesSinceCheck += line.size();
+            if (n % kLinesBetweenChecks == 0 || bytesSinceCheck > kBytesBetweenChecks) {
+                bytesSinceCheck = 0;
+                const double share = from + 0.5 * static_cast<double>(start) / static_cast<double>(text.size() + 1);
+                if (progress && !progress(share, history.draws.size())) return false;
+            }
+            take(n++, line);
+        }
+        return true;
     };
     LineScan scan;
     DrawAt drawAt(shape);
@@ -239,25 +286,27 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     // (start, numbers) → lines: where a draw fits, its main numbers alone, or at least its main numbers.
     std::map<std::pair<std::size_t, std::size_t>, std::size_t> draws, mainOnly, mains;
     bool numbersSeen = false;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!goOn(n, 0)) return Cancelled{};
-        if (lines[n].size() > kLongestLine) continue;
-        ScanLine(lines[n], scan);
+    std::size_t mostDraws = 0;  // lines that may hold one
+    const bool laidOut = eachLine(0, [&](std::size_t, std::string_view line) {
+        if (line.size() > kLongestLine) return;
+        ScanLine(line, scan);
+        mostDraws += scan.numbers.empty() ? 0 : 1;
         if (scan.numbers.empty()) {
             if (!numbersSeen && !layout.headed) {
-                layout.header = HeaderOf(lines[n]);
+                layout.header = HeaderOf(line);
                 layout.headed = layout.header.main >= 0;
             }
-            continue;
+            return;
         }
         numbersSeen = true;
-        if (layout.headed) continue;
+        if (layout.headed) return;
         for (std::size_t p = 0; p < std::min(scan.numbers.size(), kLatestStart); ++p) {
             const Fit fit = drawAt.Read(scan, p);
             if (fit != Fit::kNo) ++(fit == Fit::kDraw ? draws : mainOnly)[{p, scan.numbers.size()}];
             if (drawAt.MainFits()) ++mains[{p, scan.numbers.size()}];
         }
-    }
+    });
+    if (!laidOut) return Cancelled{};
     if (!layout.headed) {
         // The start most lines fit, the earliest of equals (a draw's numbers
         // again in the order drawn may follow it); then whether most lines
@@ -290,48 +339,46 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     }
 
     // The draws, each where the layout says.
-    std::vector<std::size_t> lineOf;  // by draw, from 0
-    std::vector<std::string> dateOf;
+    std::vector<std::uint32_t> lineOf;  // by draw, from 0
+    std::vector<std::uint32_t> dateOf;  // by draw: YYYYMMDD, 0 without
+    // Room for every draw at once: a vector grown by doubling would hold
+    // twice the draws' room at its peak.
+    history.draws.reserve(mostDraws);
+    lineOf.reserve(mostDraws);
+    dateOf.reserve(mostDraws);
     std::map<std::string, std::size_t> kinds;
     const auto skip = [&](std::size_t n, NoDraw why) {
         ++history.skipped;
         ++kinds[why.kind];
         if (history.firstSkipped.size() < options.skippedKept) history.firstSkipped.push_back({n + 1, std::move(why.reason)});
     };
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (!goOn(n, 0.5)) return Cancelled{};
-        if (lines[n].size() > kLongestLine) {
+    const bool read = eachLine(0.5, [&](std::size_t n, std::string_view line) {
+        if (line.size() > kLongestLine) {
             ++history.numberLines;
-            skip(n, {"太长", "太长，不是开奖号码"});
-            continue;
+            return skip(n, {"太长", "太长，不是开奖号码"});
         }
-        ScanLine(lines[n], scan);
-        if (scan.numbers.empty()) continue;
+        ScanLine(line, scan);
+        if (scan.numbers.empty()) return;
         ++history.numberLines;
         const std::optional<std::size_t> start = layout.StartOf(scan);
-        if (!start) {
-            skip(n, {"号码不够", "表头的号码列里没有号码"});
-            continue;
-        }
+        if (!start) return skip(n, {"号码不够", "表头的号码列里没有号码"});
         const Fit fit = drawAt.Read(scan, *start);
         // Numbers after the draw are a draw of another size, unless most lines
         // have such (columns after the draw) or a mark sets them apart.
         const std::size_t used = *start + drawAt.Main().size() + drawAt.Second().size();
         const bool more = used < scan.numbers.size() && (scan.before[used] & LineScan::kMarkBefore) == 0;
-        if (fit == Fit::kNo || (!layout.trailing && !layout.headed && more)) {
-            skip(n, drawAt.Why(scan, *start));
-            continue;
-        }
+        if (fit == Fit::kNo || (!layout.trailing && !layout.headed && more)) return skip(n, drawAt.Why(scan, *start));
         Draw draw;
         draw.numbers = drawAt.Main();
         draw.second = drawAt.Second();
         if (fit == Fit::kMainOnly) ++history.mainOnly;
         draw.issue = IssueOf(scan, layout, *start);
-        draw.label = LabelOf(lines[n], scan, *start);
+        draw.label = LabelOf(line, scan, *start);
         history.draws.push_back(std::move(draw));
-        lineOf.push_back(n);
-        dateOf.push_back(scan.date);
-    }
+        lineOf.push_back(static_cast<std::uint32_t>(n));
+        dateOf.push_back(scan.date.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(scan.date)));
+    });
+    if (!read) return Cancelled{};
     for (const auto& [kind, count] : kinds) history.skippedKinds.push_back({kind, count});
     std::stable_sort(history.skippedKinds.begin(), history.skippedKinds.end(),
                      [](const SkippedKind& a, const SkippedKind& b) { return a.lines > b.lines; });
@@ -348,62 +395,71 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     }
 
     // The order: by 期号 where every draw has one, else by date where every
-    // draw has one, else the file's as the player says.
-    const auto every = [&](auto has) { return std::all_of(history.draws.begin(), history.draws.end(), has); };
-    std::vector<std::size_t> order(history.draws.size());
-    for (std::size_t d = 0; d < order.size(); ++d) order[d] = d;
-    const auto sortBy = [&](const auto& key, const char* by) {
-        history.orderedBy = by;
+    // draw has one, else the file's as the player says. Draws are put in
+    // order where they lie, through a list of their places.
+    const std::size_t count = history.draws.size();
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t d = 0; d < count; ++d) order[d] = static_cast<std::uint32_t>(d);
+    std::vector<std::uint64_t> keys;
+    if (std::all_of(history.draws.begin(), history.draws.end(), [](const Draw& d) { return !d.issue.empty(); })) {
+        history.orderedBy = "期号";
+        for (const Draw& draw : history.draws) keys.push_back(IssueKey(draw.issue));
+    } else if (std::all_of(dateOf.begin(), dateOf.end(), [](std::uint32_t d) { return d != 0; })) {
+        history.orderedBy = "日期";
+        keys.assign(dateOf.begin(), dateOf.end());
+    }
+    if (!keys.empty()) {
         // Newest first where more neighbours fall than rise: pages appended
         // out of order are sorted without being taken for the file's order.
         std::size_t falls = 0, rises = 0;
-        for (std::size_t d = 1; d < order.size(); ++d) {
-            falls += NumberBelow(key(order[d]), key(order[d - 1])) ? 1 : 0;
-            rises += NumberBelow(key(order[d - 1]), key(order[d])) ? 1 : 0;
+        for (std::size_t d = 1; d < count; ++d) {
+            falls += keys[d] < keys[d - 1] ? 1 : 0;
+            rises += keys[d - 1] < keys[d] ? 1 : 0;
         }
-        if (falls > rises) {
-            std::reverse(order.begin(), order.end());
-            history.reversed = true;
-        }
-        const auto below = [&](std::size_t a, std::size_t b) { return NumberBelow(key(a), key(b)); };
+        history.reversed = falls > rises;
+        if (history.reversed) std::reverse(order.begin(), order.end());
+        const auto below = [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; };
         history.sorted = !std::is_sorted(order.begin(), order.end(), below);
+        if (progress && !progress(1.0, count)) return Cancelled{};
         std::stable_sort(order.begin(), order.end(), below);
-    };
-    if (every([](const Draw& d) { return !d.issue.empty(); })) {
-        sortBy([&](std::size_t d) -> const std::string& { return history.draws[d].issue; }, "期号");
-    } else if (std::all_of(dateOf.begin(), dateOf.end(), [](const std::string& d) { return !d.empty(); })) {
-        sortBy([&](std::size_t d) -> const std::string& { return dateOf[d]; }, "日期");
+        if (progress && !progress(1.0, count)) return Cancelled{};
     } else {
         history.fileOrder = options.order == FileOrder::kNewestFirst ? FileOrder::kNewestFirst : FileOrder::kOldestFirst;
         if (history.fileOrder == FileOrder::kNewestFirst) std::reverse(order.begin(), order.end());
     }
     // The same 期号 twice: once with the same numbers; refused with others.
-    std::vector<Draw> ordered;
-    ordered.reserve(order.size());
-    const auto sortedNumbers = [](const Draw& d) {
-        std::vector<std::int32_t> main = d.numbers, second = d.second;
-        std::sort(main.begin(), main.end());
-        std::sort(second.begin(), second.end());
-        return std::pair{main, second};
+    const auto sameDraw = [](const Draw& a, const Draw& b) {
+        std::vector<std::int32_t> aMain = a.numbers, bMain = b.numbers, aSecond = a.second, bSecond = b.second;
+        for (auto* numbers : {&aMain, &bMain, &aSecond, &bSecond}) std::sort(numbers->begin(), numbers->end());
+        return aMain == bMain && aSecond == bSecond;
     };
-    std::size_t keptAt = 0;  // the draw kept last, by its place in the file
-    for (const std::size_t d : order) {
-        Draw& draw = history.draws[d];
-        if (history.orderedBy == "期号" && !ordered.empty() && draw.issue == ordered.back().issue) {
-            if (sortedNumbers(draw) != sortedNumbers(ordered.back())) {
-                const std::size_t a = std::min(lineOf[d], lineOf[keptAt]) + 1;
-                const std::size_t b = std::max(lineOf[d], lineOf[keptAt]) + 1;
-                const std::string word = LineWord(history.json);
-                return Failure{"读不了 " + name + "：第 " + std::to_string(a) + " " + word + "和第 " + std::to_string(b) +
-                               " " + word + "都是第 " + draw.issue + " 期，号码却不同"};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t d = order[i];
+        if (history.orderedBy == "期号" && kept > 0) {
+            const std::uint32_t last = order[kept - 1];
+            const Draw& draw = history.draws[d];
+            if (draw.issue == history.draws[last].issue) {
+                if (!sameDraw(draw, history.draws[last])) {
+                    const std::size_t a = std::min(lineOf[d], lineOf[last]) + std::size_t{1};
+                    const std::size_t b = std::max(lineOf[d], lineOf[last]) + std::size_t{1};
+                    const std::string word = LineWord(history.json);
+                    return Failure{"读不了 " + name + "：第 " + std::to_string(a) + " " + word + "和第 " +
+                                   std::to_string(b) + " " + word + "都是第 " + draw.issue + " 期，号码却不同"};
+                }
+                ++history.merged;
+                continue;
             }
-            ++history.merged;
-            continue;
         }
-        ordered.push_back(std::move(draw));
-        keptAt = d;
+        order[kept++] = d;
     }
-    history.draws = std::move(ordered);
+    // The draws merged away go last, in any order, and are dropped.
+    std::vector<bool> placed(count, false);
+    for (std::size_t i = 0; i < kept; ++i) placed[order[i]] = true;
+    for (std::size_t d = 0, i = kept; d < count; ++d)
+        if (!placed[d]) order[i++] = static_cast<std::uint32_t>(d);
+    PermuteInPlace(history.draws, order);
+    history.draws.resize(kept);
     return history;
 }
 

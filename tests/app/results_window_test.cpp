@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -804,9 +805,11 @@ TEST_F(ResultsTest, TheHistoryTellsWhatEachStageAndConditionIsWorth) {
               -1)
         << results->findChild<QLabel*>("杀号历史")->toolTip().toStdString();
     // A game that draws a line: the candidates' 提升 is of all its lines, at once.
+    // (The draws are read again as the game draws them first.)
     ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("49选6")));
-    ASSERT_TRUE(QTest::qWaitFor([lift] { return !lift->Busy(); }, 10000));
-    EXPECT_TRUE(lift->Text()->text().startsWith(QStringLiteral("提升：候选 "))) << lift->Text()->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([lift] { return lift->Text()->text().startsWith(QStringLiteral("提升：候选 ")); }, 10000))
+        << lift->Text()->text().toStdString();
     // A history whose draws do not compare with the lines (快乐8 draws 20) leaves no 提升 of the one before.
     ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8选六")));
     QByteArray twenty = "2026001";
@@ -1074,6 +1077,44 @@ TEST_F(ResultsTest, TheFileOrderIsThePlayersWhereNothingInTheFileTellsIt) {
     emit button->menu()->aboutToShow();
     EXPECT_TRUE(button->menu()->findChild<QAction*>("文件从新到旧")->isChecked());
     std::remove(path.c_str());
+}
+
+// A table copied from a lottery site's page is read from the clipboard: as
+// the page's HTML (a cell may hold several numbers, or break them over
+// lines), or as the text with tabs that other programs put there.
+TEST_F(ResultsTest, DrawsArePastedFromTheClipboard) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    auto* button = results->findChild<QPushButton*>("历史按钮");
+    const auto paste = [&] {
+        emit button->menu()->aboutToShow();
+        auto* action = button->menu()->findChild<QAction*>("从剪贴板粘贴");
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    };
+    auto* page = new QMimeData;
+    page->setHtml(QStringLiteral(
+        "<html><body><p>双色球开奖结果</p><table><tr><th>期号</th><th>开奖日期</th><th>开奖号码</th></tr>"
+        "<tr><td>2026140</td><td>2026-12-10（四）</td><td><span>02</span> <span>11</span> <span>12</span> "
+        "<span>14</span> <span>22</span> <span>24</span><br><span>26</span></td></tr>"
+        "<tr><td>2026139</td><td>2026-12-08（二）</td><td>11 12 14 22 24 26 90</td></tr></table></body></html>"));
+    page->setText(QStringLiteral("not what the page shows"));
+    QGuiApplication::clipboard()->setMimeData(page);
+    paste();
+    EXPECT_EQ(results->History()->Summary()->text(), "剪贴板：2 期（按期号，文件从新到旧，已按从旧到新排列）");
+    QAbstractItemModel* chart = results->History()->Chart()->model();
+    ASSERT_EQ(chart->rowCount(), 2);
+    EXPECT_EQ(chart->headerData(1, Qt::Vertical).toString(), "2026140 2026-12-10（四）");
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("2026141\t11 12 14 22 24 26 88\n"));
+    paste();
+    EXPECT_EQ(results->History()->Summary()->text(), "剪贴板：1 期（按期号，文件从旧到新）");
+    QGuiApplication::clipboard()->clear();
+    paste();
+    ASSERT_FALSE(boxes_.shown.empty());
+    EXPECT_EQ(boxes_.shown.back().text.rfind("剪贴板 里没有开奖号码：每行一期，7 个号码", 0), 0U) << boxes_.shown.back().text;
 }
 
 TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
