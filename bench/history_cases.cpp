@@ -10,6 +10,7 @@
 
 #include "bench/bench_support.h"
 #include "history/back_test.h"
+#include "history/draw_history.h"
 #include "history/hits.h"
 #include "history/number_stats.h"
 
@@ -62,6 +63,73 @@ std::uint64_t PlainBackTest(const std::vector<Draw>& draws, const Conditions& co
         all += among && odd == 3 && sum > 100 && sum < 150 && pair && kept ? 1 : 0;
     }
     return all;
+}
+
+// Reading 2,000,000 draws of 双色球 as a site lists them (期号, date, six
+// reds, the blue), newest first, beside a plain loop that splits each line
+// into its numbers and keeps the last seven.
+void ReadingCase() {
+    constexpr int kDraws = 2'000'000;
+    std::mt19937 random(34);
+    std::string text;
+    text.reserve(std::size_t{kDraws} * 40);
+    for (int d = kDraws - 1; d >= 0; --d) {
+        std::vector<std::int32_t> reds;
+        while (reds.size() < 6) {
+            const std::int32_t n = std::uniform_int_distribution<std::int32_t>(1, 33)(random);
+            if (std::find(reds.begin(), reds.end(), n) == reds.end()) reds.push_back(n);
+        }
+        std::sort(reds.begin(), reds.end());
+        char line[64];
+        std::snprintf(line, sizeof line, "%d 20%02d-%02d-%02d %02d %02d %02d %02d %02d %02d %02d\n", 3000000 + d, d / 30000 % 100,
+                      1 + d / 2500 % 12, 1 + d % 28, reds[0], reds[1], reds[2], reds[3], reds[4], reds[5],
+                      std::uniform_int_distribution<std::int32_t>(1, 16)(random));
+        text += line;
+    }
+    DrawShape shape;
+    shape.drawn = 6;
+    shape.least = 1;
+    shape.most = 33;
+    shape.distinct = true;
+    shape.secondDrawn = 1;
+    shape.secondLeast = 1;
+    shape.secondMost = 16;
+    std::size_t read = 0;
+    std::vector<Draw> ours;
+    const double oursMs = MedianMs(3, [&] {
+        Outcome<DrawHistory> history = ReadDrawHistory(text, shape, "bench");
+        read = history->draws.size();
+        ours = std::move(history->draws);
+    });
+    std::vector<std::vector<std::int32_t>> plain;
+    const double plainMs = MedianMs(3, [&] {
+        plain.clear();
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            std::vector<std::int32_t> numbers;
+            std::size_t at = start;
+            while (at < end) {
+                const std::size_t field = text.find(' ', at);
+                const std::size_t stop = std::min(field, end);
+                const std::string_view piece(text.data() + at, stop - at);
+                if (piece.find('-') == std::string_view::npos) numbers.push_back(std::stoi(std::string(piece)));
+                at = stop + 1;
+            }
+            plain.emplace_back(numbers.end() - 7, numbers.end());
+            start = end + 1;
+        }
+        std::reverse(plain.begin(), plain.end());
+    });
+    bool same = read == plain.size();
+    for (std::size_t d = 0; same && d < read; ++d) {
+        std::vector<std::int32_t> numbers = ours[d].numbers;
+        numbers.insert(numbers.end(), ours[d].second.begin(), ours[d].second.end());
+        same = numbers == plain[d];
+    }
+    std::printf("| read 2,000,000 draws (%.0f MB, newest first) | %.0f | %.0f | %.2f× | %s |\n",
+                static_cast<double>(text.size()) / 1e6, oursMs, plainMs, plainMs / oursMs, same ? "yes" : "NO");
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -136,6 +204,7 @@ void HistoryCases() {
     std::printf("| each number's appearances and misses | %.2f | %.2f | %.1f× | %s |\n", statsMs, plainStatsMs,
                 plainStatsMs / statsMs, same ? "yes" : "NO");
     std::fflush(stdout);
+    ReadingCase();
 }
 
 }  // namespace xuanhao

@@ -1,6 +1,7 @@
 #include "history/draw_history.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@ constexpr std::size_t kBytesBetweenChecks = 256 << 10;
 constexpr std::size_t kLongestLine = 2000;  // bytes: a draw's line is far shorter
 constexpr std::size_t kLatestStart = 64;    // a draw begins among a line's first numbers
 constexpr std::size_t kLeastIssueDigits = 5;
+constexpr std::size_t kSampledLines = 8192;  // lines that tell the layout, at most about twice this
 
 std::int32_t Clipped(std::int64_t n) { return static_cast<std::int32_t>(std::min<std::int64_t>(n, INT32_MAX)); }
 
@@ -251,20 +253,26 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     }
     DrawHistory history;
     if (LooksLikeJson(text)) {
-        Result<std::string> lines = JsonDrawLines(text, name);
+        Outcome<std::string> lines = JsonDrawLines(text, name, progress);
+        if (lines.WasCancelled()) return Cancelled{};
         if (!lines) return Failure{lines.Message()};
         converted = std::move(*lines);
         text = converted;
         history.json = true;
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (progress && !progress(0, 0)) return Cancelled{};
     std::size_t bytesSinceCheck = 0;
     // Each line in turn, its number from 0, as TextLines splits them; false once cancelled.
     const auto eachLine = [&](double from, const auto& take) {
         std::size_t n = 0, start = 0;
-        for (std::size_t at = 0; at <= text.size(); ++at) {
-            if (at < text.size() && text[at] != '\n' && text[at] != '\r') continue;
-            if (at == text.size() && start == at) break;
+        while (start < text.size()) {
+            // The line ends at the first \r or \n: found with memchr, \n first.
+            const void* newline = std::memchr(text.data() + start, '\n', text.size() - start);
+            std::size_t at = newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - text.data())
+                                                : text.size();
+            if (const void* cr = std::memchr(text.data() + start, '\r', at - start))
+                at = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
             const std::string_view line = text.substr(start, at - start);
             if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
             start = at + 1;
@@ -286,11 +294,13 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     // (start, numbers) → lines: where a draw fits, its main numbers alone, or at least its main numbers.
     std::map<std::pair<std::size_t, std::size_t>, std::size_t> draws, mainOnly, mains;
     bool numbersSeen = false;
-    std::size_t mostDraws = 0;  // lines that may hold one
-    const bool laidOut = eachLine(0, [&](std::size_t, std::string_view line) {
-        if (line.size() > kLongestLine) return;
+    // The layout is told by the lines up to the first numbers and a sample
+    // of the rest spread down the file (the first lines and then evenly).
+    const std::size_t lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t stride = std::max<std::size_t>(1, lineCount / kSampledLines);
+    const auto tallyLayout = [&](bool sample) { return eachLine(0, [&](std::size_t n, std::string_view line) {
+        if (line.size() > kLongestLine || (sample && numbersSeen && n >= kSampledLines && n % stride != 0)) return;
         ScanLine(line, scan);
-        mostDraws += scan.numbers.empty() ? 0 : 1;
         if (scan.numbers.empty()) {
             if (!numbersSeen && !layout.headed) {
                 layout.header = HeaderOf(line);
@@ -305,8 +315,14 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
             if (fit != Fit::kNo) ++(fit == Fit::kDraw ? draws : mainOnly)[{p, scan.numbers.size()}];
             if (drawAt.MainFits()) ++mains[{p, scan.numbers.size()}];
         }
-    });
-    if (!laidOut) return Cancelled{};
+    }); };
+    if (!tallyLayout(true)) return Cancelled{};
+    // A sample without a single draw (a long preamble of other numbers) tells
+    // nothing: every line does.
+    if (draws.empty() && mainOnly.empty() && stride > 1) {
+        mains.clear();
+        if (!tallyLayout(false)) return Cancelled{};
+    }
     if (!layout.headed) {
         // The start most lines fit, the earliest of equals (a draw's numbers
         // again in the order drawn may follow it); then whether most lines
@@ -343,9 +359,9 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     std::vector<std::uint32_t> dateOf;  // by draw: YYYYMMDD, 0 without
     // Room for every draw at once: a vector grown by doubling would hold
     // twice the draws' room at its peak.
-    history.draws.reserve(mostDraws);
-    lineOf.reserve(mostDraws);
-    dateOf.reserve(mostDraws);
+    history.draws.reserve(lineCount);
+    lineOf.reserve(lineCount);
+    dateOf.reserve(lineCount);
     std::map<std::string, std::size_t> kinds;
     const auto skip = [&](std::size_t n, NoDraw why) {
         ++history.skipped;

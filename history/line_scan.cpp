@@ -42,8 +42,8 @@ bool Among(std::string_view text, const auto& names) {
 
 // A separator between columns (commas, tabs, semicolons): its length, or 0.
 std::size_t ColumnSeparatorAt(std::string_view line, std::size_t at) {
-    const char c = line[at];
-    if (c == ',' || c == '\t' || c == ';') return 1;
+    const auto c = static_cast<unsigned char>(line[at]);
+    if (c < 0x80) return c == ',' || c == '\t' || c == ';' ? 1 : 0;
     for (const std::string_view wide : {std::string_view("，"), std::string_view("；")})
         if (line.substr(at, wide.size()) == wide) return wide.size();
     return 0;
@@ -51,8 +51,8 @@ std::size_t ColumnSeparatorAt(std::string_view line, std::size_t at) {
 
 // A separator within a column (white space, 、): its length, or 0.
 std::size_t BlankAt(std::string_view line, std::size_t at) {
-    const char c = line[at];
-    if (c == ' ' || c == '\v' || c == '\f' || c == '\r' || c == '\n') return 1;
+    const auto c = static_cast<unsigned char>(line[at]);
+    if (c < 0x80) return c == ' ' || c == '\v' || c == '\f' || c == '\r' || c == '\n' ? 1 : 0;
     for (const std::string_view wide : {std::string_view("　"), std::string_view("、"), std::string_view("\xC2\xA0"),
                                         std::string_view("\xEF\xBB\xBF")})
         if (line.substr(at, wide.size()) == wide) return wide.size();
@@ -263,7 +263,7 @@ void ScanLine(std::string_view line, LineScan& scan) {
             start = at += blank;
             continue;
         }
-        at += CharLength(line, at);
+        at += static_cast<unsigned char>(line[at]) < 0x80 ? 1 : CharLength(line, at);
     }
     flush(at);
     scan.cells = cell + 1;

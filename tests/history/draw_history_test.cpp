@@ -114,6 +114,12 @@ TEST(ReadDrawHistory, ReadsTheLayoutsSitesAndSpreadsheetsPublish) {
          "\"01,03,10,19,28,33\", \"blue\": \"16\", \"sales\": \"356789012\"},\n    {\"code\": \"2013038\", "
          "\"date\": \"2013-04-04(四)\", \"red\": \"05,06,09,12,21,22\", \"blue\": \"07\", \"sales\": \"1\"}\n  ]\n}\n",
          {a, b}},
+        {"JSON: each draw with its prize tiers, more of them than draws",
+         R"({"result":[{"code":"2013038","red":"05,06,09,12,21,22","blue":"07","prizegrades":[{"type":1,"typenum":"5"},)"
+         R"({"type":2,"typenum":"100"},{"type":3,"typenum":"1000"}]}]})",
+         {"2013038|5 6 9 12 21 22+7"}},
+        {"JSON: each draw an array of numbers", "[[5,6,9,12,21,22,7],[1,3,10,19,28,33,16]]",
+         {"|5 6 9 12 21 22+7", "|1 3 10 19 28 33+16"}},
         {"JSON: one text holding both zones", R"({"list":[{"lotteryDrawNum":"13038","lotteryDrawResult":"05 06 09 12 21 22 07"}]})",
          {"2013038|5 6 9 12 21 22+7"}},
     };
@@ -327,6 +333,15 @@ TEST(ReadDrawHistory, AFileWithNoDrawSaysWhatADrawHolds) {
     const Outcome<DrawHistory> stopped =
         ReadDrawHistory(lines, DrawShape::Plain(3), "开奖.txt", [](double, std::uint64_t) { return false; });
     EXPECT_TRUE(stopped.WasCancelled());
+    // JSON is read as it streams by, and stops when asked.
+    std::string json = "[";
+    for (int d = 0; d < 100000; ++d) json += std::string(d > 0 ? "," : "") + R"({"issue":"2026001","red":[1,2,3]})";
+    json += "]";
+    int asked = 0;
+    const Outcome<DrawHistory> stoppedJson = ReadDrawHistory(json, DrawShape::Plain(3), "开奖.json",
+                                                             [&asked](double, std::uint64_t) { return ++asked < 2; });
+    EXPECT_TRUE(stoppedJson.WasCancelled());
+    EXPECT_EQ(asked, 2);
 }
 
 // A draw keeps its 期号 apart from its label, so that a game prices it by
