@@ -86,14 +86,7 @@ void ReadingCase() {
                       std::uniform_int_distribution<std::int32_t>(1, 16)(random));
         text += line;
     }
-    DrawShape shape;
-    shape.drawn = 6;
-    shape.least = 1;
-    shape.most = 33;
-    shape.distinct = true;
-    shape.secondDrawn = 1;
-    shape.secondLeast = 1;
-    shape.secondMost = 16;
+    const DrawShape shape = DrawShape::Zones(6, 1, 33, 1, 1, 16);
     std::size_t read = 0;
     std::vector<Draw> ours;
     const double oursMs = MedianMs(3, [&] {

@@ -25,28 +25,12 @@ namespace {
 
 using xuanhao::DrawShape;
 
-DrawShape GameShape(std::int32_t drawn, std::int32_t most, std::int32_t secondDrawn, std::int32_t secondMost,
-                    bool special) {
-    DrawShape shape;
-    shape.drawn = drawn;
-    shape.least = 1;
-    shape.most = most;
-    shape.distinct = true;
-    shape.secondDrawn = secondDrawn;
-    shape.secondLeast = special || secondDrawn == 0 ? 0 : 1;
-    shape.secondMost = special ? 0 : secondMost;
-    shape.special = special;
-    shape.mainName = "红球";
-    shape.secondName = "蓝球";
-    return shape;
-}
-
 DrawShape ShapeOf(std::uint8_t byte) {
     switch (byte % 8) {
-        case 0: return GameShape(6, 33, 1, 16, false);  // 双色球
-        case 1: return GameShape(5, 35, 2, 12, false);  // 大乐透
-        case 2: return GameShape(7, 30, 1, 0, true);    // 七乐彩
-        case 3: return GameShape(20, 80, 0, 0, false);  // 快乐8
+        case 0: return DrawShape::Zones(6, 1, 33, 1, 1, 16);  // 双色球
+        case 1: return DrawShape::Zones(5, 1, 35, 2, 1, 12);  // 大乐透
+        case 2: return DrawShape::WithSpecial(7, 1, 30);      // 七乐彩
+        case 3: return DrawShape::Zones(20, 1, 80);           // 快乐8
         default: return DrawShape::Plain(byte % 8 - 3);  // 1 to 4 numbers of any size, repeats allowed
     }
 }

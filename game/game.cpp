@@ -33,22 +33,13 @@ std::optional<std::int64_t> IssueNumber(std::string_view digits) {
 }
 
 DrawShape DrawShapeOf(const Game& game) {
-    DrawShape shape;
-    shape.drawn = game.main.drawn;
-    shape.least = game.main.least;
-    shape.most = game.main.most;
-    shape.distinct = true;
+    const GameZone& main = game.main;
+    DrawShape shape = game.special > 0 ? DrawShape::WithSpecial(main.drawn, main.least, main.most)
+                      : game.second    ? DrawShape::Zones(main.drawn, main.least, main.most, game.second->drawn,
+                                                          game.second->least, game.second->most)
+                                       : DrawShape::Zones(main.drawn, main.least, main.most);
     shape.mainName = game.mainName;
-    if (game.second) {
-        shape.secondDrawn = game.second->drawn;
-        shape.secondLeast = game.second->least;
-        shape.secondMost = game.second->most;
-        shape.secondName = game.secondName.empty() ? "第二区号码" : game.secondName;
-    } else if (game.special > 0) {
-        shape.secondDrawn = game.special;
-        shape.special = true;
-        shape.secondName = game.secondName.empty() ? "特别号" : game.secondName;
-    }
+    if (!game.secondName.empty()) shape.secondName = game.secondName;
     return shape;
 }
 

@@ -10,6 +10,26 @@ DrawShape DrawShape::Plain(std::int32_t drawn) {
     return shape;
 }
 
+DrawShape DrawShape::Zones(std::int32_t drawn, std::int32_t least, std::int32_t most, std::int32_t secondDrawn,
+                           std::int32_t secondLeast, std::int32_t secondMost) {
+    DrawShape shape;
+    shape.drawn = drawn;
+    shape.least = least;
+    shape.most = most;
+    shape.distinct = true;
+    shape.secondDrawn = secondDrawn;
+    shape.secondLeast = secondLeast;
+    shape.secondMost = secondMost;
+    return shape;
+}
+
+DrawShape DrawShape::WithSpecial(std::int32_t drawn, std::int32_t least, std::int32_t most) {
+    DrawShape shape = Zones(drawn, least, most, 1);
+    shape.special = true;
+    shape.secondName = "特别号";
+    return shape;
+}
+
 namespace {
 
 std::string Range(std::int32_t least, std::int32_t most) {

@@ -24,6 +24,12 @@ struct DrawShape {
 
     // The shape of a draw of `drawn` numbers alone, as a run's lines are.
     static DrawShape Plain(std::int32_t drawn);
+    // A game's draw: `drawn` numbers of least..most, none twice, then
+    // `secondDrawn` of the second zone's pool (none: 0).
+    static DrawShape Zones(std::int32_t drawn, std::int32_t least, std::int32_t most, std::int32_t secondDrawn = 0,
+                           std::int32_t secondLeast = 0, std::int32_t secondMost = 0);
+    // A game's draw and then a special number from the rest of its pool.
+    static DrawShape WithSpecial(std::int32_t drawn, std::int32_t least, std::int32_t most);
     bool operator==(const DrawShape&) const = default;
 };
 

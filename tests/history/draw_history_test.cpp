@@ -7,26 +7,16 @@
 namespace xuanhao {
 namespace {
 
-DrawShape Shape(std::int32_t drawn, std::int32_t most, std::int32_t secondDrawn, std::int32_t secondMost,
-                const char* mainName, const char* secondName, bool special = false) {
-    DrawShape shape;
-    shape.drawn = drawn;
-    shape.least = 1;
-    shape.most = most;
-    shape.distinct = true;
-    shape.secondDrawn = secondDrawn;
-    shape.secondLeast = secondDrawn > 0 && !special ? 1 : 0;
-    shape.secondMost = special ? 0 : secondMost;
-    shape.special = special;
+DrawShape Named(DrawShape shape, const char* mainName, const char* secondName) {
     shape.mainName = mainName;
     shape.secondName = secondName;
     return shape;
 }
 
-const DrawShape kDoubleColour = Shape(6, 33, 1, 16, "红球", "蓝球");
-const DrawShape kBigLotto = Shape(5, 35, 2, 12, "前区", "后区");
-const DrawShape kSevenHappy = Shape(7, 30, 1, 0, "基本号", "特别号", true);
-const DrawShape kHappy8 = Shape(20, 80, 0, 0, "号码", "");
+const DrawShape kDoubleColour = Named(DrawShape::Zones(6, 1, 33, 1, 1, 16), "红球", "蓝球");
+const DrawShape kBigLotto = Named(DrawShape::Zones(5, 1, 35, 2, 1, 12), "前区", "后区");
+const DrawShape kSevenHappy = Named(DrawShape::WithSpecial(7, 1, 30), "基本号", "特别号");
+const DrawShape kHappy8 = DrawShape::Zones(20, 1, 80);
 
 // The draws as "期号|main+second", oldest first, to compare at a glance.
 std::vector<std::string> Written(const DrawHistory& history) {
