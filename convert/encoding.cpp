@@ -18,8 +18,12 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes) {
-    const iconv_t convert = ::iconv_open("UTF-8", "GB18030");
+namespace {
+
+// The bytes converted by iconv from one encoding to another; nothing when
+// they are no text of the first.
+std::optional<std::string> Converted(std::string_view bytes, const char* from, const char* to) {
+    const iconv_t convert = ::iconv_open(to, from);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the failure value iconv_open documents
     if (convert == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out(bytes.size() * 2 + 16, '\0');  // a GB18030 character takes at most 2 bytes more in UTF-8
@@ -43,6 +47,38 @@ std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes) {
     ::iconv_close(convert);
     if (!ok) return std::nullopt;
     out.resize(static_cast<std::size_t>(at - out.data()));
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes) { return Converted(bytes, "GB18030", "UTF-8"); }
+
+std::optional<std::string> Utf8ToChineseCodePage(std::string_view utf8) { return Converted(utf8, "UTF-8", "GB18030"); }
+
+std::string Utf8ToUtf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    const auto unit = [&out, bigEndian](std::uint32_t u) {
+        const auto high = static_cast<char>(u >> 8U), low = static_cast<char>(u & 0xFFU);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = CharLength(utf8, at);
+        auto code = static_cast<std::uint32_t>(static_cast<unsigned char>(utf8[at]));
+        if (length > 1) {
+            code &= 0xFFU >> (length + 1);
+            for (std::size_t i = 1; i < length; ++i) code = code << 6U | (static_cast<unsigned char>(utf8[at + i]) & 0x3FU);
+        }
+        at += length;
+        if (code < 0x10000) {
+            unit(code);
+        } else {
+            code -= 0x10000;
+            unit(0xD800 + (code >> 10U));
+            unit(0xDC00 + (code & 0x3FFU));
+        }
+    }
     return out;
 }
 

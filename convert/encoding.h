@@ -17,6 +17,13 @@ std::optional<std::string> ChineseCodePageToUtf8(std::string_view bytes);
 // bytes are no such text (an odd count, a surrogate half alone).
 std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// UTF-8 text in the Chinese code page (GB18030, which GBK text is part of);
+// nothing when the bytes are no UTF-8.
+std::optional<std::string> Utf8ToChineseCodePage(std::string_view utf8);
+
+// UTF-8 text as UTF-16 (no byte order mark), little or big endian.
+std::string Utf8ToUtf16(std::string_view utf8, bool bigEndian);
+
 // Text as players keep it, as UTF-8: UTF-16 after its byte order mark
 // converted, UTF-8 as it is, else the Chinese code page converted; nothing
 // when it is none of these.

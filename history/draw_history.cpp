@@ -293,6 +293,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     Layout layout;
     // (start, numbers) → lines: where a draw fits, its main numbers alone, or at least its main numbers.
     std::map<std::pair<std::size_t, std::size_t>, std::size_t> draws, mainOnly, mains;
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> firstInPool;  // where nothing fits: the first number of the pool
     bool numbersSeen = false;
     // The layout is told by the lines up to the first numbers and a sample
     // of the rest spread down the file (the first lines and then evenly).
@@ -315,19 +316,23 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
             if (fit != Fit::kNo) ++(fit == Fit::kDraw ? draws : mainOnly)[{p, scan.numbers.size()}];
             if (drawAt.MainFits()) ++mains[{p, scan.numbers.size()}];
         }
+        const auto inPool = std::find_if(scan.numbers.begin(), scan.numbers.end(),
+                                         [&shape](std::int64_t v) { return v >= shape.least && v <= shape.most; });
+        ++firstInPool[{static_cast<std::size_t>(inPool - scan.numbers.begin()), scan.numbers.size()}];
     }); };
     if (!tallyLayout(true)) return Cancelled{};
     // A sample without a single draw (a long preamble of other numbers) tells
     // nothing: every line does.
     if (draws.empty() && mainOnly.empty() && stride > 1) {
         mains.clear();
+        firstInPool.clear();
         if (!tallyLayout(false)) return Cancelled{};
     }
     if (!layout.headed) {
         // The start most lines fit, the earliest of equals (a draw's numbers
         // again in the order drawn may follow it); then whether most lines
         // fitting there hold more numbers after it.
-        const auto& tally = !draws.empty() ? draws : !mainOnly.empty() ? mainOnly : mains;
+        const auto& tally = !draws.empty() ? draws : !mainOnly.empty() ? mainOnly : !mains.empty() ? mains : firstInPool;
         const auto need = static_cast<std::size_t>(shape.drawn + shape.secondDrawn);
         std::map<std::size_t, std::size_t> byStart;
         for (const auto& [at, count] : tally) byStart[at.first] += count;
@@ -398,6 +403,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     for (const auto& [kind, count] : kinds) history.skippedKinds.push_back({kind, count});
     std::stable_sort(history.skippedKinds.begin(), history.skippedKinds.end(),
                      [](const SkippedKind& a, const SkippedKind& b) { return a.lines > b.lines; });
+    if (history.draws.empty() && !options.refuseEmpty) return history;
     if (history.draws.empty()) {
         std::string message = name + " 里没有开奖号码：每行一期，" + DrawContents(shape) + "，前面可有期号或日期";
         if (shape.secondDrawn > 0) message += "，" + shape.secondName + "可用 + 隔开";
@@ -474,6 +480,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     for (std::size_t i = 0; i < kept; ++i) placed[order[i]] = true;
     for (std::size_t d = 0, i = kept; d < count; ++d)
         if (!placed[d]) order[i++] = static_cast<std::uint32_t>(d);
+    history.latestLine = lineOf[order[kept - 1]];
     PermuteInPlace(history.draws, order);
     history.draws.resize(kept);
     return history;

@@ -49,6 +49,7 @@ struct DrawHistory {
     std::string orderedBy;                   // what told the order: 期号, 日期, or nothing (the file's)
     FileOrder fileOrder = FileOrder::kAuto;  // with nothing to tell, the order taken (never kAuto then)
     bool json = false;                       // read from JSON: a "line" is a draw's place in it
+    std::size_t latestLine = 0;              // the line of the latest draw, from 0
 
     // Whether more than 1 % of the lines holding numbers were skipped.
     bool ManySkipped() const { return skipped * 100 > numberLines; }
@@ -65,6 +66,7 @@ inline constexpr std::size_t kEverySkipped = static_cast<std::size_t>(-1) / 2;
 struct HistoryOptions {
     std::size_t skippedKept = kSkippedShown;
     FileOrder order = FileOrder::kAuto;
+    bool refuseEmpty = true;  // a text without a draw is refused (else read as none, with why)
 };
 
 // Reads a history as sites, spreadsheets and players keep it: text in
