@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDate>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -19,7 +22,10 @@
 #include "app/job_strip.h"
 #include "app/pasted_table.h"
 #include "conditions/condition_text_parts.h"
+#include "convert/message_box.h"
+#include "history/add_draw.h"
 #include "history/back_test.h"
+#include "output/atomic_file.h"
 #include "history/lift.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
@@ -78,6 +84,66 @@ void HistoryPanel::Load(const QString& path) {
 void HistoryPanel::PasteFromClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     LoadBytes(data != nullptr ? PastedTableText(*data) : QByteArray(), QStringLiteral("剪贴板"));
+}
+
+void HistoryPanel::AskForDraw() {
+    const DrawShape shape = shape_ ? *shape_ : DrawShape::Plain(run_ ? run_->lineSize : 0);
+    bool given = false;
+    const QString typed = QInputDialog::getText(
+        window_, QStringLiteral("录入开奖"),
+        QStringLiteral("最新一期的期号和号码，如 %1：").arg(QString::fromStdString(DrawLineExample(shape))),
+        QLineEdit::Normal, QString(), &given);
+    if (given) AddDraw(typed);
+}
+
+bool HistoryPanel::AddDraw(const QString& typed) {
+    const std::string caption = "录入开奖";
+    if (!draws_ || !run_) {
+        ShowMessage("请先读入开奖历史（历史…），再录入最新一期", 0, caption);
+        return false;
+    }
+    const DrawShape shape = shape_ ? *shape_ : DrawShape::Plain(run_->lineSize);
+    const Result<TypedDraw> draw = ReadTypedDraw(typed.toStdString(), shape);
+    if (!draw) {
+        ShowMessage("录入开奖：" + draw.Message(), 0, caption);
+        return false;
+    }
+    QByteArray bytes = bytes_;
+    const QString name = path_.isEmpty() ? bytesName_ : QFileInfo(path_).fileName();
+    if (!path_.isEmpty()) {
+        QFile file(path_);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ShowMessage("录入开奖：读不了 " + name.toStdString() + "：" + file.errorString().toStdString(), 0, caption);
+            return false;
+        }
+        bytes = file.readAll();
+    }
+    const std::string text = bytes.toStdString();
+    const std::string today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    const Result<std::string> line = LineOfDraw(text, *draws_, *draw, today);
+    if (!line) {
+        ShowMessage("录入开奖：" + line.Message(), 0, caption);
+        return false;
+    }
+    const std::string where = path_.isEmpty() ? "在" + name.toStdString() + "的开奖历史里" : "在 " + name.toStdString() + " 里";
+    if (!AskToGoOn(caption, where + "加上这一行：\n" + *line + "\n要加上吗？")) return false;
+    const Result<std::string> added = FileWithDraw(text, *draws_, *draw, today);
+    if (!added) {
+        ShowMessage("录入开奖：" + added.Message(), 0, caption);
+        return false;
+    }
+    if (path_.isEmpty()) {
+        LoadBytes(QByteArray::fromStdString(*added), bytesName_);
+        return true;
+    }
+    const Outcome<void> written = WriteFileAtomically(
+        QFile::encodeName(path_).toStdString(), [&added](BlockSink& sink) { return sink.Write(*added); });
+    if (!written) {
+        ShowMessage("录入开奖：" + written.Message(), 0, caption);
+        return false;
+    }
+    Load(path_);
+    return true;
 }
 
 void HistoryPanel::LoadBytes(const QByteArray& bytes, const QString& name) {

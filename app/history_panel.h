@@ -40,6 +40,13 @@ class HistoryPanel : public QObject {
     // Reads the draws the clipboard holds: a table copied from a lottery
     // site's page (its HTML, or text with tabs), as a file is read.
     void PasteFromClipboard();
+    // Asks for the latest draw (录入开奖) and adds it.
+    void AskForDraw();
+    // Adds a draw the player typed (期号 and numbers) to the history shown,
+    // once checked against the game and the history and confirmed: to its
+    // file in the file's own layout (written whole or not at all), or to the
+    // pasted text. False, with a message, when it is refused or not confirmed.
+    bool AddDraw(const QString& typed);
     bool Reading() const;
 
     // How a game draws (its pools and zones), or none: as the run's lines.

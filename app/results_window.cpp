@@ -174,6 +174,9 @@ void ResultsWindow::LayOut() {
         historyMenu->addAction(QStringLiteral("打开开奖历史…"), history_, &HistoryPanel::AskForFile);
         historyMenu->addAction(QStringLiteral("从剪贴板粘贴"), history_, &HistoryPanel::PasteFromClipboard)
             ->setObjectName(QStringLiteral("从剪贴板粘贴"));
+        QAction* addDraw = historyMenu->addAction(QStringLiteral("录入开奖…"), history_, &HistoryPanel::AskForDraw);
+        addDraw->setObjectName(QStringLiteral("录入开奖"));
+        addDraw->setEnabled(history_->Draws() != nullptr);
         // The order of a file whose draws carry neither 期号 nor dates.
         historyMenu->addSection(QStringLiteral("没有期号和日期时"));
         auto* orders = new QActionGroup(historyMenu);
@@ -250,6 +253,7 @@ QLabel* ResultsWindow::Hits() const { return history_->HitsStrip()->Text(); }
 bool ResultsWindow::HitsBusy() const { return history_->HitsStrip()->Busy(); }
 bool ResultsWindow::HistoryBusy() const { return history_->Reading(); }
 void ResultsWindow::LoadHistory(const QString& path) { history_->Load(path); }
+bool ResultsWindow::AddDraw(const QString& typed) { return history_->AddDraw(typed); }
 void ResultsWindow::LoadHistoryBytes(const QByteArray& bytes, const QString& name) {
     history_->LoadBytes(bytes, name);
 }

@@ -87,6 +87,8 @@ class ResultsWindow : public QWidget {
     // draws, and a line how the lines shown would have matched them.
     void LoadHistory(const QString& path);
     void LoadHistoryBytes(const QByteArray& bytes, const QString& name);
+    // 录入开奖 with the text typed (历史… asks for it).
+    bool AddDraw(const QString& typed);
     bool HistoryBusy() const;
     QLabel* HistoryFunnel() const;
     // 提升: what each stage and condition is worth by the history, on its own background job.

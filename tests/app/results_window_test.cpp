@@ -1117,6 +1117,44 @@ TEST_F(ResultsTest, DrawsArePastedFromTheClipboard) {
     EXPECT_EQ(boxes_.shown.back().text.rfind("剪贴板 里没有开奖号码：每行一期，7 个号码", 0), 0U) << boxes_.shown.back().text;
 }
 
+// 录入开奖: the latest draw typed is checked, shown, and once confirmed
+// written to the history's file in its layout and read with it; refused or
+// declined, the file stays as it was.
+TEST_F(ResultsTest, TheLatestDrawTypedIsAddedToTheHistorysFile) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    EXPECT_FALSE(results->AddDraw(QStringLiteral("2026003 11 12 14 22 24 26 88")));
+    EXPECT_EQ(boxes_.shown.back().text, "请先读入开奖历史（历史…），再录入最新一期");
+    const std::string path = ::testing::TempDir() + "录入.csv";
+    const std::string before = "期号,开奖日期,号码\r\n2026002,2026-12-11,\"11 12 14 22 24 26 90\"\r\n"
+                               "2026001,2026-12-09,\"2 4 6 8 10 12 14\"\r\n";
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << before;
+    const auto contents = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    results->LoadHistory(QString::fromStdString(path));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+
+    // Refused: a 期号 already there; declined: nothing written.
+    EXPECT_FALSE(results->AddDraw(QStringLiteral("2026002 11 12 14 22 24 26 88")));
+    EXPECT_EQ(boxes_.shown.back().text, "录入开奖：第 2026002 期已在开奖历史里");
+    boxes_.answer = false;
+    EXPECT_FALSE(results->AddDraw(QStringLiteral("2026003 2026-12-13 11 12 14 22 24 26 88")));
+    EXPECT_EQ(boxes_.asked.back().text, "在 录入.csv 里加上这一行：\n2026003,2026-12-13,\"11 12 14 22 24 26 88\"\n要加上吗？");
+    EXPECT_EQ(contents(), before);
+
+    boxes_.answer = true;
+    ASSERT_TRUE(results->AddDraw(QStringLiteral("2026003 2026-12-13 11 12 14 22 24 26 88")));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    EXPECT_EQ(contents(), "期号,开奖日期,号码\r\n2026003,2026-12-13,\"11 12 14 22 24 26 88\"\r\n"
+                          "2026002,2026-12-11,\"11 12 14 22 24 26 90\"\r\n2026001,2026-12-09,\"2 4 6 8 10 12 14\"\r\n");
+    EXPECT_TRUE(results->History()->Summary()->text().startsWith(QStringLiteral("录入.csv：3 期")))
+        << results->History()->Summary()->text().toStdString();
+    std::remove(path.c_str());
+}
+
 TEST_F(ResultsTest, AHistoryWithoutDrawsSaysWhatALineMustLookLike) {
     ClickStart();
     ResultsWindow* results = OpenResults();
