@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+
+#include <cstdint>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,8 +24,9 @@ constexpr std::size_t kChunk = 1 << 20;
 using ReadChunk = std::function<long(char* into, std::size_t size)>;
 
 Outcome<std::string> ReadChunks(const std::string& name, const ReadChunk& read,
-                             const ReadBounds& bounds, const ProgressCheck& progress) {
+                             const ReadBounds& bounds, const ProgressCheck& progress, std::size_t sizeHint = 0) {
     std::string result;
+    result.reserve(sizeHint);  // a file's size: its bytes held once, never copied to grow
     std::vector<char> chunk(kChunk);
     bool looked = false;
     const auto stopped = [&] { return progress && !progress(0, result.size()); };
@@ -97,11 +100,19 @@ Outcome<std::string> ReadBounded(const std::string& path, std::istream& in, cons
     }
     if (file < 0) return Failure{"无法读取 " + path + "：" + ErrorText(errno)};
     struct stat info {};
-    if (::fstat(file, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(file, &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
         ::close(file);
         return Failure{"无法读取 " + path + "：" + ErrorText(EISDIR)};
     }
-    Outcome<std::string> read = ReadChunks(path, FromDescriptor(file), bounds, progress);
+    // A file whose size is known and over the limit is refused unread.
+    const bool regular = known && S_ISREG(info.st_mode);
+    if (regular && static_cast<std::uint64_t>(info.st_size) > bounds.mostBytes) {
+        ::close(file);
+        return Failure{"读不了 " + path + "：超过 " + SizeText(bounds.mostBytes) + " 的上限"};
+    }
+    Outcome<std::string> read = ReadChunks(path, FromDescriptor(file), bounds, progress,
+                                           regular ? static_cast<std::size_t>(info.st_size) + 1 : 0);
     ::close(file);
     return read;
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -53,6 +56,21 @@ TEST(ReadBounded, ReadsASourceWhole) {
     const Outcome<std::string> file = ReadBounded(path, unused, Limit(3 << 20));
     ASSERT_TRUE(file.Done()) << file.Message();
     EXPECT_EQ(*file, large);
+    std::remove(path.c_str());
+}
+
+// A file whose size tells it is over the limit is refused before a byte of it is read.
+TEST(ReadBounded, RefusesAFileOverItsLimitUnread) {
+    const std::string path = testing::TempDir() + "large_sparse.txt";
+    { std::ofstream(path, std::ios::trunc) << "2026001 01 02 03\n"; }
+    std::filesystem::resize_file(path, std::uintmax_t{100} << 20);  // sparse: no disk taken
+    std::istringstream unused;
+    int asked = 0;
+    const Outcome<std::string> read =
+        ReadBounded(path, unused, Limit(std::size_t{64} << 20), [&asked](double, std::uint64_t) { return ++asked > 0; });
+    ASSERT_FALSE(read.Done());
+    EXPECT_EQ(read.Message(), "读不了 " + path + "：超过 64 MB 的上限");
+    EXPECT_EQ(asked, 0) << "nothing read";
     std::remove(path.c_str());
 }
 
