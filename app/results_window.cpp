@@ -180,9 +180,10 @@ void ResultsWindow::LayOut() {
         // The order of a file whose draws carry neither 期号 nor dates.
         historyMenu->addSection(QStringLiteral("没有期号和日期时"));
         auto* orders = new QActionGroup(historyMenu);
-        for (const auto& [text, order] : {std::pair{QStringLiteral("文件顺序：从旧到新"), FileOrder::kOldestFirst},
-                                          std::pair{QStringLiteral("文件顺序：从新到旧"), FileOrder::kNewestFirst}}) {
-            QAction* action = historyMenu->addAction(text, this, [this, order] { history_->SetFileOrder(order); });
+        for (const auto& choice : {std::pair{QStringLiteral("文件顺序：从旧到新"), FileOrder::kOldestFirst},
+                                   std::pair{QStringLiteral("文件顺序：从新到旧"), FileOrder::kNewestFirst}}) {
+            const FileOrder order = choice.second;
+            QAction* action = historyMenu->addAction(choice.first, this, [this, order] { history_->SetFileOrder(order); });
             action->setCheckable(true);
             action->setChecked(history_->Order() == order);
             action->setObjectName(order == FileOrder::kOldestFirst ? QStringLiteral("文件从旧到新")

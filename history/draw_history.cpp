@@ -333,7 +333,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         // again in the order drawn may follow it); then whether most lines
         // fitting there hold more numbers after it.
         const auto& tally = !draws.empty() ? draws : !mainOnly.empty() ? mainOnly : !mains.empty() ? mains : firstInPool;
-        const auto need = static_cast<std::size_t>(shape.drawn + shape.secondDrawn);
+        const std::size_t need = static_cast<std::size_t>(shape.drawn) + static_cast<std::size_t>(shape.secondDrawn);
         std::map<std::size_t, std::size_t> byStart;
         for (const auto& [at, count] : tally) byStart[at.first] += count;
         const auto commonestCount = [&](std::size_t start) {
@@ -466,8 +466,11 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
                     const std::size_t a = std::min(lineOf[d], lineOf[last]) + std::size_t{1};
                     const std::size_t b = std::max(lineOf[d], lineOf[last]) + std::size_t{1};
                     const std::string word = LineWord(history.json);
-                    return Failure{"读不了 " + name + "：第 " + std::to_string(a) + " " + word + "和第 " +
-                                   std::to_string(b) + " " + word + "都是第 " + draw.issue + " 期，号码却不同"};
+                    std::string message = "读不了 " + name;
+                    message.append("：第 ").append(std::to_string(a)).append(" ").append(word);
+                    message.append("和第 ").append(std::to_string(b)).append(" ").append(word);
+                    message.append("都是第 ").append(draw.issue).append(" 期，号码却不同");
+                    return Failure{std::move(message)};
                 }
                 ++history.merged;
                 continue;

@@ -45,7 +45,9 @@ std::optional<NoDraw> CheckZone(const std::vector<std::int32_t>& numbers, const 
         const std::int32_t n = numbers[i];
         if (n < least || n > most) {
             const std::string within = "不在 " + Range(least, most) + " 里";
-            return NoDraw{name + within, name + " " + std::to_string(n) + " " + within};
+            std::string reason = name;
+            reason.append(" ").append(std::to_string(n)).append(" ").append(within);
+            return NoDraw{name + within, std::move(reason)};
         }
         if (!distinct) continue;
         const bool again = std::find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(i), n) !=
