@@ -279,12 +279,14 @@ void GamePanel::Recompute() {
         const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
         Result<std::vector<std::int32_t>> chosen =
             typed ? SecondPicks(game, *typed) : Result<std::vector<std::int32_t>>(Failure{typed.Message()});
-        if (!typed || typed->empty()) {
+        // What could not be read is named; an empty field asks for the numbers.
+        if (!typed) return say(QString::fromStdString(typed.Message()), true);
+        if (typed->empty()) {
             return say(QStringLiteral("请填第二区（%1-%2）的号码：每注配 %3 个，选多了按复式算。")
                            .arg(game.second->least)
                            .arg(game.second->most)
                            .arg(game.second->picked),
-                       !typed);
+                       false);
         }
         if (!chosen) return say(QString::fromStdString(chosen.Message()), true);
         picks = std::move(*chosen);

@@ -54,8 +54,7 @@ std::optional<std::int64_t> Number(std::string_view text) {
 // Why an item is no number, for a message.
 std::string WhyNoNumber(std::string_view item) {
     const std::string_view trimmed = Trimmed(item);
-    if (trimmed.find(' ') != std::string_view::npos)
-        return QuotedField(trimmed) + " 中间有空格，不是一个整数";
+    if (trimmed.empty()) return "两个逗号之间是空的";
     return QuotedField(trimmed) + " 不是整数";
 }
 
@@ -65,17 +64,24 @@ Result<std::vector<std::int64_t>> ParseNumberSet(const std::string& text, const 
     const std::string plain = Normalized(text);
     std::vector<std::int64_t> numbers;
     if (Trimmed(plain).empty()) return numbers;
+    // Items apart by commas (、 and ， too), or by spaces as sites print a draw.
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = plain.find(',', start);
-        const std::string_view item = std::string_view(plain).substr(
-            start, comma == std::string::npos ? std::string::npos : comma - start);
-        const auto number = Number(item);
-        if (!number) {
-            return Failure{name + "：" + QuotedField(text) + " 不是以逗号分隔的整数（" +
-                           WhyNoNumber(item) + "）"};
-        }
-        numbers.push_back(*number);
+        const std::string_view item = Trimmed(std::string_view(plain).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::size_t at = 0;
+        do {
+            const std::size_t space = item.find(' ', at);
+            const std::string_view part = item.substr(at, space == std::string_view::npos ? std::string_view::npos : space - at);
+            const auto number = Number(part);
+            if (!number) {
+                return Failure{name + "：" + QuotedField(text) + " 不是以逗号或空格分隔的整数（" + WhyNoNumber(part) +
+                               "）"};
+            }
+            numbers.push_back(*number);
+            at = space == std::string_view::npos ? item.size() : item.find_first_not_of(' ', space);
+        } while (at < item.size());
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

@@ -12,11 +12,12 @@
 namespace xuanhao {
 
 // The parts a condition's text is made of. A set is numbers separated by
-// commas, a range is MIN:MAX with either bound left empty, or one number N for
-// N:N; an empty text is off. Full-width digits, commas, colons and minus signs
-// count as their half-width forms; spaces may stand around a number but not
-// inside one ("1 2" is no number, not 12). On a text that is none of these,
-// the failure is one line naming the condition (`name`) and the text.
+// commas (、 and ， too) or spaces, as sites print a draw ("01 05 12" is 1, 5
+// and 12, never 10512); a range is MIN:MAX with either bound left empty, or
+// one number N for N:N; an empty text is off. Full-width digits, commas,
+// colons and minus signs count as their half-width forms. On a text that is
+// none of these, the failure is one line naming the condition (`name`), the
+// text and the part of it that is no number.
 Result<std::vector<std::int64_t>> ParseNumberSet(const std::string& text, const std::string& name);
 Result<CountRange> ParseCountRange(const std::string& text, const std::string& name);
 

@@ -734,6 +734,10 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     ASSERT_TRUE(game->ChooseGame(QStringLiteral("双色球")));
     EXPECT_FALSE(game->SecondField()->isHidden()) << "a game with a second zone asks for its numbers";
     EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("请填第二区（1-16）的号码"))) << game->Summary()->text().toStdString();
+    // What the field cannot read is named, not asked for again.
+    game->SetSecondText(QStringLiteral("11 x"));
+    ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
+    EXPECT_EQ(game->Summary()->text().toStdString(), "第二区：“11 x” 不是以逗号或空格分隔的整数（“x” 不是整数）");
     // A draw that is one of the lines, its blue among the two picked: one
     // ticket wins 一等奖 and the same line with the other blue 二等奖.
     const QString first = results->Table()->model()->index(0, 1).data().toString() + ' ' +
@@ -745,7 +749,7 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     results->LoadHistoryBytes(("2026001 " + first + " + 11\n2026002 20 21 22 23 24 25 + 16\n").toUtf8(),
                               QStringLiteral("双色球.txt"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
-    game->SetSecondText(QStringLiteral("11,3"));
+    game->SetSecondText(QStringLiteral("11 03"));  // as a site prints them
     ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
     const QString summary = game->Summary()->text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("双色球：%1 注 × 2（第二区 2 选 1）= %2 注，%3 元（奖池不足 15 亿元）；开奖历史 2 期")

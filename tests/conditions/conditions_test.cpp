@@ -199,6 +199,13 @@ TEST(ConditionTexts, ReadsSetsAndRangesAsPlayersTypeThem) {
     const auto set = ParseNumberSet("３， 1 , 2　", "胆码");  // spaces around the numbers
     ASSERT_TRUE(set) << set.Message();
     EXPECT_EQ(*set, (std::vector<std::int64_t>{1, 2, 3}));
+    // As a site prints a draw: apart by spaces, 、 or full-width commas, zero-padded.
+    for (const char* printed : {"01 05  12 33", "01、05、12、33", "01，05 12,33", "\t01\t05 12\n33 "}) {
+        SCOPED_TRACE(printed);
+        const auto draw = ParseNumberSet(printed, "上期号码");
+        ASSERT_TRUE(draw) << draw.Message();
+        EXPECT_EQ(*draw, (std::vector<std::int64_t>{1, 5, 12, 33}));
+    }
     const auto open = ParseCountRange("10:", "跨度");
     ASSERT_TRUE(open);
     EXPECT_EQ(open->least, 10);
@@ -234,8 +241,10 @@ TEST(ConditionTexts, ABadTextNamesItsCondition) {
         {"letters in a set", {{"include", {"1,a"}}}, "胆码"},
         {"an empty item", {{"exclude", {"1,,2"}}}, "杀号"},
         {"a number too large", {{"exclude", {"99999999999999999999"}}}, "杀号"},
-        {"a space inside a number of a set", {{"include", {"1 2"}}},
-         "胆码：“1 2” 不是以逗号分隔的整数（“1 2” 中间有空格，不是一个整数）"},
+        {"a word among numbers apart by spaces", {{"include", {"01 05 x 12"}}},
+         "胆码：“01 05 x 12” 不是以逗号或空格分隔的整数（“x” 不是整数）"},
+        {"two commas with nothing between", {{"include", {"1, ,2"}}},
+         "胆码：“1, ,2” 不是以逗号或空格分隔的整数（两个逗号之间是空的）"},
         {"a space inside a bound", {{"span", {"1 0:20"}}}, "跨度"},
         {"a space inside one number", {{"ac", {"1 0"}}}, "AC 值"},
         {"a range of three parts", {{"run", {"1:2:3"}}}, "连号"},
