@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStringList>
 
 #include "conditions/condition_kinds.h"
+#include "conditions/condition_text_parts.h"
+#include "convert/message_box.h"
 
 namespace xuanhao {
 
@@ -25,13 +28,25 @@ int RowLabelWidth(const QWidget* label) {
     return label->fontMetrics().horizontalAdvance(QStringLiteral("尾数个数")) + 6;
 }
 
-// Adds the numbers of `from` to the set in `to`, and empties `from`.
-void MoveNumbers(QLineEdit* from, QLineEdit* to) {
+// Adds the numbers of `from` to the set in `to`, each once where both read
+// as sets; `from` keeps its own.
+void CopyNumbers(QLineEdit* from, QLineEdit* to) {
     const QString numbers = from->text().trimmed();
     if (numbers.isEmpty()) return;
     const QString already = to->text().trimmed();
-    to->setText(already.isEmpty() ? numbers : already + "," + numbers);
-    from->clear();
+    const Result<std::vector<std::int64_t>> added = ParseNumberSet(numbers.toStdString(), "");
+    const Result<std::vector<std::int64_t>> held = ParseNumberSet(already.toStdString(), "");
+    if (!added || !held) {
+        to->setText(already.isEmpty() ? numbers : already + "," + numbers);
+        return;
+    }
+    std::vector<std::int64_t> both = *held;
+    both.insert(both.end(), added->begin(), added->end());
+    std::sort(both.begin(), both.end());
+    both.erase(std::unique(both.begin(), both.end()), both.end());
+    QStringList texts;
+    for (const std::int64_t n : both) texts << QString::number(n);
+    to->setText(texts.join(QLatin1Char(',')));
 }
 
 }  // namespace
@@ -102,16 +117,25 @@ void ConditionsPanel::AddRepeatedRow(const ConditionKind& kind) {
 void ConditionsPanel::AddMoveButtons(QBoxLayout* line, const Row& row) {
     auto* toInclude = new QPushButton(QStringLiteral("胆"), row.line);
     toInclude->setObjectName(row.name + QStringLiteral("设为胆码"));
-    toInclude->setToolTip(QStringLiteral("这组号码都要出现（胆码）"));
+    toInclude->setToolTip(QStringLiteral("把这组号码加到胆码（都要出现），这一行不变"));
     auto* toExclude = new QPushButton(QStringLiteral("杀"), row.line);
     toExclude->setObjectName(row.name + QStringLiteral("设为杀号"));
-    toExclude->setToolTip(QStringLiteral("这组号码都不出现（杀号）"));
+    toExclude->setToolTip(QStringLiteral("把这组号码加到杀号（都不出现），这一行不变"));
     const std::vector<QLineEdit*> fields = row.fields;
     for (auto [button, key] : {std::pair{toInclude, "include"}, std::pair{toExclude, "exclude"}}) {
         button->setFixedWidth(28);
-        connect(button, &QPushButton::clicked, this, [this, fields, key = key] {
-            MoveNumbers(fields[0], FieldOf(key));
-            for (std::size_t f = 1; f < fields.size(); ++f) fields[f]->clear();
+        // The group's numbers are copied; the row stays, unless its count
+        // (which would now contradict them) is to go too: the player says.
+        connect(button, &QPushButton::clicked, this, [this, fields, key = key, name = row.name] {
+            CopyNumbers(fields[0], FieldOf(key));
+            bool counted = false;
+            for (std::size_t f = 1; f < fields.size(); ++f) counted = counted || !fields[f]->text().trimmed().isEmpty();
+            const std::string into = std::string(key) == "include" ? "胆码" : "杀号";
+            if (counted && AskToGoOn(name.toStdString() + "的号码已加到" + into,
+                                     name.toStdString() + "还写着个数，和" + into + "放在一起可能一组也留不下。清空" +
+                                         name.toStdString() + "这一行吗？")) {
+                for (QLineEdit* field : fields) field->clear();
+            }
         });
         line->addWidget(button);
     }

@@ -343,16 +343,36 @@ TEST_F(ResultsTest, ConditionsNarrowTheRowsLiveAndABadOneIsNamed) {
     EXPECT_TRUE(count->text().startsWith("AC 值：")) << count->text().toStdString();
     EXPECT_EQ(results->Table()->model()->rowCount(), narrowed);
 
-    // The one-click form: a group's numbers become 杀号.
+    // The one-click form: a group's numbers are added to 杀号, each once; the
+    // row stays as it was (a group without a count narrows nothing).
     Condition(results, "AC值编辑框")->clear();
     Condition(results, "杀号编辑框")->clear();
     Condition(results, "跨度编辑框")->clear();
+    QTest::keyClicks(Condition(results, "杀号编辑框"), "2 30");
     QTest::keyClicks(Condition(results, "号码组1"), "1,2");
     QTest::mouseClick(results->findChild<QPushButton*>("号码组1设为杀号"), Qt::LeftButton);
-    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "1,2");
-    EXPECT_EQ(Condition(results, "号码组1")->text(), "");
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "1,2,30");
+    EXPECT_EQ(Condition(results, "号码组1")->text(), "1,2");
+    EXPECT_TRUE(boxes_.asked.empty());
     WaitForTheCount(results);
     EXPECT_GT(results->Table()->model()->rowCount(), narrowed) << "without the span";
+    // With a count, which would now contradict them, the player says whether the row goes.
+    auto* groupCount = results->findChildren<QLineEdit*>().front();
+    for (QLineEdit* field : results->findChildren<QLineEdit*>())
+        if (field->accessibleName() == QStringLiteral("号码组1 个数")) groupCount = field;
+    ASSERT_EQ(groupCount->accessibleName(), QStringLiteral("号码组1 个数"));
+    QTest::keyClicks(groupCount, "1:2");
+    boxes_.answer = false;
+    QTest::mouseClick(results->findChild<QPushButton*>("号码组1设为胆码"), Qt::LeftButton);
+    ASSERT_EQ(boxes_.asked.size(), 1U);
+    EXPECT_EQ(boxes_.asked.back().text, "号码组1还写着个数，和胆码放在一起可能一组也留不下。清空号码组1这一行吗？");
+    EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "1,2");
+    EXPECT_EQ(Condition(results, "号码组1")->text(), "1,2");
+    boxes_.answer = true;
+    QTest::mouseClick(results->findChild<QPushButton*>("号码组1设为胆码"), Qt::LeftButton);
+    EXPECT_EQ(Condition(results, "号码组1")->text(), "");
+    EXPECT_EQ(groupCount->text(), "");
+    boxes_.answer = true;
 }
 
 TEST_F(ResultsTest, ACancelledCountLeavesTheWindowAsItWas) {
