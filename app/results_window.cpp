@@ -205,7 +205,6 @@ void ResultsWindow::LayOut() {
     side->addWidget(panel_, 1);
     side->addWidget(wheel_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(export_->Strip(), 1);
     buttons->addWidget(history);
     buttons->addWidget(copy);
     buttons->addWidget(save);
@@ -236,6 +235,9 @@ void ResultsWindow::LayOut() {
     results->addWidget(history_->LiftStrip());
     results->addWidget(history_->ReadingStrip());
     results->addWidget(pages_, 1);
+    // What copy and save say has a line of its own above the buttons: a text
+    // coming or going never moves a button under the pointer.
+    results->addWidget(export_->Strip());
     results->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(results, 1);

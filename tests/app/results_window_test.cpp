@@ -181,9 +181,16 @@ TEST_F(ResultsTest, AFailedSaveLeavesNoFileAndSaysWhy) {
 TEST_F(ResultsTest, CopySaysWhatItCopiedAndCtrlCCopiesRows) {
     ClickStart();
     ResultsWindow* results = OpenResults();
+    // What it says has a place of its own: no button moves.
+    QList<QRect> before;
+    const QStringList buttons = {"历史按钮", "复制按钮", "保存按钮"};
+    for (const QString& name : buttons) before << results->findChild<QPushButton*>(name)->geometry();
     results->CopyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "11 12 14 22 24 26 88\n11 12 14 22 24 26 90\n");
     EXPECT_EQ(results->Status()->text(), "已复制 2 组");
+    QTest::qWait(50);  // the layout settles
+    for (int b = 0; b < buttons.size(); ++b)
+        EXPECT_EQ(results->findChild<QPushButton*>(buttons[b])->geometry().x(), before[b].x()) << buttons[b].toStdString();
 
     results->Table()->selectRow(0);
     results->Table()->setCurrentIndex(results->Table()->model()->index(0, 3));
