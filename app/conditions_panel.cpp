@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStringList>
 
@@ -127,14 +128,16 @@ void ConditionsPanel::AddMoveButtons(QBoxLayout* line, const Row& row) {
         // The group's numbers are copied; the row stays, unless its count
         // (which would now contradict them) is to go too: the player says.
         connect(button, &QPushButton::clicked, this, [this, fields, key = key, name = row.name] {
-            CopyNumbers(fields[0], FieldOf(key));
+            AsOneChange([&] { CopyNumbers(fields[0], FieldOf(key)); });
             bool counted = false;
             for (std::size_t f = 1; f < fields.size(); ++f) counted = counted || !fields[f]->text().trimmed().isEmpty();
             const std::string into = std::string(key) == "include" ? "胆码" : "杀号";
             if (counted && AskToGoOn(name.toStdString() + "的号码已加到" + into,
                                      name.toStdString() + "还写着个数，和" + into + "放在一起可能一组也留不下。清空" +
                                          name.toStdString() + "这一行吗？")) {
-                for (QLineEdit* field : fields) field->clear();
+                AsOneChange([&] {
+                    for (QLineEdit* field : fields) field->clear();
+                });
             }
         });
         line->addWidget(button);
@@ -165,6 +168,20 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     auto* mustNote = new QLabel(QStringLiteral("右边打勾的条件为“必须”，容错不放过"), this);
     mustNote->setStyleSheet(QStringLiteral("color: #666;"));
     toleranceLine->addWidget(mustNote, 1);
+    auto* clear = new QPushButton(QStringLiteral("清空条件"), this);
+    clear->setObjectName(QStringLiteral("清空条件按钮"));
+    clear->setToolTip(QStringLiteral("清空每个条件和容错（上期开奖不动）；撤销可以找回"));
+    connect(clear, &QPushButton::clicked, this, &ConditionsPanel::ClearConditions);
+    undoButton_ = new QPushButton(QStringLiteral("撤销"), this);
+    undoButton_->setObjectName(QStringLiteral("撤销按钮"));
+    undoButton_->setToolTip(QStringLiteral("撤销对条件的上一次改动（Ctrl+Z）"));
+    undoButton_->setEnabled(false);
+    connect(undoButton_, &QPushButton::clicked, this, &ConditionsPanel::UndoLastChange);
+    // Ctrl+Z anywhere in the window; a field being typed in undoes its own typing first.
+    auto* undo = new QShortcut(QKeySequence::Undo, this, this, [this] { UndoLastChange(); }, Qt::WindowShortcut);
+    undo->setObjectName(QStringLiteral("撤销快捷键"));
+    toleranceLine->addWidget(clear);
+    toleranceLine->addWidget(undoButton_);
     outer->addLayout(toleranceLine);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("条件滚动区"));
@@ -224,7 +241,7 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
         connect(quick_[k], &QPushButton::clicked, this, [this, k] {
             QStringList numbers;
             for (const std::int32_t v : quickSets_[k]) numbers << QString::number(v);
-            quickTarget_->setText(numbers.join(','));
+            AsOneChange([&] { quickTarget_->setText(numbers.join(',')); });
         });
         quickLine->addWidget(quick_[k]);
     }
@@ -248,6 +265,81 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     statusLine->addWidget(cancel_);
     outer->addLayout(statusLine);
     OrderFocus();
+    shown_ = Current();
+    connect(this, &ConditionsPanel::Changed, this, &ConditionsPanel::KeepForUndo);
+}
+
+ConditionsPanel::Setting ConditionsPanel::Current() const { return {Texts(), Tolerance(), LastDrawText()}; }
+
+void ConditionsPanel::KeepForUndo() {
+    if (oneChange_ > 0) return;
+    Setting now = Current();
+    if (now == shown_) return;
+    // The one field that changed, numbered across the rows, 容错 and 上期开奖; -1 for several.
+    int field = -1, number = 0, differing = 0;
+    const auto compare = [&](bool same) {
+        if (!same) {
+            ++differing;
+            field = number;
+        }
+        ++number;
+    };
+    for (std::size_t t = 0; t < now.texts.size(); ++t) {
+        const bool known = t < shown_.texts.size() && shown_.texts[t].fields.size() == now.texts[t].fields.size();
+        for (std::size_t f = 0; f < now.texts[t].fields.size(); ++f)
+            compare(known && shown_.texts[t].fields[f] == now.texts[t].fields[f]);
+        compare(known && shown_.texts[t].must == now.texts[t].must);
+    }
+    compare(now.tolerance == shown_.tolerance);
+    compare(now.lastDraw == shown_.lastDraw);
+    if (differing != 1) field = -1;
+    if (field < 0 || field != changedField_) {
+        undo_.push_back(shown_);
+        if (undo_.size() > 100) undo_.erase(undo_.begin());
+    }
+    changedField_ = field;
+    shown_ = std::move(now);
+    undoButton_->setEnabled(!undo_.empty());
+}
+
+void ConditionsPanel::AsOneChange(const std::function<void()>& change) {
+    const Setting before = shown_;
+    ++oneChange_;
+    change();
+    if (--oneChange_ > 0) return;
+    Setting now = Current();
+    if (now == before) return;
+    undo_.push_back(before);
+    shown_ = std::move(now);
+    changedField_ = -1;
+    undoButton_->setEnabled(true);
+}
+
+void ConditionsPanel::Restore(const Setting& setting) {
+    ++oneChange_;
+    SetTexts(setting.texts);
+    SetTolerance(setting.tolerance);
+    SetLastDrawText(setting.lastDraw);
+    --oneChange_;
+    shown_ = Current();
+    changedField_ = -1;
+}
+
+void ConditionsPanel::ClearConditions() {
+    AsOneChange([this] {
+        ConditionTexts none;
+        SetTexts(none);
+        SetTolerance(0);
+    });
+}
+
+bool ConditionsPanel::UndoLastChange() {
+    if (undo_.empty()) return false;
+    const Setting back = std::move(undo_.back());
+    undo_.pop_back();
+    Restore(back);
+    undoButton_->setEnabled(!undo_.empty());
+    return true;
 }
 
 QLabel* ConditionsPanel::AddNote(QBoxLayout* line, const QString& row) {
@@ -378,6 +470,10 @@ void ConditionsPanel::OrderFocus() {
 }
 
 void ConditionsPanel::SetTexts(const ConditionTexts& texts) {
+    AsOneChange([&] { SetEveryRow(texts); });
+}
+
+void ConditionsPanel::SetEveryRow(const ConditionTexts& texts) {
     // A repeated kind gets the rows its texts need.
     for (const ConditionKind* kind : ConditionKinds()) {
         if (!kind->repeated) continue;

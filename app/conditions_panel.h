@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -71,8 +72,36 @@ class ConditionsPanel : public QGroupBox {
     // Adds a row of a repeated kind (号码组5 after 号码组4).
     void AddRepeatedRow(const ConditionKind& kind);
 
+    // 清空条件: every condition and 容错 cleared at once (上期开奖 stays).
+    void ClearConditions();
+    // 撤销 (Ctrl+Z): the conditions, 容错 and 上期开奖 as they were before
+    // the last change (typing into one field is one change); false when
+    // there is none to undo.
+    bool UndoLastChange();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What the player has set, to go back to.
+    struct Setting {
+        ConditionTexts texts;
+        int tolerance = 0;
+        QString lastDraw;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting Current() const;
+    // Hears every change: one before a change of another field than the last is kept to undo.
+    void KeepForUndo();
+    // Runs a change of many fields as one change to undo.
+    void AsOneChange(const std::function<void()>& change);
+    void Restore(const Setting& setting);
+    void SetEveryRow(const ConditionTexts& texts);
+    std::vector<Setting> undo_;
+    Setting shown_;
+    int changedField_ = -1;  // the field the last change was to: typing into it again is the same change
+    int oneChange_ = 0;      // within AsOneChange
+    QPushButton* undoButton_ = nullptr;
 
   signals:
     void Changed();

@@ -1421,6 +1421,43 @@ TEST_F(ResultsTest, TheWindowFollowsTheRunAndOpensBesideTheMainWindow) {
     EXPECT_NE(results->Table()->model()->rowCount(), 2);
 }
 
+// 清空条件 clears every condition at once, and 撤销 (or Ctrl+Z) goes back a
+// change at a time: typing into one field is one change, a click another.
+TEST_F(ResultsTest, ConditionsAreClearedAtOnceAndChangesUndone) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    auto* undo = results->findChild<QPushButton*>("撤销按钮");
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClicks(Condition(results, "胆码编辑框"), "11");
+    QTest::keyClicks(Condition(results, "杀号编辑框"), "2,4");
+    auto* tolerance = results->findChild<QSpinBox*>("容错框");
+    tolerance->setValue(1);
+    WaitForTheCount(results);
+    const int narrowed = results->Table()->model()->rowCount();
+    QTest::mouseClick(results->findChild<QPushButton*>("清空条件按钮"), Qt::LeftButton);
+    EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "");
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "");
+    EXPECT_EQ(tolerance->value(), 0);
+    ASSERT_TRUE(undo->isEnabled());
+    // Ctrl+Z where no field takes it: the whole clearing undone at once.
+    results->Table()->setFocus();
+    QTest::keyClick(results->Table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "11");
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "2,4");
+    EXPECT_EQ(tolerance->value(), 1);
+    WaitForTheCount(results);
+    EXPECT_EQ(results->Table()->model()->rowCount(), narrowed);
+    QTest::mouseClick(undo, Qt::LeftButton);  // 容错 back to 0
+    EXPECT_EQ(tolerance->value(), 0);
+    QTest::mouseClick(undo, Qt::LeftButton);  // "2,4" typed: one change
+    EXPECT_EQ(Condition(results, "杀号编辑框")->text(), "");
+    EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "11");
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "");
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
     ClickStart();
     ResultsWindow* results = OpenResults();
@@ -1437,7 +1474,8 @@ TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
         QTest::keyClick(from, Qt::Key_Tab);
         return QApplication::focusWidget();
     };
-    EXPECT_EQ(after(results->findChild<QWidget*>("容错框"))->objectName(), "胆码编辑框");
+    EXPECT_EQ(after(results->findChild<QWidget*>("容错框"))->objectName(), "清空条件按钮");
+    EXPECT_EQ(after(results->findChild<QWidget*>("清空条件按钮"))->objectName(), "胆码编辑框") << "撤销: nothing to undo";
     EXPECT_EQ(after(results->findChild<QWidget*>("号码组4必须"))->objectName(), "号码组添加按钮");
     EXPECT_EQ(after(results->findChild<QWidget*>("号码组添加按钮"))->objectName(), "跨度编辑框");
     auto* more = results->findChild<QWidget*>("号码组添加按钮");
