@@ -180,8 +180,6 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     // Ctrl+Z anywhere in the window; a field being typed in undoes its own typing first.
     auto* undo = new QShortcut(QKeySequence::Undo, this, this, [this] { UndoLastChange(); }, Qt::WindowShortcut);
     undo->setObjectName(QStringLiteral("撤销快捷键"));
-    toleranceLine->addWidget(clear);
-    toleranceLine->addWidget(undoButton_);
     outer->addLayout(toleranceLine);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("条件滚动区"));
@@ -263,6 +261,8 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     auto* statusLine = new QHBoxLayout;
     statusLine->addWidget(status_, 1);
     statusLine->addWidget(cancel_);
+    statusLine->addWidget(clear);
+    statusLine->addWidget(undoButton_);
     outer->addLayout(statusLine);
     OrderFocus();
     shown_ = Current();

@@ -1474,8 +1474,7 @@ TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
         QTest::keyClick(from, Qt::Key_Tab);
         return QApplication::focusWidget();
     };
-    EXPECT_EQ(after(results->findChild<QWidget*>("容错框"))->objectName(), "清空条件按钮");
-    EXPECT_EQ(after(results->findChild<QWidget*>("清空条件按钮"))->objectName(), "胆码编辑框") << "撤销: nothing to undo";
+    EXPECT_EQ(after(results->findChild<QWidget*>("容错框"))->objectName(), "胆码编辑框");
     EXPECT_EQ(after(results->findChild<QWidget*>("号码组4必须"))->objectName(), "号码组添加按钮");
     EXPECT_EQ(after(results->findChild<QWidget*>("号码组添加按钮"))->objectName(), "跨度编辑框");
     auto* more = results->findChild<QWidget*>("号码组添加按钮");
