@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QShortcut>
 #include <QPushButton>
 #include <sstream>
 
@@ -104,6 +105,10 @@ void PlanDesk::ResultsShown(ResultsWindow& results) {
         auto* menu = new QMenu(results.PlanButton());
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillMenu(menu); });
         results.PlanButton()->setMenu(menu);
+        // Ctrl+O opens a plan from the results window as from the main one.
+        auto* open = new QShortcut(QKeySequence::Open, &results);
+        open->setObjectName(QStringLiteral("打开方案快捷键"));
+        connect(open, &QShortcut::activated, this, [this, &results] { AskToOpen(&results); });
         menuAttached_ = true;
     }
     if (pending_) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -200,6 +201,17 @@ void ResultsWindow::LayOut() {
         }
     });
     history->setMenu(historyMenu);
+    // Keys for what the buttons below the table do: Ctrl+S 保存…, Ctrl+H 历史….
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    saveKey->setObjectName(QStringLiteral("保存快捷键"));
+    connect(saveKey, &QShortcut::activated, export_, &RowsExport::AskWhereToSave);
+    auto* historyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    historyKey->setObjectName(QStringLiteral("历史快捷键"));
+    connect(historyKey, &QShortcut::activated, this, [history] {
+        history->menu()->popup(history->mapToGlobal(QPoint(0, history->height())));
+    });
+    history->setToolTip(history->toolTip() + QStringLiteral("（Ctrl+H）"));
+    save->setToolTip(QStringLiteral("把结果保存为文件（Ctrl+S）"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(panel_, 1);

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -1456,6 +1457,39 @@ TEST_F(ResultsTest, ConditionsAreClearedAtOnceAndChangesUndone) {
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(Condition(results, "胆码编辑框")->text(), "");
     EXPECT_FALSE(undo->isEnabled());
+}
+
+// Keys do what the buttons under the table and 方案 do: Ctrl+S 保存…,
+// Ctrl+O 打开方案…, Ctrl+H the 历史… menu.
+TEST_F(ResultsTest, KeysDoWhatTheButtonsDo) {
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    QApplication::setActiveWindow(results);
+    results->Table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([results] { return results->Table()->hasFocus(); }, 1000));
+    const auto dialogAfter = [results](Qt::Key key) {
+        QApplication::setActiveWindow(results);  // back from the dialog before
+        results->Table()->setFocus();
+        QString seen;
+        QTimer::singleShot(300, [&seen] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                seen = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        QTest::keyClick(results->Table(), key, Qt::ControlModifier);
+        QTest::qWait(400);
+        return seen.toStdString();
+    };
+    EXPECT_EQ(dialogAfter(Qt::Key_S), "保存结果");
+    EXPECT_EQ(dialogAfter(Qt::Key_O), "打开方案");
+    QMenu* history = results->findChild<QPushButton*>("历史按钮")->menu();
+    QApplication::setActiveWindow(results);
+    results->Table()->setFocus();
+    QTest::keyClick(results->Table(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([history] { return history->isVisible(); }, 1000));
+    history->hide();
 }
 
 TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
