@@ -79,7 +79,9 @@ class DrawAt {
 public:
     explicit DrawAt(const DrawShape& shape) : shape_(shape) {}
 
-    Fit Read(const LineScan& scan, std::size_t p) {
+    // `choosing`: while the layout is chosen, main numbers alone fit only
+    // where the number before them is none of theirs.
+    Fit Read(const LineScan& scan, std::size_t p, bool choosing = false) {
         mainFits_ = false;
         main_.clear();
         second_.clear();
@@ -98,7 +100,7 @@ public:
         if (q == n) {
             // The main numbers alone, where the number before them is none of
             // theirs: 6 reds after a 期号, not the last 6 of 7 numbers.
-            const bool joined = p > 0 && (scan.before[p] & LineScan::kTextBefore) == 0 &&
+            const bool joined = choosing && p > 0 && (scan.before[p] & LineScan::kTextBefore) == 0 &&
                                 scan.numbers[p - 1] >= shape_.least && scan.numbers[p - 1] <= shape_.most;
             return joined ? Fit::kNo : Fit::kMainOnly;
         }
@@ -299,6 +301,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     // of the rest spread down the file (the first lines and then evenly).
     const std::size_t lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     const std::size_t stride = std::max<std::size_t>(1, lineCount / kSampledLines);
+    std::size_t numberLines = 0, headerFits = 0;  // of the lines read for the layout
     const auto tallyLayout = [&](bool sample) { return eachLine(0, [&](std::size_t n, std::string_view line) {
         if (line.size() > kLongestLine || (sample && numbersSeen && n >= kSampledLines && n % stride != 0)) return;
         ScanLine(line, scan);
@@ -310,9 +313,13 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
             return;
         }
         numbersSeen = true;
-        if (layout.headed) return;
+        ++numberLines;
+        if (layout.headed) {
+            const std::optional<std::size_t> start = layout.StartOf(scan);
+            headerFits += start && drawAt.Read(scan, *start) != Fit::kNo ? 1 : 0;
+        }
         for (std::size_t p = 0; p < std::min(scan.numbers.size(), kLatestStart); ++p) {
-            const Fit fit = drawAt.Read(scan, p);
+            const Fit fit = drawAt.Read(scan, p, true);
             if (fit != Fit::kNo) ++(fit == Fit::kDraw ? draws : mainOnly)[{p, scan.numbers.size()}];
             if (drawAt.MainFits()) ++mains[{p, scan.numbers.size()}];
         }
@@ -326,8 +333,12 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     if (draws.empty() && mainOnly.empty() && stride > 1) {
         mains.clear();
         firstInPool.clear();
+        numberLines = headerFits = 0;
         if (!tallyLayout(false)) return Cancelled{};
     }
+    // A header whose columns most lines do not keep (its names apart by
+    // commas, the lines by spaces) tells nothing.
+    if (layout.headed && headerFits * 2 < numberLines) layout.headed = false;
     if (!layout.headed) {
         // The start most lines fit, the earliest of equals (a draw's numbers
         // again in the order drawn may follow it); then whether most lines
