@@ -24,7 +24,16 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     const auto at =
         static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(record_->lineSize) +
         static_cast<std::size_t>(index.column() - 1);
-    return record_->keptRows[at];
+    const std::int32_t value = record_->keptRows[at];
+    if (twoDigits_ && value >= 0 && value < 10) return QStringLiteral("0%1").arg(value);
+    return value;
+}
+
+void ResultsModel::SetTwoDigits(bool twoDigits) {
+    if (twoDigits == twoDigits_) return;
+    beginResetModel();
+    twoDigits_ = twoDigits;
+    endResetModel();
 }
 
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -15,6 +15,8 @@ class ResultsModel : public QAbstractTableModel {
 
     void SetRecord(std::shared_ptr<const RunRecord> record);
     const RunRecord* Record() const { return record_.get(); }
+    // Numbers shown as 03 rather than 3.
+    void SetTwoDigits(bool twoDigits);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,6 +25,7 @@ class ResultsModel : public QAbstractTableModel {
 
   private:
     std::shared_ptr<const RunRecord> record_;
+    bool twoDigits_ = false;
 };
 
 }  // namespace xuanhao

@@ -30,6 +30,7 @@
 #include "app/remembered.h"
 #include "app/rows_export.h"
 #include "app/rows_table.h"
+#include "app/trend_model.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
 #include "ticket/ticket.h"
@@ -165,7 +166,18 @@ void ResultsWindow::LayOut() {
     copySlip->setToolTip(QStringLiteral("号码写两位（03），选了游戏和第二区号码时第二区写在 + 之后"));
     connect(copyPlain, &QAction::triggered, this, [this] { CopyToClipboard(); });
     connect(copySlip, &QAction::triggered, this, [this] { CopyToClipboard(true); });
-    table_->addActions({copyPlain, copySlip});
+    // Numbers as slips and charts print them (03), in the table, the 走势图, copies and saves.
+    auto* twoDigits = new QAction(QStringLiteral("号码写两位（03）"), table_);
+    twoDigits->setObjectName(QStringLiteral("两位号码"));
+    twoDigits->setCheckable(true);
+    connect(twoDigits, &QAction::toggled, this, [this](bool on) {
+        table_->SetTwoDigits(on);
+        export_->SetTwoDigits(on);
+        history_->View()->Model()->SetTwoDigits(on);
+    });
+    auto* separator = new QAction(table_);
+    separator->setSeparator(true);
+    table_->addActions({copyPlain, copySlip, separator, twoDigits});
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(save, &QPushButton::clicked, export_, &RowsExport::AskWhereToSave);
     // 历史…: a file, or one of those opened of late.

@@ -29,14 +29,14 @@ constexpr std::uint64_t kSheetRows = 1048576;
 constexpr double kAskAboveBytes = 4e9;
 
 // The bytes a save of the rows would take, from the first rows shown.
-double EstimatedBytes(const RunRecord& record, RowFormat format, const std::string& rowEnd) {
+double EstimatedBytes(const RunRecord& record, RowFormat format, const std::string& rowEnd, bool twoDigits) {
     constexpr std::size_t kSampleRows = 1000;
     const auto g = static_cast<std::size_t>(std::max(record.lineSize, 1));
     const std::size_t sample = std::min(record.KeptCount(), kSampleRows);
     if (sample == 0) return 0;
     std::string text;
     StringSink sink(text);
-    RowWriter writer(format, record.lineSize, sink, rowEnd);
+    RowWriter writer(format, record.lineSize, sink, rowEnd, twoDigits);
     writer.Rows(std::span(record.keptRows).subspan(0, sample * g));
     writer.Flush();
     // CSV row numbers grow longer than the sample's: a digit more per row at most.
@@ -77,11 +77,12 @@ std::vector<std::pair<int, int>> RowsExport::CopiedRanges() const {
 }
 
 std::string RowsExport::RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
-                                 const ProgressCheck& progress, bool slip, const std::string& secondZone) {
+                                 const ProgressCheck& progress, bool slip, const std::string& secondZone,
+                                 bool twoDigits) {
     std::string text;
     StringSink sink(text);
     RowWriter writer(slip ? RowFormat::kSlip : RowFormat::kSpaced, record.lineSize, sink,
-                     slip ? secondZone : std::string());
+                     slip ? secondZone : std::string(), twoDigits);
     const auto lineSize = static_cast<std::size_t>(record.lineSize);
     std::uint64_t total = 0, done = 0;
     for (const auto& [top, bottom] : ranges) total += static_cast<std::uint64_t>(bottom - top + 1);
@@ -102,7 +103,7 @@ std::string RowsExport::RowsText(const RunRecord& record, const std::vector<std:
 QString RowsExport::CopyText(bool slip) const {
     const RunRecord* record = model_->Record();
     if (record == nullptr) return {};
-    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}, slip, slipSecondZone_));
+    return QString::fromStdString(RowsText(*record, CopiedRanges(), {}, slip, slipSecondZone_, twoDigits_));
 }
 
 void RowsExport::CopyToClipboard(bool slip) {
@@ -129,16 +130,17 @@ void RowsExport::CopyToClipboard(bool slip) {
         }
     };
     const std::string secondZone = slipSecondZone_;
+    const bool twoDigits = twoDigits_;
     if (rows <= kQuickCopyRows) {
-        finish(RowsText(*record, ranges, {}, slip, secondZone));
+        finish(RowsText(*record, ranges, {}, slip, secondZone, twoDigits));
         return;
     }
     // Many rows are formatted on a background job; the clipboard takes them at the end.
     auto text = std::make_shared<std::string>();
     strip_->Run(
         QStringLiteral("正在复制"), QStringLiteral("已复制 %1 ") + unit,
-        [record, ranges, text, slip, secondZone](const ProgressCheck& progress) -> Outcome<void> {
-            *text = RowsText(*record, ranges, progress, slip, secondZone);
+        [record, ranges, text, slip, secondZone, twoDigits](const ProgressCheck& progress) -> Outcome<void> {
+            *text = RowsText(*record, ranges, progress, slip, secondZone, twoDigits);
             return {};
         },
         [text, finish] { finish(*text); }, QStringLiteral("复制"), QStringLiteral("已取消复制"));
@@ -163,7 +165,7 @@ bool RowsExport::SaveTo(const QString& path, bool slip) {
                                      .toStdString())) {
         return decline();
     }
-    const double bytes = EstimatedBytes(*record, format, rowEnd);
+    const double bytes = EstimatedBytes(*record, format, rowEnd, twoDigits_);
     if (bytes > kAskAboveBytes &&
         !AskToGoOn("保存", QStringLiteral("共 %1 %2，文件约有 %3 GB。仍要保存吗？")
                                .arg(Grouped(record->foundCount), unit_)
@@ -176,8 +178,8 @@ bool RowsExport::SaveTo(const QString& path, bool slip) {
     const std::string target = path.toStdString();
     strip_->Run(
         QStringLiteral("正在保存 %1").arg(name), QStringLiteral("已写出 %1 ") + unit,
-        [record, target, format, rowEnd](const ProgressCheck& progress) {
-            return SaveSurvivors(target, format, *record, progress, rowEnd);
+        [record, target, format, rowEnd, twoDigits = twoDigits_](const ProgressCheck& progress) {
+            return SaveSurvivors(target, format, *record, progress, rowEnd, twoDigits);
         },
         [this, record, path, unit] {
             strip_->Say(

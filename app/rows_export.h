@@ -38,6 +38,8 @@ class RowsExport : public QObject {
     // What ends a row written as a betting slip writes it, after its numbers
     // of two digits: the second zone ("+ 05 09"), or nothing.
     void SetSlipSecondZone(std::string secondZone) { slipSecondZone_ = std::move(secondZone); }
+    // Copies and saves write 3 as 03.
+    void SetTwoDigits(bool twoDigits) { twoDigits_ = twoDigits; }
 
     // The text 复制 puts on the clipboard: the selected rows, or all rows when
     // none are selected, one per line, members separated by a space (with
@@ -64,7 +66,8 @@ class RowsExport : public QObject {
     std::vector<std::pair<int, int>> CopiedRanges() const;
     // Those rows of the record as text, one a line; empty when stopped.
     static std::string RowsText(const RunRecord& record, const std::vector<std::pair<int, int>>& ranges,
-                                const ProgressCheck& progress, bool slip, const std::string& secondZone);
+                                const ProgressCheck& progress, bool slip, const std::string& secondZone,
+                                bool twoDigits);
 
     QWidget* window_;
     QTableView* table_;
@@ -73,6 +76,7 @@ class RowsExport : public QObject {
     std::shared_ptr<const RunRecord> shown_;
     QString unit_ = QStringLiteral("组");
     std::string slipSecondZone_;
+    bool twoDigits_ = false;
     std::function<bool(const char*)> goOnDespiteStale_;
 };
 

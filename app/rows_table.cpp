@@ -83,4 +83,6 @@ bool RowsTable::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+void RowsTable::SetTwoDigits(bool twoDigits) { model_->SetTwoDigits(twoDigits); }
+
 }  // namespace xuanhao

@@ -20,6 +20,8 @@ class RowsTable : public QTableView {
 
     void SetRecord(std::shared_ptr<const RunRecord> record);
     const ResultsModel* Rows() const { return model_; }
+    // Numbers shown as 03 rather than 3.
+    void SetTwoDigits(bool twoDigits);
     // Sizes the columns for the rows shown; returns the width they want in all.
     int FitColumns();
 

@@ -72,7 +72,7 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
     const bool drawn = miss == 0;
     switch (role) {
         case Qt::DisplayRole:
-            return drawn ? QVariant(stats.value) : QVariant(miss);
+            return drawn ? Shown(stats.value) : QVariant(miss);
         case kDrawnRole:
             return drawn;
         case Qt::ForegroundRole:
@@ -90,6 +90,18 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant TrendModel::Shown(std::int32_t number) const {
+    if (twoDigits_ && number >= 0 && number < 10) return QStringLiteral("0%1").arg(number);
+    return number;
+}
+
+void TrendModel::SetTwoDigits(bool twoDigits) {
+    if (twoDigits == twoDigits_) return;
+    beginResetModel();
+    twoDigits_ = twoDigits;
+    endResetModel();
+}
+
 QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
     if (role != Qt::DisplayRole) return {};
@@ -97,7 +109,7 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
         const std::string& label = draws_[static_cast<std::size_t>(section)].label;
         return label.empty() ? QStringLiteral("第 %1 期").arg(section + 1) : QString::fromStdString(label);
     }
-    if (section < NumberColumns()) return stats_[static_cast<std::size_t>(section)].value;
+    if (section < NumberColumns()) return Shown(stats_[static_cast<std::size_t>(section)].value);
     return figureHeadings_[section - NumberColumns()];
 }
 

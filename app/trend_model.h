@@ -27,6 +27,8 @@ class TrendModel : public QAbstractTableModel {
 
     // The draws shown (the last few of a history, or all of it) and what
     // the conditions' ratios read beside them.
+    // Numbers shown as 03 rather than 3.
+    void SetTwoDigits(bool twoDigits);
     void SetDraws(std::vector<Draw> draws, const std::vector<std::int32_t>& candidates,
                   const ConditionSetting& setting);
 
@@ -44,6 +46,8 @@ class TrendModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
+    QVariant Shown(std::int32_t number) const;
+    bool twoDigits_ = false;
     std::vector<Draw> draws_;
     std::vector<NumberStats> stats_;  // by number column
     MissTable misses_;

@@ -11,8 +11,10 @@ constexpr std::size_t kMemberBytes = 12;     // "-2147483648" and a separator
 constexpr std::size_t kRowNumberBytes = 21;  // 20 digits and a separator
 }  // namespace
 
-RowWriter::RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd)
+RowWriter::RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd,
+                     bool twoDigits)
     : format_(format),
+      twoDigits_(twoDigits || format == RowFormat::kSlip),
       lineSize_(lineSize),
       separator_(format == RowFormat::kSpaced || format == RowFormat::kSlip ? ' ' : ','),
       rowEnd_(rowEnd),
@@ -54,7 +56,7 @@ bool RowWriter::Flush() {
 void RowWriter::FillMember(std::int32_t value, std::size_t slot) {
     MemberText& text = table_[slot];
     char* first = text.bytes;
-    if (format_ == RowFormat::kSlip && value >= 0 && value < 10) *first++ = '0';  // 03, as slips print it
+    if (twoDigits_ && value >= 0 && value < 10) *first++ = '0';  // 03, as slips print it
     char* last = std::to_chars(first, text.bytes + sizeof(text.bytes), value).ptr;
     *last++ = separator_;
     textLength_[slot] = static_cast<std::uint8_t>(last - text.bytes);
@@ -70,7 +72,7 @@ void RowWriter::PutMemberOutsideTable(std::int32_t value) {
         PutMember(value);
         return;
     }
-    if (format_ == RowFormat::kSlip && value >= 0 && value < 10) *at_++ = '0';
+    if (twoDigits_ && value >= 0 && value < 10) *at_++ = '0';
     at_ = std::to_chars(at_, at_ + kMemberBytes, value).ptr;
     *at_++ = separator_;
 }

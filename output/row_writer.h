@@ -22,8 +22,9 @@ namespace xuanhao {
 class RowWriter {
   public:
     // `rowEnd` ends every row after its members (a slip's "+ 05 09"), with a
-    // space before it.
-    RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd = {});
+    // space before it; `twoDigits` writes 3 as 03 (as a slip always does).
+    RowWriter(RowFormat format, std::int32_t lineSize, BlockSink& sink, std::string_view rowEnd = {},
+              bool twoDigits = false);
 
     // The start of the output: for CSV a UTF-8 byte order mark, so that a
     // spreadsheet reads the Chinese header, then the header line.
@@ -130,6 +131,7 @@ class RowWriter {
     void CountRowNumberUp();
 
     RowFormat format_;
+    bool twoDigits_;
     std::int32_t lineSize_;
     char separator_;
     std::string rowEnd_;  // what ends each row after its members; empty for none

@@ -18,8 +18,8 @@ constexpr std::size_t kRowsBetweenChecks = 65536;
 namespace {
 
 bool Write(BlockSink& sink, RowFormat format, const RunRecord& record, const ProgressCheck& progress,
-           std::string_view rowEnd) {
-    RowWriter writer(format, record.lineSize, sink, rowEnd);
+           std::string_view rowEnd, bool twoDigits) {
+    RowWriter writer(format, record.lineSize, sink, rowEnd, twoDigits);
     writer.Header();
     const double total = record.foundCount > 0 ? static_cast<double>(record.foundCount) : 1.0;
     // The rows found so far are the rows written: the share is of the exact total.
@@ -48,7 +48,7 @@ bool Write(BlockSink& sink, RowFormat format, const RunRecord& record, const Pro
 }  // namespace
 
 Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
-                             const ProgressCheck& progress, std::string_view rowEnd) {
+                             const ProgressCheck& progress, std::string_view rowEnd, bool twoDigits) {
     // Remembers whether the destination refused a block, to tell a failure from a cancel.
     class WatchedSink final : public BlockSink {
       public:
@@ -59,14 +59,15 @@ Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord&
       private:
         BlockSink& to_;
     } watched(sink);
-    if (Write(watched, format, record, progress, rowEnd)) return {};
+    if (Write(watched, format, record, progress, rowEnd, twoDigits)) return {};
     if (watched.refused) return Failure{"写入失败"};
     return Cancelled{};
 }
 
 Outcome<void> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
-                            const ProgressCheck& progress, std::string_view rowEnd) {
-    return WriteFileAtomically(path, [&](BlockSink& sink) { return Write(sink, format, record, progress, rowEnd); });
+                            const ProgressCheck& progress, std::string_view rowEnd, bool twoDigits) {
+    return WriteFileAtomically(path,
+                               [&](BlockSink& sink) { return Write(sink, format, record, progress, rowEnd, twoDigits); });
 }
 
 }  // namespace xuanhao

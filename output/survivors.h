@@ -20,13 +20,13 @@ namespace xuanhao {
 // they are found.
 // `progress` hears the share of the found rows written and their number, now
 // and then, and may cancel. A sink that fails is a failure. `rowEnd` ends
-// every row (a slip's "+ 05 09").
+// every row (a slip's "+ 05 09"); `twoDigits` writes 3 as 03.
 Outcome<void> WriteSurvivors(BlockSink& sink, RowFormat format, const RunRecord& record,
-                             const ProgressCheck& progress = {}, std::string_view rowEnd = {});
+                             const ProgressCheck& progress = {}, std::string_view rowEnd = {}, bool twoDigits = false);
 
 // WriteSurvivors into a file, atomically: complete, or cancelled, or a
 // failure whose reason names the file.
 Outcome<void> SaveSurvivors(const std::string& path, RowFormat format, const RunRecord& record,
-                            const ProgressCheck& progress = {}, std::string_view rowEnd = {});
+                            const ProgressCheck& progress = {}, std::string_view rowEnd = {}, bool twoDigits = false);
 
 }  // namespace xuanhao

@@ -1461,6 +1461,41 @@ TEST_F(ResultsTest, ConditionsAreClearedAtOnceAndChangesUndone) {
 
 // Keys do what the buttons under the table and 方案 do: Ctrl+S 保存…,
 // Ctrl+O 打开方案…, Ctrl+H the 历史… menu.
+// A choice of the table's menu shows numbers as 03, in the table, the 走势图,
+// copies and saves; off, they are as before.
+TEST_F(ResultsTest, NumbersMayShowInTwoDigits) {
+    TypeRun("1,2,3,4,5,6,7,8,9,10", "2", "1", "0", "100", "3");  // 1 2 x: 1 2 3, 1 2 5, …
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    results->LoadHistoryBytes("2026001 01 02 10\n", QStringLiteral("开奖.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    QAbstractItemModel* table = results->Table()->model();
+    QAbstractItemModel* chart = results->History()->Chart()->model();
+    ASSERT_GT(table->rowCount(), 0);
+    EXPECT_EQ(table->index(0, 1).data().toString(), "1");
+    EXPECT_EQ(results->CopyText().left(6), "1 2 3\n");
+    QAction* twoDigits = nullptr;
+    for (QAction* action : results->Table()->actions())
+        if (action->objectName() == QStringLiteral("两位号码")) twoDigits = action;
+    ASSERT_NE(twoDigits, nullptr);
+    twoDigits->setChecked(true);
+    EXPECT_EQ(table->index(0, 1).data().toString(), "01");
+    EXPECT_EQ(table->index(0, 1).data().toInt(), 1);
+    EXPECT_EQ(results->CopyText().left(9), "01 02 03\n");
+    EXPECT_EQ(chart->headerData(0, Qt::Horizontal).toString(), "01");
+    EXPECT_EQ(chart->index(0, 0).data().toString(), "01") << "drawn";
+    EXPECT_EQ(chart->headerData(9, Qt::Horizontal).toString(), "10");
+    const std::string saved = folder_ + "two_digits.txt";
+    ASSERT_TRUE(SaveAndWait(results, saved));
+    EXPECT_EQ(Slurp(saved).substr(0, 9), "01 02 03\n");
+    std::filesystem::remove(saved);
+    twoDigits->setChecked(false);
+    EXPECT_EQ(table->index(0, 1).data().toString(), "1");
+    EXPECT_EQ(chart->headerData(0, Qt::Horizontal).toString(), "1");
+    EXPECT_EQ(results->CopyText().left(6), "1 2 3\n");
+}
+
 TEST_F(ResultsTest, KeysDoWhatTheButtonsDo) {
     ClickStart();
     ResultsWindow* results = OpenResults();
