@@ -1,5 +1,7 @@
 #include "app/results_model.h"
 
+#include "app/grouped_text.h"
+
 namespace xuanhao {
 
 void ResultsModel::SetRecord(std::shared_ptr<const RunRecord> record) {
@@ -24,9 +26,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     const auto at =
         static_cast<std::size_t>(index.row()) * static_cast<std::size_t>(record_->lineSize) +
         static_cast<std::size_t>(index.column() - 1);
-    const std::int32_t value = record_->keptRows[at];
-    if (twoDigits_ && value >= 0 && value < 10) return QStringLiteral("0%1").arg(value);
-    return value;
+    return NumberShown(record_->keptRows[at], twoDigits_);
 }
 
 void ResultsModel::SetTwoDigits(bool twoDigits) {

@@ -1,5 +1,7 @@
 #include "app/trend_model.h"
 
+#include "app/grouped_text.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -72,7 +74,7 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
     const bool drawn = miss == 0;
     switch (role) {
         case Qt::DisplayRole:
-            return drawn ? Shown(stats.value) : QVariant(miss);
+            return drawn ? NumberShown(stats.value, twoDigits_) : QVariant(miss);
         case kDrawnRole:
             return drawn;
         case Qt::ForegroundRole:
@@ -90,11 +92,6 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant TrendModel::Shown(std::int32_t number) const {
-    if (twoDigits_ && number >= 0 && number < 10) return QStringLiteral("0%1").arg(number);
-    return number;
-}
-
 void TrendModel::SetTwoDigits(bool twoDigits) {
     if (twoDigits == twoDigits_) return;
     beginResetModel();
@@ -109,7 +106,7 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
         const std::string& label = draws_[static_cast<std::size_t>(section)].label;
         return label.empty() ? QStringLiteral("第 %1 期").arg(section + 1) : QString::fromStdString(label);
     }
-    if (section < NumberColumns()) return Shown(stats_[static_cast<std::size_t>(section)].value);
+    if (section < NumberColumns()) return NumberShown(stats_[static_cast<std::size_t>(section)].value, twoDigits_);
     return figureHeadings_[section - NumberColumns()];
 }
 

@@ -46,7 +46,6 @@ class TrendModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    QVariant Shown(std::int32_t number) const;
     bool twoDigits_ = false;
     std::vector<Draw> draws_;
     std::vector<NumberStats> stats_;  // by number column

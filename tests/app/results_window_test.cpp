@@ -68,6 +68,11 @@ std::string Slurp(const std::string& path) {
     return text.str();
 }
 
+// Waits for the count of the stages and the conditions to come in.
+void WaitForTheCount(ResultsWindow* results) {
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->Counting(); }, 20000));
+}
+
 class ResultsTest : public testing::Test {
   protected:
     ResultsTest()
@@ -89,6 +94,16 @@ class ResultsTest : public testing::Test {
     ResultsWindow* OpenResults() {
         QTest::mouseClick(window_.ResultsButton(), Qt::LeftButton);
         return window_.Results();
+    }
+    // The results of the texts at start, counted, the window active and its table in focus.
+    ResultsWindow* OpenResultsWithTheTableFocused() {
+        ClickStart();
+        ResultsWindow* results = OpenResults();
+        WaitForTheCount(results);
+        QApplication::setActiveWindow(results);
+        results->Table()->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([results] { return results->Table()->hasFocus(); }, 1000));
+        return results;
     }
 
     testing_support::RecordingBoxes boxes_;
@@ -274,10 +289,6 @@ TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
     std::filesystem::remove(text);
 }
 
-// Waits for the count of the stages and the conditions to come in.
-void WaitForTheCount(ResultsWindow* results) {
-    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->Counting(); }, 20000));
-}
 
 QLineEdit* Condition(ResultsWindow* results, const char* name) {
     return results->findChild<QLineEdit*>(name);
@@ -1497,12 +1508,8 @@ TEST_F(ResultsTest, NumbersMayShowInTwoDigits) {
 }
 
 TEST_F(ResultsTest, KeysDoWhatTheButtonsDo) {
-    ClickStart();
-    ResultsWindow* results = OpenResults();
-    WaitForTheCount(results);
-    QApplication::setActiveWindow(results);
-    results->Table()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([results] { return results->Table()->hasFocus(); }, 1000));
+    ResultsWindow* results = OpenResultsWithTheTableFocused();
+    ASSERT_TRUE(results->Table()->hasFocus());
     const auto dialogAfter = [results](Qt::Key key) {
         QApplication::setActiveWindow(results);  // back from the dialog before
         results->Table()->setFocus();
@@ -1528,12 +1535,8 @@ TEST_F(ResultsTest, KeysDoWhatTheButtonsDo) {
 }
 
 TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
-    ClickStart();
-    ResultsWindow* results = OpenResults();
-    WaitForTheCount(results);
-    QApplication::setActiveWindow(results);
-    results->Table()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([results] { return results->Table()->hasFocus(); }, 1000));
+    ResultsWindow* results = OpenResultsWithTheTableFocused();
+    ASSERT_TRUE(results->Table()->hasFocus());
     QTest::keyClick(results->Table(), Qt::Key_Tab);
     EXPECT_FALSE(results->Table()->hasFocus());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "历史按钮");
