@@ -37,6 +37,12 @@ void AddRecentFile(const QString& kind, const QString& filePath) {
     RememberFolder(kind, path);
 }
 
+bool RememberedChoice(const QString& name, bool otherwise) {
+    return QSettings().value(QStringLiteral("选择/") + name, otherwise).toBool();
+}
+
+void RememberChoice(const QString& name, bool on) { QSettings().setValue(QStringLiteral("选择/") + name, on); }
+
 QByteArray SavedGeometry(const QString& window) {
     return QSettings().value(QStringLiteral("窗口/") + window).toByteArray();
 }

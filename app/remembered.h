@@ -20,6 +20,10 @@ QStringList RecentFiles(const QString& kind);
 // Puts a file first among the recent ones of its kind (and its folder as the last used).
 void AddRecentFile(const QString& kind, const QString& filePath);
 
+// A choice the player made in a menu (号码写两位), or `otherwise` before any.
+bool RememberedChoice(const QString& name, bool otherwise);
+void RememberChoice(const QString& name, bool on);
+
 QByteArray SavedGeometry(const QString& window);
 void SaveGeometry(const QString& window, const QByteArray& geometry);
 

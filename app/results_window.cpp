@@ -174,7 +174,9 @@ void ResultsWindow::LayOut() {
         table_->SetTwoDigits(on);
         export_->SetTwoDigits(on);
         history_->View()->Model()->SetTwoDigits(on);
+        RememberChoice(QStringLiteral("两位号码"), on);
     });
+    twoDigits->setChecked(RememberedChoice(QStringLiteral("两位号码"), false));  // as the player left it
     auto* separator = new QAction(table_);
     separator->setSeparator(true);
     table_->addActions({copyPlain, copySlip, separator, twoDigits});

@@ -1501,7 +1501,16 @@ TEST_F(ResultsTest, NumbersMayShowInTwoDigits) {
     ASSERT_TRUE(SaveAndWait(results, saved));
     EXPECT_EQ(Slurp(saved).substr(0, 9), "01 02 03\n");
     std::filesystem::remove(saved);
+    // The choice is remembered: a window opened later starts with it.
+    const auto chosenInANewWindow = [] {
+        ResultsWindow later(nullptr);
+        for (QAction* action : later.Table()->actions())
+            if (action->objectName() == QStringLiteral("两位号码")) return action->isChecked();
+        return false;
+    };
+    EXPECT_TRUE(chosenInANewWindow());
     twoDigits->setChecked(false);
+    EXPECT_FALSE(chosenInANewWindow());
     EXPECT_EQ(table->index(0, 1).data().toString(), "1");
     EXPECT_EQ(chart->headerData(0, Qt::Horizontal).toString(), "1");
     EXPECT_EQ(results->CopyText().left(6), "1 2 3\n");
