@@ -442,16 +442,22 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         keys.assign(dateOf.begin(), dateOf.end());
     }
     if (!keys.empty()) {
+        // Keys past 64 bits (a 期号 of twenty digits) are told apart by their digits.
+        const auto below = [&](std::uint32_t a, std::uint32_t b) {
+            if (keys[a] != keys[b] || keys[a] != UINT64_MAX) return keys[a] < keys[b];
+            const std::string& x = history.draws[a].issue;
+            const std::string& y = history.draws[b].issue;
+            return x.size() != y.size() ? x.size() < y.size() : x < y;
+        };
         // Newest first where more neighbours fall than rise: pages appended
         // out of order are sorted without being taken for the file's order.
         std::size_t falls = 0, rises = 0;
-        for (std::size_t d = 1; d < count; ++d) {
-            falls += keys[d] < keys[d - 1] ? 1 : 0;
-            rises += keys[d - 1] < keys[d] ? 1 : 0;
+        for (std::uint32_t d = 1; d < count; ++d) {
+            falls += below(d, d - 1) ? 1 : 0;
+            rises += below(d - 1, d) ? 1 : 0;
         }
         history.reversed = falls > rises;
         if (history.reversed) std::reverse(order.begin(), order.end());
-        const auto below = [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; };
         history.sorted = !std::is_sorted(order.begin(), order.end(), below);
         if (progress && !progress(1.0, count)) return Cancelled{};
         std::stable_sort(order.begin(), order.end(), below);

@@ -257,6 +257,8 @@ TEST(ReadDrawHistory, PutsTheDrawsOldestFirstByWhatTheFileTells) {
         {"pages appended out of order", "2026003 7 8 9\n2026004 1 5 9\n2026001 1 2 3\n2026002 4 5 6\n",
          FileOrder::kAuto, {"2026001|1 2 3", "2026002|4 5 6", "2026003|7 8 9", "2026004|1 5 9"},
          "按期号，文件顺序有乱，已按期号排列"},
+        {"期号 past 64 bits", "123456789012345678902 1 2 3\n123456789012345678901 4 5 6\n", FileOrder::kAuto,
+         {"123456789012345678901|4 5 6", "123456789012345678902|1 2 3"}, "按期号，文件从新到旧，已按从旧到新排列"},
         {"five-digit 期号 across years", "26001 1 2 3\n25150 4 5 6\n", FileOrder::kAuto,
          {"2025150|4 5 6", "2026001|1 2 3"}, "按期号，文件从新到旧，已按从旧到新排列"},
         {"dates falling", "2026-12-02 4 5 6\n2026/12/1 1 2 3\n", FileOrder::kAuto, {"|1 2 3", "|4 5 6"},
