@@ -90,6 +90,12 @@ struct ConditionSetting {
     std::optional<std::int64_t> largest;
     // The draw before (上期): typed, or the latest of the history loaded.
     std::optional<std::vector<std::int64_t>> lastDraw;
+    // How many members a line holds, where a run is known: a ratio no line
+    // of this size can show is then refused.
+    std::optional<std::int32_t> lineSize;
+    // Whether every candidate lies in 1..largest, so that every member falls
+    // in one of the zones.
+    bool candidatesWithinLargest = false;
 };
 
 // One further condition in use, as read from its texts. It looks at the

@@ -160,6 +160,24 @@ Result<std::vector<std::vector<std::int64_t>>> ParsePatterns(const std::string& 
     return patterns;
 }
 
+Result<void> CheckPatternsFit(const std::vector<std::vector<std::int64_t>>& patterns, const std::string& text,
+                              const std::string& name, std::int64_t lineSize, bool everyMemberCounted) {
+    for (const std::vector<std::int64_t>& counts : patterns) {
+        std::int64_t members = 0;
+        bool overflows = false;
+        for (const std::int64_t count : counts) overflows = overflows || __builtin_add_overflow(members, count, &members);
+        const bool fits = !overflows && (everyMemberCounted ? members == lineSize : members <= lineSize);
+        if (fits) continue;
+        std::string shown;
+        for (const std::int64_t count : counts) shown += (shown.empty() ? "" : ":") + std::to_string(count);
+        const std::string total = overflows ? "多于每注的 " + std::to_string(lineSize) + " 个号码"
+                                            : "共 " + std::to_string(members) + " 个号码，每注是 " +
+                                                  std::to_string(lineSize) + " 个号码";
+        return Failure{name + "：" + QuotedField(text) + " 中的 " + shown + " " + total + "，没有一注能符合"};
+    }
+    return {};
+}
+
 std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text) {
     const std::string plain = Normalized(text);
     const std::size_t colon = plain.find(':');

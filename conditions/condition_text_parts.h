@@ -32,6 +32,13 @@ std::optional<std::int64_t> ParseWholeNumber(const std::string& text);
 Result<std::vector<std::vector<std::int64_t>>> ParsePatterns(const std::string& text, const std::string& name,
                                                              std::size_t parts);
 
+// Checks read patterns against a line of `lineSize` members: a pattern
+// counting more members than a line holds, or, where every member falls in
+// one of the classes (`everyMemberCounted`), fewer, fits no line. The failure
+// names the condition, the text and that pattern.
+Result<void> CheckPatternsFit(const std::vector<std::vector<std::int64_t>>& patterns, const std::string& text,
+                              const std::string& name, std::int64_t lineSize, bool everyMemberCounted);
+
 // Splits "A:B" at its first colon (full-width forms taken as half-width);
 // without a colon, B is empty.
 std::pair<std::string, std::string> SplitAtFirstColon(const std::string& text);

@@ -35,6 +35,20 @@ ReadCondition ReadSetCondition(const std::string& text, const std::string& name,
     return std::shared_ptr<const Condition>(make(std::move(*numbers)));
 }
 
+// A ratio's patterns (see ParsePatterns), each one a line of the setting's
+// size can show (see CheckPatternsFit).
+inline Result<std::vector<std::vector<std::int64_t>>> ReadRatioPatterns(const std::string& text,
+                                                                        const std::string& name, std::size_t parts,
+                                                                        const ConditionSetting& setting,
+                                                                        bool everyMemberCounted) {
+    auto patterns = ParsePatterns(text, name, parts);
+    if (!patterns || !setting.lineSize) return patterns;
+    if (const Result<void> fits = CheckPatternsFit(*patterns, text, name, *setting.lineSize, everyMemberCounted);
+        !fits)
+        return Failure{fits.Message()};
+    return patterns;
+}
+
 inline bool SetHolds(const std::vector<std::int64_t>& ascending, std::int64_t number) {
     return std::binary_search(ascending.begin(), ascending.end(), number);
 }

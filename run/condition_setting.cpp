@@ -26,8 +26,12 @@ Result<ConditionSetting> SettingOf(const RunTexts& texts, std::int32_t lineSize,
     ConditionSetting setting;
     Quiet quiet;
     const ThreadMessageBoxPort silent(&quiet);
-    if (const auto candidates = RunCandidates(texts, lineSize); candidates && !candidates->empty())
-        setting.largest = *std::max_element(candidates->begin(), candidates->end());
+    if (const auto candidates = RunCandidates(texts, lineSize); candidates && !candidates->empty()) {
+        const auto [least, largest] = std::minmax_element(candidates->begin(), candidates->end());
+        setting.largest = *largest;
+        setting.candidatesWithinLargest = *least >= 1;
+    }
+    if (lineSize > 0) setting.lineSize = lineSize;
     Result<std::vector<std::int64_t>> typed = ParseNumberSet(typedLastDraw, "上期开奖");
     if (!typed) return Failure{typed.Message()};
     if (!typed->empty()) {

@@ -12,7 +12,7 @@
 namespace xuanhao {
 
 // What the further conditions over a run read beside their texts: the
-// largest of its candidates, and the last draw: the one typed
+// largest of its candidates, its line size, and the last draw: the one typed
 // (`typedLastDraw`, a set of numbers; empty for none), or else the latest of
 // the history (`latestDraw`). A typed draw that is no set is a failure
 // naming 上期开奖.

@@ -17,7 +17,7 @@ constexpr ConditionField kFields[] = {
 
 ReadCondition ReadBigSmall(std::span<const std::string> texts, const std::string& name,
                            const ConditionSetting& setting) {
-    auto patterns = ParsePatterns(texts[0], name, 2);
+    auto patterns = ReadRatioPatterns(texts[0], name, 2, setting, true);
     if (!patterns) return Failure{patterns.Message()};
     if (patterns->empty()) return std::shared_ptr<const Condition>();
     std::int64_t split = 0;

@@ -32,8 +32,8 @@ XUANHAO_CONDITION_KIND(prime_composite){
     .help = "质 members : 合 members; 质 is 1 and the primes, as lottery\ncharts count them",
     .order = 80,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) -> ReadCondition {
-        auto patterns = ParsePatterns(texts[0], name, 2);
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting& setting) -> ReadCondition {
+        auto patterns = ReadRatioPatterns(texts[0], name, 2, setting, true);
         if (!patterns) return Failure{patterns.Message()};
         if (patterns->empty()) return std::shared_ptr<const Condition>();
         auto tally = std::make_shared<ClassTally>([](std::int64_t v) { return IsPrimeOrOne(v) ? 0 : 1; },

@@ -25,8 +25,8 @@ XUANHAO_CONDITION_KIND(road012){
     .help = "members leaving 0 : 1 : 2 when divided by 3, e.g. 2:2:1",
     .order = 90,
     .fields = kFields,
-    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting&) -> ReadCondition {
-        auto patterns = ParsePatterns(texts[0], name, 3);
+    .read = [](std::span<const std::string> texts, const std::string& name, const ConditionSetting& setting) -> ReadCondition {
+        auto patterns = ReadRatioPatterns(texts[0], name, 3, setting, true);
         if (!patterns) return Failure{patterns.Message()};
         if (patterns->empty()) return std::shared_ptr<const Condition>();
         return std::shared_ptr<const Condition>(std::make_shared<ClassTally>(RoadOf, std::move(*patterns)));

@@ -25,7 +25,7 @@ XUANHAO_CONDITION_KIND(zones){
     .fields = kFields,
     .read = [](std::span<const std::string> texts, const std::string& name,
                const ConditionSetting& setting) -> ReadCondition {
-        auto patterns = ParsePatterns(texts[0], name, 0);
+        auto patterns = ReadRatioPatterns(texts[0], name, 0, setting, setting.candidatesWithinLargest);
         if (!patterns) return Failure{patterns.Message()};
         if (patterns->empty()) return std::shared_ptr<const Condition>();
         if (!setting.largest) return Failure{name + "：没有候选号码，分不了区间"};

@@ -578,6 +578,10 @@ TEST(CliMain, ABadConditionIsAUsageError) {
           "5:0:"},
          nullptr},  // as many groups as given
         {{"--big-small", "3:2:1"}, "大小比"},
+        // The default texts make lines of 7: a ratio that counts other than 7 fits none.
+        {{"--prime-composite", "80"}, "质合比：“80” 中的 80:80 共 160 个号码，每注是 7 个号码"},
+        {{"--zones", "2:6", "--tolerance", "1"}, "区间比：“2:6” 中的 2:6 共 8 个号码"},
+        {{"--road012", "3:2:2"}, nullptr},
         {{"--repeat", "1"}, "重号：没有上期号码"},
         {{"--last-draw", "1,a"}, "--last-draw"},
         {{"--span"}, "--span 缺少值"},

@@ -269,6 +269,47 @@ TEST(ConditionTexts, ABadTextNamesItsCondition) {
     }
 }
 
+TEST(ConditionTexts, ARatioNoLineCanShowIsRefused) {
+    struct Case {
+        const char* name;
+        ConditionText text;
+        std::int32_t lineSize;
+        bool everyCandidateInAZone;
+        const char* says;  // empty: read
+    };
+    const Case cases[] = {
+        {"one number stands for it at every part", {"prime-composite", {"80"}}, 5, true,
+         "质合比：“80” 中的 80:80 共 160 个号码，每注是 5 个号码，没有一注能符合"},
+        {"one of several patterns too few", {"big-small", {"3:2,2:2"}}, 5, true,
+         "大小比：“3:2,2:2” 中的 2:2 共 4 个号码，每注是 5 个号码，没有一注能符合"},
+        {"more than a line", {"zones", {"2:5"}}, 6, true, "区间比：“2:5” 中的 2:5 共 7 个号码"},
+        {"too few where every member has its road", {"road012", {"1:1:1"}}, 5, true, "012路比：“1:1:1” 中的 1:1:1"},
+        {"counts past any sum", {"big-small", {"9223372036854775807:1"}}, 5, true,
+         "大小比：“9223372036854775807:1” 中的 9223372036854775807:1 多于每注的 5 个号码，没有一注能符合"},
+        {"one number that fits", {"big-small", {"3"}}, 6, true, ""},
+        {"patterns that fit", {"prime-composite", {"3:2,2:3"}}, 5, true, ""},
+        {"zones short of a line where members may lie outside them", {"zones", {"2:2"}}, 5, false, ""},
+        {"zones short of a line where every member is in one", {"zones", {"2:2"}}, 5, true, "区间比"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConditionSetting setting;
+        setting.largest = 33;
+        setting.lineSize = c.lineSize;
+        setting.candidatesWithinLargest = c.everyCandidateInAZone;
+        const auto conditions = ParseConditions({c.text}, setting);
+        if (*c.says == '\0') {
+            EXPECT_TRUE(conditions) << conditions.Message();
+            continue;
+        }
+        ASSERT_FALSE(conditions);
+        EXPECT_EQ(conditions.Message().rfind(c.says, 0), 0U) << conditions.Message();
+        // Where no run sets the line, the same text is read.
+        setting.lineSize.reset();
+        EXPECT_TRUE(ParseConditions({c.text}, setting));
+    }
+}
+
 // What every kind must be, whatever it tests: findable by its option, off
 // while its texts are empty, and naming itself when a text cannot be read.
 TEST(ConditionKinds, EachIsDescribedWhole) {
