@@ -106,6 +106,8 @@ void JobStrip::CancelWorkSaying(const QString& text) {
 }
 
 void JobStrip::Finish() {
+    // The progress line was the work's: what it ended with speaks now, if anything.
+    text_->clear();
     job_ = nullptr;
     bar_->hide();
     cancel_->hide();

@@ -22,14 +22,15 @@ class JobStrip : public QWidget {
     JobStrip(const QString& name, QWidget* parent);
 
     // Runs the work. The text says `doing` and, with `counted` (holding %1),
-    // the count so far. Then `done` runs on success; a failure is shown in
+    // the count so far; its progress line goes once the work ends. Then
+    // `done` runs on success (and may say what was found); a failure is shown in
     // the text and in a box captioned `caption`; a cancel says `cancelled`.
     // Work still running is cancelled and heard from no more.
     void Run(const QString& doing, const QString& counted, BackgroundJob::Work work,
              const std::function<void()>& done, const QString& caption, const QString& cancelled);
     // Asks the work to stop; the strip says its words for a cancel once it has.
     void CancelWork();
-    // Cancels without a word: the strip keeps its text and hears no more of the work.
+    // Cancels without a word: the progress line goes and the strip hears no more of the work.
     void CancelSilently();
     // Asks the work to stop, and says `text` then instead of the run's own words for a cancel.
     void CancelWorkSaying(const QString& text);

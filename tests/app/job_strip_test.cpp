@@ -64,6 +64,33 @@ TEST(JobStrip, DroppedWorkLeavesTheTextAsItWas) {
     EXPECT_EQ(strip.Text()->text().toStdString(), "结果太多，不统计");
 }
 
+// Once the work ends, its progress line is gone however it ended, unless
+// what it ended with says something.
+TEST(JobStrip, NoProgressLineOutlivesItsWork) {
+    JobStrip strip(QStringLiteral("测试"), nullptr);
+    strip.SetProgressInterval(1);
+    // The work reports until the strip has shown its progress, then ends.
+    std::atomic<bool> shown{false};
+    const auto nearlyDone = [&shown](const ProgressCheck& progress) -> Result<void> {
+        while (!shown && progress(0.998, 1)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return {};
+    };
+    bool done = false;
+    strip.Run(QStringLiteral("计算"), QString(), nearlyDone, [&done] { done = true; }, QString(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.Text()->text().contains(QStringLiteral("99.8%")); }, 10000));
+    shown = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_EQ(strip.Text()->text().toStdString(), "");
+    EXPECT_TRUE(strip.isHidden());
+
+    std::atomic<bool> ended{false};
+    strip.Run(QStringLiteral("统计"), QString(), UntilCancelled(ended), [] {}, QString(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.Text()->text().contains(QStringLiteral("50.0%")); }, 10000));
+    strip.CancelSilently();
+    EXPECT_EQ(strip.Text()->text().toStdString(), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.load(); }, 10000));
+}
+
 // A box the work would show from its own thread is shown by the window's
 // thread instead, as the work's failure.
 TEST(JobStrip, AMessageOfTheWorkIsShownOnTheWindowsThreadAsItsFailure) {
