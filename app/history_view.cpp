@@ -164,8 +164,7 @@ void HistoryView::ShowDraws() {
     if (!history_) return;
     const std::vector<Draw>& all = history_->draws;
     const std::size_t range = Range() > 0 ? std::min(all.size(), static_cast<std::size_t>(Range())) : all.size();
-    model_->SetDraws(std::vector<Draw>(all.end() - static_cast<std::ptrdiff_t>(range), all.end()), candidates_,
-                     setting_);
+    model_->SetDraws(all, range, candidates_, setting_);
     summaryModel_->Update();
     FitColumns(chart_);
     MatchHeaders();

@@ -19,14 +19,15 @@ const QColor kSummaryGrey(0xF2, 0xF2, 0xF2);
 
 }  // namespace
 
-void TrendModel::SetDraws(std::vector<Draw> draws, const std::vector<std::int32_t>& candidates,
-                          const ConditionSetting& setting) {
+void TrendModel::SetDraws(const std::vector<Draw>& history, std::size_t shown,
+                          const std::vector<std::int32_t>& candidates, const ConditionSetting& setting) {
     beginResetModel();
-    draws_ = std::move(draws);
-    stats_ = StatsOfNumbers(draws_, candidates);
+    const std::size_t firstShown = history.size() - std::min(shown, history.size());
+    draws_.assign(history.begin() + static_cast<std::ptrdiff_t>(firstShown), history.end());
+    stats_ = StatsOfNumbers(history, candidates, firstShown);
     std::vector<std::int32_t> values;
     for (const NumberStats& stats : stats_) values.push_back(stats.value);
-    misses_ = MissTable(draws_, values);
+    misses_ = MissTable(history, values, firstShown);
     // The figures of each draw: its sum, span and odd:even, then the ratios.
     figureHeadings_ = {QStringLiteral("和值"), QStringLiteral("跨度"), QStringLiteral("奇偶比")};
     std::vector<const ConditionKind*> ratios;

@@ -17,19 +17,21 @@ namespace xuanhao {
 //
 // TrendModel: a row for each draw shown, oldest at the top, headed by its
 // label: the number itself where the draw held it (marked), else how many
-// draws it has been missing (遗漏). TrendSummary: the statistics players read
-// under such a chart, over the same draws: 出现次数 (with a bar), 平均遗漏,
-// 最大遗漏, 最大连出 and 当前遗漏.
+// draws it has been missing (遗漏, counted over the whole history). TrendSummary:
+// the statistics players read under such a chart, over the same draws
+// (see StatsOfNumbers): 出现次数 (with a bar), 平均遗漏, 最大遗漏, 最大连出
+// and 当前遗漏.
 class TrendModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit TrendModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-    // The draws shown (the last few of a history, or all of it) and what
-    // the conditions' ratios read beside them.
     // Numbers shown as 03 rather than 3.
     void SetTwoDigits(bool twoDigits);
-    void SetDraws(std::vector<Draw> draws, const std::vector<std::int32_t>& candidates,
+    // The latest `shown` draws of a history (all of it where it holds no
+    // more), their misses counted over the whole history, and what the
+    // conditions' ratios read beside them.
+    void SetDraws(const std::vector<Draw>& history, std::size_t shown, const std::vector<std::int32_t>& candidates,
                   const ConditionSetting& setting);
 
     // Role: whether the draw of the row held the column's number.

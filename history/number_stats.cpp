@@ -9,29 +9,39 @@ namespace {
 constexpr std::int64_t kMostTabledRange = 1 << 22;
 
 // A value's misses, draw by draw, as the draws that held it come: how many
-// held it, the longest stretch of draws without it so far, and where the
-// current stretch began (the draw after the last that held it).
+// shown held it, the longest stretch of draws without it that the chart's
+// cells show so far, and where the current stretch began (the draw after the
+// last that held it, shown or not).
 struct MissRun {
+    std::uint64_t firstShown = 0;
     std::uint64_t appeared = 0, longest = 0, after = 0;
-    std::uint64_t run = 0, longestRun = 0;  // draws in a row that held it: now, and at most
+    std::uint64_t run = 0, longestRun = 0;  // shown draws in a row that held it: now, and at most
+    bool came = false;
 
     void Held(std::uint64_t draw) {
-        if (appeared > 0 && draw + 1 == after) return;  // held twice in one draw
-        run = appeared > 0 && draw == after ? run + 1 : 1;
-        longestRun = std::max(longestRun, run);
-        ++appeared;
-        longest = std::max(longest, draw - after);
+        if (came && draw + 1 == after) return;  // held twice in one draw
+        if (draw >= firstShown) {
+            run = appeared > 0 && draw == after ? run + 1 : 1;
+            longestRun = std::max(longestRun, run);
+            ++appeared;
+            // The stretch before this draw is in cells shown when the draw before it is.
+            if (draw > firstShown) longest = std::max(longest, draw - after);
+        }
+        came = true;
         after = draw + 1;
     }
-    // The misses at the end of `draws` draws: the current stretch, and the longest one.
+    // The misses at the end of `draws` draws: the current stretch, and the longest one shown.
     std::uint64_t Current(std::uint64_t draws) const { return draws - after; }
-    std::uint64_t Longest(std::uint64_t draws) const { return std::max(longest, Current(draws)); }
+    std::uint64_t Longest(std::uint64_t draws) const {
+        return draws > firstShown ? std::max(longest, Current(draws)) : longest;
+    }
 };
 
 }  // namespace
 
 std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
-                                        const std::vector<std::int32_t>& candidates) {
+                                        const std::vector<std::int32_t>& candidates, std::size_t firstShown) {
+    firstShown = std::min(firstShown, draws.size());
     // Values index a table from the least of them where their range is
     // small, as lottery numbers are; otherwise a sorted list of them.
     std::int64_t least = INT64_MAX, greatest = INT64_MIN;
@@ -40,35 +50,39 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
         greatest = std::max<std::int64_t>(greatest, v);
     };
     for (const std::int32_t v : candidates) see(v);
-    for (const Draw& draw : draws)
-        for (const std::int32_t v : draw.numbers) see(v);
+    for (std::size_t d = firstShown; d < draws.size(); ++d)
+        for (const std::int32_t v : draws[d].numbers) see(v);
     if (least > greatest) return {};
     const bool tabled = greatest - least < kMostTabledRange;
     std::vector<std::int32_t> values;
     if (!tabled) {
         values = candidates;
-        for (const Draw& draw : draws)
-            values.insert(values.end(), draw.numbers.begin(), draw.numbers.end());
+        for (std::size_t d = firstShown; d < draws.size(); ++d)
+            values.insert(values.end(), draws[d].numbers.begin(), draws[d].numbers.end());
         std::sort(values.begin(), values.end());
         values.erase(std::unique(values.begin(), values.end()), values.end());
     }
     const std::size_t slots =
         tabled ? static_cast<std::size_t>(greatest - least + 1) : values.size();
+    constexpr std::size_t kNoSlot = SIZE_MAX;  // a number drawn only before the draws shown
     const auto slotOf = [&](std::int32_t v) {
-        return tabled ? static_cast<std::size_t>(v - least)
-                      : static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), v) -
-                                                 values.begin());
+        if (v < least || v > greatest) return kNoSlot;
+        if (tabled) return static_cast<std::size_t>(v - least);
+        const auto at = std::lower_bound(values.begin(), values.end(), v);
+        return at != values.end() && *at == v ? static_cast<std::size_t>(at - values.begin()) : kNoSlot;
     };
-    std::vector<MissRun> runs(slots);
+    std::vector<MissRun> runs(slots, MissRun{.firstShown = firstShown});
     std::vector<std::uint8_t> present(slots, 0);
     for (const std::int32_t v : candidates) present[slotOf(v)] = 1;
     for (std::uint64_t d = 0; d < draws.size(); ++d) {
         for (const std::int32_t number : draws[d].numbers) {
             const std::size_t slot = slotOf(number);
-            present[slot] = 1;
+            if (slot == kNoSlot) continue;
+            if (d >= firstShown) present[slot] = 1;
             runs[slot].Held(d);
         }
     }
+    const std::uint64_t shown = draws.size() - firstShown;
     std::vector<NumberStats> all;
     for (std::size_t slot = 0; slot < slots; ++slot) {
         if (!present[slot]) continue;
@@ -79,16 +93,16 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
         stats.currentMiss = runs[slot].Current(draws.size());
         stats.longestMiss = runs[slot].Longest(draws.size());
         stats.longestRun = runs[slot].longestRun;
-        // The stretches without it: before it first came, between its draws, and now.
-        stats.averageMiss = static_cast<double>(draws.size() - stats.appeared) /
-                            static_cast<double>(stats.appeared + 1);
+        // The stretches without it among the draws shown: before it first
+        // came, between its draws, and now.
+        stats.averageMiss = static_cast<double>(shown - stats.appeared) / static_cast<double>(stats.appeared + 1);
         all.push_back(stats);
     }
     return all;
 }
 
-MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values)
-    : heldIn_(values.size()) {
+MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values, std::size_t firstShown)
+    : firstShown_(std::min(firstShown, draws.size())), heldIn_(values.size()) {
     std::vector<std::pair<std::int32_t, std::size_t>> columns;  // (value, column), by value
     columns.reserve(values.size());
     for (std::size_t c = 0; c < values.size(); ++c) columns.emplace_back(values[c], c);
@@ -99,14 +113,18 @@ MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int3
                 std::lower_bound(columns.begin(), columns.end(), std::pair{number, std::size_t{0}});
             for (; at != columns.end() && at->first == number; ++at) {
                 std::vector<std::uint32_t>& held = heldIn_[at->second];
-                if (held.empty() || held.back() != d) held.push_back(static_cast<std::uint32_t>(d));
+                if (!held.empty() && held.back() == d) continue;
+                // Before the draws shown, only the last that held it counts.
+                if (d < firstShown_ && !held.empty()) held.pop_back();
+                held.push_back(static_cast<std::uint32_t>(d));
             }
         }
     }
 }
 
-std::uint32_t MissTable::At(std::size_t draw, std::size_t column) const {
+std::uint32_t MissTable::At(std::size_t shown, std::size_t column) const {
     // The run of the draws up to this one that held the value.
+    const std::size_t draw = firstShown_ + shown;
     const std::vector<std::uint32_t>& held = heldIn_[column];
     const auto end = std::upper_bound(held.begin(), held.end(), draw);
     MissRun run;

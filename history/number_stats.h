@@ -19,24 +19,34 @@ struct NumberStats {
     double averageMiss = 0;
 };
 
-// Every value among the candidates and the draws, ascending.
+// Every value among the candidates and the draws shown, ascending: the draws
+// from `firstShown` on, as a chart of the latest few shows them. Each miss
+// counts from the whole history, as the chart's cells do: 当前遗漏 is the
+// draws since the number last came, and 最大遗漏 the most its cells show;
+// 出现, 最大连出 and 平均遗漏 are of the draws shown.
 std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
-                                        const std::vector<std::int32_t>& candidates);
+                                        const std::vector<std::int32_t>& candidates,
+                                        std::size_t firstShown = 0);
 
-// For the 走势图: for each draw (oldest first) and each of `values`, 0 when
-// the draw holds it, else the draws since it last came, this one included
-// (counting from before the first draw when it never came). It keeps only the
-// draws each value came in, so that many draws by many values (a pasted list
-// of thousands of candidates) take no more room than the draws themselves.
+// For the 走势图: for each draw shown (from `firstShown` on, oldest first)
+// and each of `values`, 0 when the draw holds it, else the draws since it
+// last came, this one included (counting from before the first draw of the
+// history when it never came). It keeps only the draws each value came in,
+// so that many draws by many values (a pasted list of thousands of
+// candidates) take no more room than the draws shown.
 class MissTable {
   public:
     MissTable() = default;
-    MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values);
+    MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values, std::size_t firstShown = 0);
 
-    std::uint32_t At(std::size_t draw, std::size_t column) const;
+    // `shown` counts from the first draw shown.
+    std::uint32_t At(std::size_t shown, std::size_t column) const;
 
   private:
-    std::vector<std::vector<std::uint32_t>> heldIn_;  // by column: the draws that held it, ascending
+    std::size_t firstShown_ = 0;
+    // By column: the draws that held it from the first shown on, ascending,
+    // after the last one before it that did.
+    std::vector<std::vector<std::uint32_t>> heldIn_;
 };
 
 // The quick sets a player picks from: the last draw's numbers (上期号码), the

@@ -104,6 +104,13 @@ TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
         held += static_cast<std::uint64_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
     }
     EXPECT_EQ(appeared, held) << "the statistics are of the 30 shown";
+    // A miss counts from the whole history: 34, never drawn, has missed 91 draws by the first shown.
+    int never = -1;
+    for (int c = 0; c < view.Model()->NumberColumns(); ++c)
+        if (view.Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toInt() == 34) never = c;
+    ASSERT_NE(never, -1);
+    EXPECT_EQ(view.Model()->index(0, never).data().toInt(), 91);
+    EXPECT_EQ(view.SummaryModel()->index(TrendSummary::kCurrentMiss, never).data().toInt(), 120);
     // 35 numbers as narrow as two digits need.
     EXPECT_LT(view.WidthWanted(), 35 * 40);
     const QImage picture = view.Picture();

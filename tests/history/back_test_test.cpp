@@ -169,28 +169,58 @@ TEST(StatsOfNumbers, CountsAppearancesAndMisses) {
     EXPECT_EQ(quick.cold, (std::vector<std::int32_t>{3, 6}));
 }
 
-// The misses the 走势图 shows, beside the plain table of every draw and value:
-// columns that repeat a value, values never drawn, and draws holding a number twice.
+// The misses and statistics the 走势图 shows of its latest draws, beside the
+// plain table of every draw and value: columns that repeat a value, values
+// never drawn, draws holding a number twice, and draws before those shown
+// that every miss counts from.
 TEST(MissTable, AgreesWithThePlainTableOfEveryDrawAndValue) {
     std::mt19937 random(17);
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 200; ++round) {
         std::vector<Draw> draws(random() % 40);
         for (Draw& draw : draws)
             for (std::size_t i = random() % 6; i > 0; --i)
                 draw.numbers.push_back(static_cast<std::int32_t>(random() % 9) - 2);
         std::vector<std::int32_t> values(1 + random() % 8);
         for (std::int32_t& value : values) value = static_cast<std::int32_t>(random() % 12) - 3;
+        const std::size_t firstShown = round % 2 == 0 ? 0 : random() % (draws.size() + 1);
+        SCOPED_TRACE("round " + std::to_string(round) + ", the first of " + std::to_string(draws.size()) +
+                     " draws shown " + std::to_string(firstShown));
 
-        const MissTable misses(draws, values);
-        for (std::size_t c = 0; c < values.size(); ++c) {
+        // The plain table: a cell for each draw and value, 0 where drawn, else draws since.
+        const auto holds = [&draws](std::size_t d, std::int32_t value) {
+            return std::find(draws[d].numbers.begin(), draws[d].numbers.end(), value) != draws[d].numbers.end();
+        };
+        const auto plainCells = [&](std::int32_t value) {
+            std::vector<std::uint32_t> cells;
             std::uint32_t since = 0;
-            for (std::size_t d = 0; d < draws.size(); ++d) {
-                const bool held = std::find(draws[d].numbers.begin(), draws[d].numbers.end(),
-                                            values[c]) != draws[d].numbers.end();
-                since = held ? 0 : since + 1;
-                ASSERT_EQ(misses.At(d, c), since)
-                    << "round " << round << ", draw " << d << ", value " << values[c];
+            for (std::size_t d = 0; d < draws.size(); ++d) cells.push_back(since = holds(d, value) ? 0 : since + 1);
+            return cells;
+        };
+        const MissTable misses(draws, values, firstShown);
+        for (std::size_t c = 0; c < values.size(); ++c) {
+            const std::vector<std::uint32_t> cells = plainCells(values[c]);
+            for (std::size_t d = firstShown; d < draws.size(); ++d)
+                ASSERT_EQ(misses.At(d - firstShown, c), cells[d]) << "draw " << d << ", value " << values[c];
+        }
+
+        // The statistics under the chart are of its cells.
+        std::vector<std::int32_t> candidates(values.begin(), values.begin() + 1);
+        for (const NumberStats& stats : StatsOfNumbers(draws, candidates, firstShown)) {
+            SCOPED_TRACE(stats.value);
+            const std::vector<std::uint32_t> cells = plainCells(stats.value);
+            std::uint64_t appeared = 0, longestMiss = 0, run = 0, longestRun = 0;
+            for (std::size_t d = firstShown; d < draws.size(); ++d) {
+                appeared += cells[d] == 0 ? 1 : 0;
+                longestMiss = std::max<std::uint64_t>(longestMiss, cells[d]);
+                run = cells[d] == 0 ? run + 1 : 0;
+                longestRun = std::max(longestRun, run);
             }
+            const std::uint64_t shown = draws.size() - firstShown;
+            EXPECT_EQ(stats.appeared, appeared);
+            EXPECT_EQ(stats.longestMiss, longestMiss);
+            EXPECT_EQ(stats.longestRun, longestRun);
+            EXPECT_EQ(stats.currentMiss, draws.empty() ? 0 : cells.back());
+            EXPECT_DOUBLE_EQ(stats.averageMiss, static_cast<double>(shown - appeared) / static_cast<double>(appeared + 1));
         }
     }
 }
