@@ -196,6 +196,7 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
 
 void HistoryPanel::ShowFigures() {
     if (!draws_ || !run_) return;
+    ShowQuickSets();  // of the history shown, whether or not its draws compare with the lines
     const std::uint64_t total = draws_->draws.size();
     // Read for a run of other groups: its draws and these rows do not compare.
     const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
@@ -245,7 +246,6 @@ void HistoryPanel::ShowFigures() {
                  : !alone->Any() ? QString()
                                  : share(DrawsPassing(draws_->draws, run_->lineSize, *alone)));
     }
-    ShowQuickSets();
 }
 
 void HistoryPanel::SetGameLines(std::optional<std::uint64_t> lines) {

@@ -1082,6 +1082,38 @@ TEST_F(ResultsTest, AHistoryShowsWhatEachStageAndConditionWouldHaveKept) {
               "开奖历史 5 期，每期 7 个号码，与每组的 4 个不同，无从对比（请重新读取开奖历史）");
 }
 
+// 上期号码 and 热号 follow the history shown, even one whose draws do not
+// compare with the lines.
+TEST_F(ResultsTest, TheQuickSetsFollowTheHistoryShown) {
+    ClickStart();  // lines of 7
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    auto* last = results->findChild<QPushButton*>("上期号码按钮");
+    auto* hot = results->findChild<QPushButton*>("热号按钮");
+    const auto load = [results](const QByteArray& bytes) {
+        results->LoadHistoryBytes(bytes, QStringLiteral("开奖.txt"));
+        return QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000);
+    };
+    const auto lastDrawGiven = [results, last] {
+        QLineEdit* field = Condition(results, "杀号编辑框");
+        field->clear();
+        field->setFocus();
+        QTest::mouseClick(last, Qt::LeftButton);
+        return field->text().toStdString();
+    };
+    ASSERT_TRUE(load("2026001 1 2 3 4 5 6 7\n2026002 11 12 14 22 24 26 90\n"));
+    EXPECT_EQ(lastDrawGiven(), "11,12,14,22,24,26,90");
+    ASSERT_TRUE(load("2026001 1 2 3 4 5 6 7\n2026002 2 4 6 8 10 12 14\n2026003 3 5 7 9 11 13 15\n"));
+    EXPECT_EQ(lastDrawGiven(), "3,5,7,9,11,13,15");
+    EXPECT_TRUE(hot->toolTip().startsWith(QStringLiteral("填入全部 3 期开得最多的 7 个号码"))) << hot->toolTip().toStdString();
+    // A run of lines of 4: the draws no longer compare, and the hot numbers are as many as a line holds.
+    TypeRun(testing_support::NumbersUpTo(12), "2", "2", "0", "100", "13");
+    ClickStart();
+    WaitForTheCount(results);
+    ASSERT_TRUE(results->HistoryFunnel()->text().contains(QStringLiteral("无从对比")));
+    EXPECT_TRUE(hot->toolTip().startsWith(QStringLiteral("填入全部 3 期开得最多的 4 个号码"))) << hot->toolTip().toStdString();
+}
+
 // A file whose draws carry neither 期号 nor dates is read in the order the
 // player picks under 历史…; the summary says what set the order, and why
 // lines were skipped where many were.
