@@ -313,7 +313,11 @@ void GamePanel::Recompute() {
     }
     auto figures = std::make_shared<GameFigures>();
     const auto lines = lines_;
-    const auto draws = draws_;
+    // Only draws read as this game draws are priced: a history read for
+    // another game (or none) is no history of it.
+    const bool drawsOfGame = draws_ && draws_->shape == DrawShapeOf(game);
+    const auto draws = drawsOfGame ? draws_ : nullptr;
+    const bool otherDraws = draws_ && !drawsOfGame;
     strip_->Run(
         QStringLiteral("正在计算奖金和概率"), QString(),
         [game, picks, lines, draws, figures](const ProgressCheck& progress) -> Outcome<void> {
@@ -330,8 +334,7 @@ void GamePanel::Recompute() {
             figures->odds = std::move(*odds);
             return {};
         },
-        [this, figures, cost, draws] {
-            strip_->Say(QString());  // the figures are complete: no progress stays beside them
+        [this, figures, cost, draws, otherDraws] {
             QString text = cost;
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;
@@ -348,6 +351,9 @@ void GamePanel::Recompute() {
                                      Yuan(prizes.bestWonFen));
                 }
                 if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
+            } else if (otherDraws) {
+                text += QStringLiteral("；读入的开奖历史不是%1的开奖，不算奖金（请读入%1的开奖历史）")
+                            .arg(QString::fromStdString(played_->name));
             } else {
                 text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
             }

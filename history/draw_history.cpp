@@ -254,6 +254,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         text = converted;
     }
     DrawHistory history;
+    history.shape = shape;
     if (LooksLikeJson(text)) {
         Outcome<std::string> lines = JsonDrawLines(text, name, progress);
         if (lines.WasCancelled()) return Cancelled{};

@@ -38,6 +38,7 @@ enum class FileOrder { kAuto, kOldestFirst, kNewestFirst };
 // The draws of a history file (开奖历史), oldest first.
 struct DrawHistory {
     std::vector<Draw> draws;
+    DrawShape shape;                         // what a draw was read as: a game's, or numbers as many as a line
     std::size_t skipped = 0;                 // lines that hold numbers but no draw
     std::vector<SkippedLine> firstSkipped;   // the first of them (as many as asked), with the reason
     std::vector<SkippedKind> skippedKinds;   // all of them by kind, the commonest first

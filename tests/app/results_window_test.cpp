@@ -816,6 +816,14 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     ASSERT_TRUE(game->ChooseGame(QStringLiteral("49选6")));
     EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("49选6：%1 注，%2 元").arg(lines).arg(2 * lines)))
         << game->Summary()->text().toStdString();
+    // A game the history holds no draw of: the draws read for another game are not priced as its own.
+    ASSERT_TRUE(game->ChooseGame(QStringLiteral("快乐8选六")));
+    ASSERT_TRUE(QTest::qWaitFor([results, game] { return !results->HistoryBusy() && !game->Busy(); }, 60000));
+    EXPECT_EQ(game->Summary()->text().indexOf(QStringLiteral("投入")), -1) << game->Summary()->text().toStdString();
+    EXPECT_NE(game->Summary()->text().indexOf(QStringLiteral("读入的开奖历史不是快乐8选六的开奖，不算奖金")), -1)
+        << game->Summary()->text().toStdString();
+    EXPECT_EQ(tiers->item(0, 3)->text(), "—");
+    ASSERT_TRUE(game->ChooseGame(QStringLiteral("49选6")));
     TypeRun(testing_support::NumbersUpTo(8), "2", "2", "0", "200", "3");
     ClickStart();
     WaitForTheCount(results);
