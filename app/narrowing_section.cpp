@@ -93,11 +93,17 @@ void NarrowingSection::SetLatestDraw(std::optional<Draw> latest) {
     Recount();
 }
 
+void NarrowingSection::SetGameLargest(std::optional<std::int32_t> largest) {
+    if (largest == gameLargest_) return;
+    gameLargest_ = largest;
+    Recount();
+}
+
 Result<ConditionSetting> NarrowingSection::Setting() const {
     if (!run_) return ConditionSetting{};
     std::optional<std::span<const std::int32_t>> latest;
     if (latest_) latest = std::span<const std::int32_t>(latest_->numbers);
-    return SettingOf(run_->texts, run_->lineSize, panel_->LastDrawText().toStdString(), latest);
+    return SettingOf(run_->texts, run_->lineSize, panel_->LastDrawText().toStdString(), latest, gameLargest_);
 }
 
 bool NarrowingSection::GoOnDespiteStale(const char* doing) const {

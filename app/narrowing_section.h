@@ -33,6 +33,9 @@ class NarrowingSection : public QObject {
     // The draw history's latest draw, the last draw of the conditions on it
     // unless one is typed; none without a history.
     void SetLatestDraw(std::optional<Draw> latest);
+    // The largest number of the game chosen (none without one): zones and
+    // halves are cut from the game's numbers then.
+    void SetGameLargest(std::optional<std::int32_t> largest);
     // What the conditions read beside their texts, as things are now.
     Result<ConditionSetting> Setting() const;
 
@@ -72,6 +75,7 @@ class NarrowingSection : public QObject {
     QTimer* recountSoon_;
     std::shared_ptr<const RunRecord> run_;
     std::optional<Draw> latest_;
+    std::optional<std::int32_t> gameLargest_;
     bool stale_ = false;
     bool paused_ = false;
     ConditionTexts appliedTexts_;   // those the table follows

@@ -218,7 +218,8 @@ class Session {
         std::optional<std::span<const std::int32_t>> latest;
         if (history_ && !history_->draws.empty()) latest = std::span<const std::int32_t>(history_->draws.back().numbers);
         const Result<ConditionSetting> setting =
-            SettingOf(ReadRunTexts(window_), groupSize_, request_.lastDraw.value_or(""), latest);
+            SettingOf(ReadRunTexts(window_), groupSize_, request_.lastDraw.value_or(""), latest,
+                      game_ ? std::optional<std::int32_t>(game_->main.most) : std::nullopt);
         if (!setting) return UsageError(setting.Message());
         Result<Conditions> conditions = ParseConditions(request_.conditions, *setting);
         if (!conditions) return UsageError(conditions.Message());

@@ -22,14 +22,17 @@ class Quiet final : public MessageBoxPort {
 }  // namespace
 
 Result<ConditionSetting> SettingOf(const RunTexts& texts, std::int32_t lineSize, const std::string& typedLastDraw,
-                                   std::optional<std::span<const std::int32_t>> latestDraw) {
+                                   std::optional<std::span<const std::int32_t>> latestDraw,
+                                   std::optional<std::int32_t> gameLargest) {
     ConditionSetting setting;
     Quiet quiet;
     const ThreadMessageBoxPort silent(&quiet);
     if (const auto candidates = RunCandidates(texts, lineSize); candidates && !candidates->empty()) {
         const auto [least, largest] = std::minmax_element(candidates->begin(), candidates->end());
-        setting.largest = *largest;
-        setting.candidatesWithinLargest = *least >= 1;
+        setting.largest = gameLargest.value_or(*largest);
+        setting.candidatesWithinLargest = *least >= 1 && *largest <= *setting.largest;
+    } else if (gameLargest) {
+        setting.largest = *gameLargest;
     }
     if (lineSize > 0) setting.lineSize = lineSize;
     Result<std::vector<std::int64_t>> typed = ParseNumberSet(typedLastDraw, "上期开奖");

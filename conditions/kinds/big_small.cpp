@@ -11,8 +11,9 @@ constexpr ConditionField kFields[] = {
     {"大小比编辑框", "", "如 3:2,2:3",
      "大号个数:小号个数，可写几种，用逗号隔开。例：3:2,2:3；一个数如 2 即 2:2"},
     {"大号起点编辑框", "大号起点", "起点 如 18",
-     "不小于这个数的号码是大号；空着时为最大号码的一半（去尾）加 1，如 1–33 为 17、1–35 为 18", false,
-     "big-from", "with --big-small: the least 大 number (default: half\nthe largest candidate, rounded down, plus 1)"},
+     "不小于这个数的号码是大号；空着时为最大号码的一半（去尾）加 1，如 1–33 为 17、1–35 为 18。"
+     "最大号码：选了游戏时是游戏的最大号码，不选游戏时是最大的候选号码", false,
+     "big-from", "with --big-small: the least 大 number (default: half\nthe game's largest number with --game, else the\nlargest candidate, rounded down, plus 1)"},
 };
 
 ReadCondition ReadBigSmall(std::span<const std::string> texts, const std::string& name,

@@ -72,7 +72,7 @@ constexpr std::int64_t kDefaultZones = 3;
 
 constexpr ConditionField kFields[] = {
     {"断区编辑框", "", "最小:最大", "有几段一个号码也没有（段的分法同区间比）。例：1 即正好断一区；:1 即最多断一区"},
-    {"断区区数编辑框", "区数", "区数 默认 3", "把 1 到最大号码分成几段；空着为 3 段", false, "zone-count",
+    {"断区区数编辑框", "区数", "区数 默认 3", "把 1 到最大号码（选了游戏时是游戏的最大号码，否则是最大的候选号码）分成几段；空着为 3 段", false, "zone-count",
      "with --empty-zones: how many zones (default 3)"},
 };
 

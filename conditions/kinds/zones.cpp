@@ -10,6 +10,7 @@ namespace {
 constexpr ConditionField kFields[] = {
     {"区间比编辑框", "", "如 2:2:1",
      "把 1 到最大号码等分成几段（写几个数就是几段，除不尽时前面的段多 1），每段各有几个号码。"
+     "最大号码：选了游戏时是游戏的最大号码（双色球 33、快乐8 80），不选游戏时是最大的候选号码。"
      "例：1–33 分 3 段为 1–11、12–22、23–33，写 2:2:2"},
 };
 
@@ -20,7 +21,7 @@ XUANHAO_CONDITION_KIND(zones){
     .label = "区间比",
     .messageName = "区间比",
     .syntax = "PATTERNS",
-    .help = "members in each zone, e.g. 2:2:1: as many zones as counts,\ncutting 1 to the largest candidate into runs of equal\nlength (the first ones longer by one where it does not\ndivide)",
+    .help = "members in each zone, e.g. 2:2:1: as many zones as counts,\ncutting 1 to the game's largest number (with --game; else\nthe largest candidate) into runs of equal length (the\nfirst ones longer by one where it does not divide)",
     .order = 100,
     .fields = kFields,
     .read = [](std::span<const std::string> texts, const std::string& name,

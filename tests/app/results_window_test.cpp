@@ -830,6 +830,25 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
 }
 
+// A game chosen cuts 区间比 from its own numbers (1–33 for 双色球), not from 1
+// to the largest candidate; back to none, the candidates' again.
+TEST_F(ResultsTest, AGameCutsTheZonesFromItsNumbers) {
+    TypeRun("02,05,09,12,15,16,22,24,27,31", "3", "3", "0", "300", "29");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    QTest::keyClicks(Condition(results, "区间比编辑框"), "2:2:2");
+    WaitForTheCount(results);
+    const auto rows = [results] { return results->Table()->model()->rowCount(); };
+    EXPECT_EQ(rows(), 16) << "zones of 1 to 31";
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("双色球")));
+    WaitForTheCount(results);
+    EXPECT_EQ(rows(), 21) << "zones of 1 to 33, as with 33 among the candidates and left out";
+    ASSERT_TRUE(results->Game()->ChooseGame(QString()));
+    WaitForTheCount(results);
+    EXPECT_EQ(rows(), 16);
+}
+
 // 提升: each stage and condition, what it kept of the draws beside what it
 // keeps of the combinations, as the command line's --lift tells it.
 TEST_F(ResultsTest, TheHistoryTellsWhatEachStageAndConditionIsWorth) {

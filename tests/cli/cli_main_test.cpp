@@ -330,6 +330,33 @@ TEST(CliMain, ToleranceMustAndTheLastDraw) {
     std::remove(history.c_str());
 }
 
+// With a game, zones and halves are cut from its numbers, whatever the
+// largest candidate; without one, from 1 to the largest candidate.
+TEST(CliMain, ZonesAreTheGamesNumbersWhereAGameIsChosen) {
+    const auto count = [](const std::string& candidates, std::vector<std::string> more) {
+        std::vector<std::string> args = {"--candidates", candidates, "--odd",   "3",  "--even", "3",
+                                         "--lower",      "0",        "--upper", "300", "--target", "29"};
+        args.insert(args.end(), more.begin(), more.end());
+        const Printed printed = Cli(args);
+        EXPECT_EQ(printed.status, 0) << printed.err;
+        const std::size_t at = printed.out.find("更多条件：");
+        return at == std::string::npos ? std::string() : printed.out.substr(at, printed.out.find('\n', at) + 1 - at);
+    };
+    const std::string upTo31 = "02,05,09,12,15,16,22,24,27,31", with33 = upTo31 + ",33";
+    const std::vector<std::vector<std::string>> conditions = {
+        {"--zones", "2:2:2"}, {"--empty-zones", "1"}, {"--big-small", "3:3"}};
+    for (const std::vector<std::string>& condition : conditions) {
+        SCOPED_TRACE(condition[0]);
+        std::vector<std::string> game = condition;
+        for (const char* option : {"--game", "双色球", "--second", "1"}) game.emplace_back(option);
+        std::vector<std::string> excluded = game;
+        excluded.insert(excluded.end(), {"--exclude", "33"});
+        EXPECT_EQ(count(upTo31, game), count(with33, excluded));
+        excluded.erase(excluded.begin() + 2, excluded.begin() + 6);  // without the game: 1 to 31 against 1 to 33
+        EXPECT_NE(count(upTo31, condition), count(with33, excluded));
+    }
+}
+
 TEST(CliMain, CoverPrintsItsSizeAndWithRowsItsLines) {
     const std::string list = testing_support::NumbersUpTo(14);
     const std::vector<std::string> run = {"--candidates", list, "--odd",   "2",   "--even",   "2",
