@@ -167,12 +167,17 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
     const DrawShape shape = shape_ ? *shape_ : DrawShape::Plain(run_->lineSize);
     HistoryOptions options;
     options.order = order_;
+    auto refused = std::make_shared<std::atomic<bool>>(false);
+    readingRefused_ = refused;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, shape, options](const ProgressCheck& progress) -> Outcome<void> {
+        [read, readHistory, source, shape, options, refused](const ProgressCheck& progress) -> Outcome<void> {
             Outcome<DrawHistory> history = readHistory(shape, options, source, progress);
             if (history.WasCancelled()) return Cancelled{};
-            if (!history) return Failure{history.Message()};
+            if (!history) {
+                *refused = true;
+                return Failure{history.Message()};
+            }
             *read = std::move(*history);
             return {};
         },
@@ -305,6 +310,15 @@ void HistoryPanel::ShowQuickSets() {
 void HistoryPanel::SetDrawShape(std::optional<DrawShape> shape) {
     if (shape == shape_) return;
     shape_ = std::move(shape);
+    if (readingRefused_ && *readingRefused_ && !reading_->Busy()) {
+        // The player's latest file, refused as the draws were read before.
+        if (readingPath_.isEmpty()) {
+            LoadBytes(QByteArray(readingBytes_), QString(readingBytesName_));
+        } else {
+            Load(QString(readingPath_));
+        }
+        return;
+    }
     ReadAgain();  // as the game draws
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,7 +51,8 @@ class HistoryPanel : public QObject {
     bool Reading() const;
 
     // How a game draws (its pools and zones), or none: as the run's lines.
-    // A history read already is read again so.
+    // A history read already is read again so; a file (or text) refused last
+    // is read again instead, as it may hold draws of this game.
     void SetDrawShape(std::optional<DrawShape> shape);
     // The order of a file whose draws carry neither 期号 nor dates; a
     // history read in the file's order is read again so.
@@ -109,6 +111,7 @@ class HistoryPanel : public QObject {
     QString readingPath_;  // the file being read
     QByteArray bytes_, readingBytes_;  // the text of the draws shown, and being read, where no file holds it
     QString bytesName_, readingBytesName_;
+    std::shared_ptr<std::atomic<bool>> readingRefused_;  // whether the last read was refused (not cancelled)
     std::optional<DrawShape> shape_;  // a game's draw, or none
     FileOrder order_ = FileOrder::kAuto;
 };

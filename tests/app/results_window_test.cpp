@@ -1,5 +1,6 @@
 // The survivors of a run: the 查看结果 button, the results window, copy and save.
 #include "app/results_window.h"
+#include "app/trend_model.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -847,6 +848,43 @@ TEST_F(ResultsTest, AGameCutsTheZonesFromItsNumbers) {
     ASSERT_TRUE(results->Game()->ChooseGame(QString()));
     WaitForTheCount(results);
     EXPECT_EQ(rows(), 16);
+}
+
+// A history is read as the game chosen draws: one refused before (6
+// numbers are no draw of lines of 7) is read once a game whose draw it holds
+// is chosen, and one read before is read again (20 numbers a draw).
+TEST_F(ResultsTest, AHistoryIsReadAgainAsTheGameChosenDraws) {
+    ClickStart();  // lines of 7
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    QAbstractItemModel* chart = results->History()->Chart()->model();
+    const auto read = [results] { return QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000); };
+    results->LoadHistoryBytes("2026001 01 02 03 04 05 06\n2026002 07 08 09 10 11 12\n", QStringLiteral("双色球.txt"));
+    ASSERT_TRUE(read());
+    ASSERT_EQ(boxes_.shown.size(), 1U);
+    EXPECT_EQ(chart->rowCount(), 0);
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("双色球")));
+    ASSERT_TRUE(read());
+    EXPECT_EQ(boxes_.shown.size(), 1U) << "read, not refused again";
+    EXPECT_EQ(chart->rowCount(), 2);
+    EXPECT_TRUE(results->History()->Summary()->text().startsWith(QStringLiteral("双色球.txt：2 期")))
+        << results->History()->Summary()->text().toStdString();
+
+    ASSERT_TRUE(results->Game()->ChooseGame(QString()));
+    QByteArray twenty;
+    for (int d = 0; d < 3; ++d) {
+        twenty += QByteArray::number(2026001 + d);
+        for (int n = 1 + d; n <= 20 + d; ++n) twenty += ' ' + QByteArray::number(n);
+        twenty += '\n';
+    }
+    results->LoadHistoryBytes(twenty, QStringLiteral("快乐8.txt"));
+    ASSERT_TRUE(read());
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8选六")));
+    ASSERT_TRUE(read());
+    ASSERT_EQ(chart->rowCount(), 3);
+    int drawn = 0;
+    for (int c = 0; c < chart->columnCount(); ++c) drawn += chart->index(0, c).data(TrendModel::kDrawnRole).toBool() ? 1 : 0;
+    EXPECT_EQ(drawn, 20);
 }
 
 // 提升: each stage and condition, what it kept of the draws beside what it
