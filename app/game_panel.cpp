@@ -84,10 +84,12 @@ QString MatchesText(const Game& game, const PrizeTier& tier) {
 
 GamePanel::GamePanel(QWidget* parent)
     : QWidget(parent),
-      chooser_(new QComboBox(this)),
-      second_(new QLineEdit(this)),
-      bigPool_(new QCheckBox(this)),
-      addOn_(new QCheckBox(this)),
+      choiceRow_(new QWidget(this)),
+      fitNote_(new QLabel(this)),
+      chooser_(new QComboBox(choiceRow_)),
+      second_(new QLineEdit(choiceRow_)),
+      bigPool_(new QCheckBox(choiceRow_)),
+      addOn_(new QCheckBox(choiceRow_)),
       summary_(new PhraseWrapLabel(this)),
       tiers_(new QTableWidget(this)),
       note_(new QLabel(this)),
@@ -141,8 +143,14 @@ GamePanel::GamePanel(QWidget* parent)
     connect(second_, &QLineEdit::textChanged, recomputeSoon_, qOverload<>(&QTimer::start));
     connect(chooser_, &QComboBox::activated, this, &GamePanel::OnChosen);
 
-    auto* choice = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("游戏"), this);
+    choiceRow_->setObjectName(QStringLiteral("游戏行"));
+    fitNote_->setObjectName(QStringLiteral("游戏提醒"));
+    fitNote_->setWordWrap(true);
+    fitNote_->setStyleSheet(QStringLiteral("color: #c62828;"));
+    fitNote_->hide();
+    auto* choice = new QHBoxLayout(choiceRow_);
+    choice->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("游戏"), choiceRow_);
     label->setBuddy(chooser_);
     choice->addWidget(label);
     choice->addWidget(chooser_);
@@ -152,7 +160,6 @@ GamePanel::GamePanel(QWidget* parent)
     choice->addStretch(0);
     chooser_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choice);
     layout->addWidget(summary_);
     layout->addWidget(strip_);
     layout->addWidget(tiers_, 1);
@@ -267,13 +274,22 @@ void GamePanel::Recompute() {
         summary_->setStyleSheet(fault ? QStringLiteral("color: #c62828;") : QString());
     };
     played_.reset();
-    if (!game_) return say(QStringLiteral("选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
+    fitNote_->hide();
+    if (!game_) return say(QStringLiteral("在窗口上方选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
     if (!lines_) return say(QString());
     const Game game = AsPlayed(*game_, Choices());
     played_ = game;
     const std::string mismatch = GameMismatch(
         game, lines_->lineSize, RunCandidates(lines_->texts, lines_->lineSize).value_or(std::vector<std::int32_t>{}));
-    if (!mismatch.empty()) return say(QString::fromStdString(mismatch) + QStringLiteral("，算不了费用和奖金。"), true);
+    if (!mismatch.empty()) {
+        // Said at the top of the window, with what to change; the figures wait.
+        const bool size = lines_->lineSize != game.main.picked;
+        fitNote_->setText(QString::fromStdString(mismatch) +
+                          (size ? QStringLiteral("：请在主窗口把奇数个数和偶数个数改成合计 %1 个，再点开始。").arg(game.main.picked)
+                                : QStringLiteral("：请在主窗口的候选号码里去掉它们，再点开始。")));
+        fitNote_->show();
+        return say(QString::fromStdString(mismatch) + QStringLiteral("，算不了费用和奖金。"), true);
+    }
     std::vector<std::int32_t> picks;
     if (game.second) {
         const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");

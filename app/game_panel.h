@@ -20,10 +20,13 @@ namespace xuanhao {
 
 class JobStrip;
 
-// The page 奖金 of the results window: a game chosen among those that ship,
-// the player's own or a file; the second-zone numbers each line is played
-// with; what the lines shown cost; and on a background job what they would
-// have won over the draw history and their exact odds, tier by tier.
+// The player's game and the page 奖金 of the results window. The game is
+// chosen on a row of its own that the window puts at its top (ChoiceRow):
+// among those that ship, the player's own or a file, with the second-zone
+// numbers each line is played with; under it a note says what to change
+// where the run's groups cannot be the game's lines (FitNote). The page says
+// what the lines shown cost, and on a background job what they would have
+// won over the draw history and their exact odds, tier by tier.
 class GamePanel : public QWidget {
     Q_OBJECT
   public:
@@ -54,6 +57,8 @@ class GamePanel : public QWidget {
     QCheckBox* BigPoolBox() const { return bigPool_; }
     QCheckBox* AddOnBox() const { return addOn_; }
     QLabel* Summary() const { return summary_; }
+    QWidget* ChoiceRow() const { return choiceRow_; }
+    QLabel* FitNote() const { return fitNote_; }
     QTableWidget* Tiers() const { return tiers_; }
     JobStrip* Strip() const { return strip_; }
     bool Busy() const;
@@ -72,6 +77,8 @@ class GamePanel : public QWidget {
     void Recompute();
     void ShowTiers(const struct GameFigures& figures);
 
+    QWidget* choiceRow_;
+    QLabel* fitNote_;
     QComboBox* chooser_;
     QLineEdit* second_;
     QCheckBox* bigPool_;

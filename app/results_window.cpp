@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QAction>
 #include <QActionGroup>
@@ -10,6 +11,7 @@
 #include <QSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -256,6 +258,9 @@ void ResultsWindow::LayOut() {
         KeepOnScreen(*this);
     });
     auto* results = new QVBoxLayout;
+    // The game first: everything under it is of the game chosen.
+    results->addWidget(game_->ChoiceRow());
+    results->addWidget(game_->FitNote());
     results->addWidget(warning_);
     results->addWidget(narrowing_->Funnel());
     results->addWidget(history_->Funnel());
@@ -271,7 +276,9 @@ void ResultsWindow::LayOut() {
     layout->addLayout(side);
 
     // The focus goes down the results, then down the panels beside them.
-    QWidget* order[] = {pages_, planButton_, table_, history, copy, save};
+    QWidget* order[] = {game_->Chooser(), game_->SecondField(), game_->BigPoolBox(), game_->AddOnBox(),
+                        pages_,           planButton_,          table_,               history,
+                        copy,             save};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     setTabOrder(save, panel_->FirstField());
     setTabOrder(panel_->LastField(), wheel_->FirstField());
@@ -312,7 +319,8 @@ void ResultsWindow::SetTitle(const QString& title, const RunRecord* counted) {
     // A count of lines shows its cost where a game is chosen.
     title_ = title;
     const QString cost = counted != nullptr ? game_->CostOf(counted->foundCount, counted->lineSize) : QString();
-    setWindowTitle(cost.isEmpty() ? title : title + QStringLiteral("，") + cost);
+    const QString game = game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) + QStringLiteral(" · ") : QString();
+    setWindowTitle(game + (cost.isEmpty() ? title : title + QStringLiteral("，") + cost));
 }
 
 void ResultsWindow::SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel) {

@@ -770,7 +770,10 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     const int lines = results->Table()->model()->rowCount();
     ASSERT_GT(lines, 1);
     GamePanel* game = results->Game();
-    EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("选一个游戏")));
+    EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("在窗口上方选一个游戏")));
+    // The game is chosen first, on a row above everything it frames.
+    EXPECT_EQ(game->ChoiceRow()->parentWidget(), results);
+    EXPECT_LT(game->ChoiceRow()->mapTo(results, QPoint(0, 0)).y(), results->Table()->mapTo(results, QPoint(0, 0)).y());
     ASSERT_TRUE(game->ChooseGame(QStringLiteral("双色球")));
     EXPECT_FALSE(game->SecondField()->isHidden()) << "a game with a second zone asks for its numbers";
     EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("请填第二区（1-16）的号码"))) << game->Summary()->text().toStdString();
@@ -797,8 +800,8 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
                                        .arg(2 * lines)
                                        .arg(4 * lines)))
         << summary.toStdString();
-    EXPECT_EQ(results->windowTitle(), QStringLiteral("结果 — 共 %1 组，%2 元").arg(lines).arg(4 * lines))
-        << "a count shows its cost";
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("双色球 · 结果 — 共 %1 组，%2 元").arg(lines).arg(4 * lines))
+        << "the title names the game, and a count shows its cost";
     EXPECT_EQ(game->Strip()->Text()->text(), "") << "no progress stays once the figures are complete";
     // What a ticket wins on average, 0.4863 元 by the fixed tiers, beside its price; the lines' together.
     EXPECT_NE(summary.indexOf(QStringLiteral("平均每注中 0.49 元（每注 2 元），这些注平均共中 %1 元（不含未设金额的浮动奖）")
@@ -829,6 +832,13 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     ClickStart();
     WaitForTheCount(results);
     EXPECT_EQ(game->Summary()->text(), "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数），算不了费用和奖金。");
+    // The top of the window says what to change.
+    EXPECT_FALSE(game->FitNote()->isHidden());
+    EXPECT_EQ(game->FitNote()->text(),
+              "49选6每注 6 个号码，而每组是 4 个（奇数个数 + 偶数个数）：请在主窗口把奇数个数和偶数个数改成合计 6 个，再点开始。");
+    EXPECT_EQ(results->windowTitle(), QStringLiteral("49选6 · 结果 — 共 %1 组").arg(results->Table()->model()->rowCount()));
+    ASSERT_TRUE(game->ChooseGame(QString()));
+    EXPECT_TRUE(game->FitNote()->isHidden());
 }
 
 // A game chosen cuts 区间比 from its own numbers (1–33 for 双色球), not from 1
