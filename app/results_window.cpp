@@ -91,7 +91,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         export_->SetSlipSecondZone(SlipSecondZone(game_->SecondPicksTyped()));
     });
     connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
-        wheel_->SetGameDraw(game_->Chosen() ? QString::fromStdString(game_->Chosen()->name) : QString(), drawSize);
+        wheel_->SetGameDraw(drawSize);
         // The candidates' 提升 is of every line of a game that draws a line.
         const std::optional<xuanhao::Game>& game = game_->Chosen();
         history_->SetGameLines(game && game->main.drawn == game->main.picked

@@ -19,6 +19,7 @@
 #include "app/remembered.h"
 #include "convert/message_box.h"
 #include "input/input_limits.h"
+#include "run/candidates.h"
 #include "wheel_library/design_library.h"
 
 namespace xuanhao {
@@ -53,17 +54,15 @@ WheelPanel::WheelPanel(QWidget* parent)
     match_->setRange(1, 1);
     match_->setToolTip(QStringLiteral(
         "中 p 保 t：开出的号码里只要有 p 个在所选号码里，就至少有一注与它有 t 个相同。\n"
-        "例：中 5 保 4。p 越小，要的注越多。只用于全部组合。"));
+        "例：中 5 保 4。p 越小，要的注越多。只用于全部组合。\n"
+        "游戏每期开的号码多于每注（如快乐8开 20 个）时，p 可以大于每注的号码数，最多到所选号码的个数。"));
     match_->setAccessibleName(QStringLiteral("中"));
     match_->installEventFilter(this);
     match_->setVisible(false);
-    connect(match_, &QSpinBox::valueChanged, this, [this](int p) {
-        if (ChosenBase() == WheelBase::kAllCombinations) guarantee_->setMaximum(p);
-    });
+    connect(match_, &QSpinBox::valueChanged, this, &WheelPanel::FitGuarantee);
     connect(base_, &QComboBox::currentIndexChanged, this, [this] {
-        const bool all = ChosenBase() == WheelBase::kAllCombinations;
-        match_->setVisible(all);
-        guarantee_->setMaximum(all ? match_->value() : match_->maximum());
+        match_->setVisible(ChosenBase() == WheelBase::kAllCombinations);
+        FitGuarantee();
     });
     guarantee_->setObjectName(QStringLiteral("保号数"));
     guarantee_->setPrefix(QStringLiteral("保 "));
@@ -129,14 +128,33 @@ void WheelPanel::SetSurvivors(std::shared_ptr<const RunRecord> survivors) {
         shownWheel_.reset();
     }
     const std::int32_t groupSize = survivors ? survivors->lineSize : 1;
-    if (!survivors_ || survivors_->lineSize != groupSize) {
-        match_->setRange(1, std::max(1, groupSize));
+    const bool newSize = !survivors_ || survivors_->lineSize != groupSize;
+    survivors_ = std::move(survivors);
+    FitMatch();
+    if (newSize) {
         match_->setValue(std::max(1, groupSize));  // 中 k at first, as over the survivors
-        guarantee_->setRange(1, std::max(1, groupSize));
         guarantee_->setValue(std::max(1, groupSize - 1));  // 中 k 保 k-1 at first
     }
-    survivors_ = std::move(survivors);
     SetWheelShown(false);
+}
+
+void WheelPanel::FitMatch() {
+    // 中 p reaches past a line where the game draws more (快乐8), up to the numbers chosen.
+    const std::int32_t line = std::max(1, survivors_ ? survivors_->lineSize : 1);
+    std::int32_t most = line;
+    if (survivors_ && gameDraw_ > line) {
+        const auto candidates = RunCandidates(survivors_->texts, survivors_->lineSize);
+        const auto numbers = static_cast<std::int32_t>(std::min<std::size_t>(candidates ? candidates->size() : 0, INT32_MAX));
+        most = std::max(line, std::min(numbers, gameDraw_));
+    }
+    match_->setRange(1, most);
+    FitGuarantee();
+}
+
+void WheelPanel::FitGuarantee() {
+    // No line holds more than its own numbers, nor a draw of p more than p.
+    const std::int32_t line = std::max(1, survivors_ ? survivors_->lineSize : 1);
+    guarantee_->setRange(1, ChosenBase() == WheelBase::kAllCombinations ? std::min(match_->value(), line) : line);
 }
 
 void WheelPanel::StopForClosing() {
@@ -157,28 +175,13 @@ WheelGuarantee WheelPanel::Chosen() const {
     return {ChosenBase() == WheelBase::kAllCombinations ? match_->value() : 0, guarantee_->value()};
 }
 
-void WheelPanel::SetGameDraw(const QString& game, std::int32_t drawSize) {
-    gameName_ = game;
+void WheelPanel::SetGameDraw(std::int32_t drawSize) {
     gameDraw_ = drawSize;
-    SetBusy(Busy());
-    const bool said = saidNoWheel_;
-    saidNoWheel_ = !WheelApplies();
-    if (saidNoWheel_)
-        strip_->Say(QStringLiteral("%1每期开 %2 个号码，多于每注的 %3 个：中几保几说的是开出的号码都在所选号码里，"
-                                   "对它不适用，不算旋转矩阵")
-                        .arg(gameName_)
-                        .arg(gameDraw_)
-                        .arg(survivors_ ? survivors_->lineSize : 0));
-    else if (said)
-        strip_->Say(QString());
-}
-
-bool WheelPanel::WheelApplies() const {
-    return gameDraw_ == 0 || !survivors_ || gameDraw_ == survivors_->lineSize;
+    FitMatch();
 }
 
 void WheelPanel::Compute() {
-    if (Busy() || !survivors_ || !WheelApplies()) return;
+    if (Busy() || !survivors_) return;
     if (Result<void> fits = CheckWheel(*survivors_, ChosenBase(), Chosen()); !fits) {
         strip_->Say(QString::fromStdString(fits.Message()), true);
         ShowMessage(fits.Message(), 0, std::string("旋转矩阵"));
@@ -246,7 +249,7 @@ void WheelPanel::StartWheel(std::vector<std::int32_t> start) {
 }
 
 void WheelPanel::AskForLinesFile() {
-    if (Busy() || !survivors_ || !WheelApplies()) return;
+    if (Busy() || !survivors_) return;
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("检查自己的注"), LastFolder(QStringLiteral("检查")),
         QStringLiteral("文本文件 (*.txt *.csv);;所有文件 (*)"));
@@ -337,7 +340,7 @@ void WheelPanel::SetBusy(bool busy) {
                            static_cast<QWidget*>(guarantee_),
                            static_cast<QWidget*>(effort_), static_cast<QWidget*>(compute_),
                            static_cast<QWidget*>(check_)})
-        input->setEnabled(!busy && WheelApplies());
+        input->setEnabled(!busy);
     SetWheelShown(wheelShown_);
     emit BusyChanged(busy);
 }

@@ -40,10 +40,9 @@ class WheelPanel : public QGroupBox {
     void ContinueOptimizing();
     void CheckLines(const QString& text, const QString& name);
     void Cancel();
-    // The game chosen draws `drawSize` numbers (0: no game): a wheel is
-    // offered only where a draw is as large as a line, and says why not.
-    void SetGameDraw(const QString& game, std::int32_t drawSize);
-    bool WheelApplies() const;
+    // The game chosen draws `drawSize` numbers (0: no game): where a draw is
+    // larger than a line (快乐8), 中 p goes past the line, up to the numbers chosen.
+    void SetGameDraw(std::int32_t drawSize);
     // The window is closing: work under way stops.
     void StopForClosing();
     bool Busy() const;
@@ -74,6 +73,9 @@ class WheelPanel : public QGroupBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The ranges of 中 and 保 for the survivors' line and the game's draw.
+    void FitMatch();
+    void FitGuarantee();
     WheelBase ChosenBase() const;
     WheelGuarantee Chosen() const;
     void StartWheel(std::vector<std::int32_t> start);
@@ -87,9 +89,7 @@ class WheelPanel : public QGroupBox {
     WheelBase wheelBase_ = WheelBase::kSurvivors;  // what the status line's last wheel or check covered
     WheelBase workBase_ = WheelBase::kSurvivors;   // what the work under way covers
     bool wheelShown_ = false;
-    QString gameName_;
     std::int32_t gameDraw_ = 0;  // the game's draw size, 0 without a game
-    bool saidNoWheel_ = false;   // the status says why no wheel is offered
     QComboBox* base_;
     QSpinBox* match_;
     QSpinBox* guarantee_;

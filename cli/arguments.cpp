@@ -296,7 +296,9 @@ writes the M rows that pass them.
                      ends with a message (which is printed first)
   --match P          with --cover-all: 中 P 保 T, the guarantee holds whenever
                      P of the drawn numbers are among the candidates (P from T
-                     to the group size, the default); --check then checks
+                     to the group size, the default; with a --game that draws
+                     more numbers than a line, as 快乐8, up to the numbers it
+                     draws and the candidates); --check then checks
                      every P of the candidates, and --rows writes the missed
                      ones, P numbers a row
   --effort N         with --cover: how long to search, 1 to 9 (default 3);

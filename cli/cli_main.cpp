@@ -112,8 +112,8 @@ class Session {
     int Steps(int argc, const char* const* argv) {
         if (auto end = ReadRequest(argc, argv)) return *end;
         if (auto end = SetTexts()) return *end;
-        if (auto end = CheckWheelOptions()) return *end;
         if (auto end = ReadGameOptions()) return *end;
+        if (auto end = CheckWheelOptions()) return *end;
         if (auto end = ReadHistory()) return *end;
         if (auto end = ReadConditions()) return *end;
         if (auto end = Run()) {
@@ -284,9 +284,16 @@ class Session {
         if (request_.match) {
             if (!request_.coverAll) return UsageError("--match 只能与 --cover-all 一起用");
             const std::optional<std::int64_t> match = ParseWholeNumber(*request_.match);
-            if (!match || *match < guarantee_ || (runs && *match > groupSize_)) {
-                return UsageError("--match 须为保号数 " + std::to_string(guarantee_) + " 到组选数 " +
-                                  std::to_string(groupSize_) + " 的整数，而不是 '" + *request_.match + "'");
+            // A game that draws more numbers than a line (快乐8) takes P up to the candidates.
+            const bool largerDraw = game_ && game_->main.drawn > groupSize_;
+            const std::int64_t most = largerDraw ? std::min<std::int64_t>(candidates, game_->main.drawn) : groupSize_;
+            if (!match || *match < guarantee_ || (runs && *match > most)) {
+                return UsageError("--match 须为保号数 " + std::to_string(guarantee_) +
+                                  (largerDraw ? " 到 " + std::to_string(most) + " 的整数（" + game_->name + "每期开 " +
+                                                    std::to_string(game_->main.drawn) + " 个号码，候选号码 " +
+                                                    std::to_string(candidates) + " 个）"
+                                              : " 到组选数 " + std::to_string(groupSize_) + " 的整数") +
+                                  "，而不是 '" + *request_.match + "'");
             }
             match_ = static_cast<std::int32_t>(std::min<std::int64_t>(*match, INT32_MAX));
         }
@@ -358,11 +365,6 @@ class Session {
         if (request_.addOn && game->addOnFen == 0) return UsageError("--add-on：" + game->name + "没有追加");
         choicesText_ = PlayChoicesText(*game, {request_.bigPool, request_.addOn});
         game_ = AsPlayed(*game, {request_.bigPool, request_.addOn});
-        // A wheel's guarantee speaks of a draw among the lines' numbers: not of a larger draw.
-        if (request_.cover && game_->main.drawn != groupSize_) {
-            return FileFailure(game_->name + "每期开 " + std::to_string(game_->main.drawn) + " 个号码，多于每组的 " +
-                               std::to_string(groupSize_) + " 个：不算旋转矩阵（--cover）");
-        }
         if (request_.ticket) {
             if (request_.second) return UsageError("--second 不能与 --ticket 一起用：第二区的号码写在票里 + 之后");
             Result<Ticket> ticket = ReadTicket(*request_.ticket, game_->main.picked);

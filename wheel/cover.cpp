@@ -276,10 +276,13 @@ Outcome<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t line
 Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t lineSize,
                                            std::int32_t t, std::uint64_t machineBytes,
                                            std::int32_t match) {
+    // A draw may hold more numbers than a line (快乐8 draws 20): p goes up to the numbers.
     const std::int32_t p = MatchOf(match, lineSize);
-    if (lineSize < 1 || p > lineSize)
-        return Failure{"中号数须在 1 到 " + std::to_string(std::max(lineSize, 1)) + " 之间"};
-    if (t < 1 || t > p) return OutOfRange(p);
+    const auto mostMatch = static_cast<std::int32_t>(std::max<std::uint64_t>(
+        static_cast<std::uint64_t>(std::max(lineSize, 1)), std::min<std::uint64_t>(candidates, INT32_MAX)));
+    if (lineSize < 1 || p < 1 || p > mostMatch)
+        return Failure{"中号数须在 1 到 " + std::to_string(mostMatch) + " 之间"};
+    if (t < 1 || t > std::min(p, lineSize)) return OutOfRange(std::min(p, lineSize));
     const auto v = static_cast<double>(candidates);
     const auto k = static_cast<std::uint32_t>(lineSize);
     const auto drawn = static_cast<std::uint32_t>(p);
@@ -313,7 +316,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     if (fits(v, t)) return {};
     std::uint64_t fewer = candidates;
     while (fewer > k && !fits(static_cast<double>(fewer), t)) --fewer;
-    const std::string named = (drawn < k ? "中 " + std::to_string(p) + " " : std::string()) + "保 " +
+    const std::string named = (drawn != k ? "中 " + std::to_string(p) + " " : std::string()) + "保 " +
                               std::to_string(t);
     std::string text = "全部组合共 " + GroupedCount(Choose(v, k)) + " 组，" + named + " 的旋转矩阵";
     if (computable(v, t)) {
@@ -324,7 +327,7 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     }
     text += "；可以减少号码到 " + std::to_string(fewer) + " 个以下";
     const std::string others =
-        FittingGuarantees(p, [&](std::int32_t guarantee) { return fits(v, guarantee); });
+        FittingGuarantees(std::min(p, lineSize), [&](std::int32_t guarantee) { return fits(v, guarantee); });
     if (!others.empty()) text += "，或改为" + others;
     return Failure{text};
 }
@@ -344,7 +347,8 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     const auto guarantee = static_cast<std::uint32_t>(t);
     WorkMeter meter(options.progress);
     Wheel wheel;
-    if (v < k) return wheel;
+    const auto drawn = static_cast<std::uint32_t>(MatchOf(options.match, lineSize));
+    if (v < k || v < drawn) return wheel;  // no line, or no draw to cover
     const bool distinctValues =
         std::adjacent_find(candidates.begin(), candidates.end()) == candidates.end();
     const double all = Choose(v, k);
@@ -356,7 +360,6 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     };
 
     // Lines of positions: built, or searched, whichever is smaller.
-    const auto drawn = static_cast<std::uint32_t>(MatchOf(options.match, lineSize));
     std::vector<std::uint32_t> positions;
     std::uint64_t bound = distinctValues ? AllCombinationsBound(v, k, drawn, guarantee) : 1;
     // A wheel made ahead of time: taken as it is when searched at least as
@@ -401,8 +404,8 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
             return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
                            " 的旋转矩阵太大，算不出来；请减少号码或改用别的保号数"};
     }
-    if (searchable && drawn < k) {
-        // Every draw of fewer numbers than a line: lines among every line of the numbers.
+    if (searchable && drawn != k) {
+        // Every draw of fewer or more numbers than a line: lines among every line of the numbers.
         LottoSearch search{v, k, drawn, guarantee, positions, BudgetOf(options),
                            distinctValues ? bound : 0};
         const std::vector<std::uint32_t> given = PositionLines(candidates, start, k);
@@ -474,9 +477,11 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         }
         ++distinctDraws;
         if (!parts.Covers(draw)) {
-            // The draw becomes a line, filled with the first numbers it lacks.
-            std::copy(draw.begin(), draw.end(), line.begin());
-            std::uint32_t filled = drawn;
+            // The draw becomes a line: its first k numbers where it holds
+            // more, else filled with the first numbers it lacks.
+            const std::uint32_t taken = std::min(drawn, k);
+            std::copy(draw.begin(), draw.begin() + taken, line.begin());
+            std::uint32_t filled = taken;
             for (std::uint32_t at = 0, i = 0; at < v && filled < k; ++at) {
                 if (i < drawn && pick[i] == at) {
                     ++i;

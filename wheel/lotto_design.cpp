@@ -24,7 +24,7 @@ MemberRows EveryChoice(std::uint32_t v, std::uint32_t size) {
 bool LottoDesignSearchable(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
                            double mostLines, double mostIndexEntries) {
     const double lines = Choose(v, k), rows = Choose(v, p);
-    return t >= 1 && t <= p && p <= k && k <= v && lines <= mostLines && rows <= mostLines &&
+    return t >= 1 && t <= p && t <= k && p <= v && k <= v && lines <= mostLines && rows <= mostLines &&
            PartIndex::Entries(rows, p, lines, k, t) <= mostIndexEntries;
 }
 

@@ -63,7 +63,7 @@ std::optional<std::vector<std::uint32_t>> SplitWheel(std::uint32_t v, std::uint3
                                                      std::uint32_t p, std::uint32_t t,
                                                      const DesignSearch& design,
                                                      WorkMeter& meter) {
-    if (t < 2 || p < t || k < p || v <= k) return std::nullopt;
+    if (t < 2 || p < t || k < t || v <= k) return std::nullopt;
     const std::uint32_t mostParts = (p - 1) / (t - 1);
     DesignsBySize designs(k, t, design);
     std::vector<std::uint32_t> best;

@@ -118,8 +118,14 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base,
                             const WheelGuarantee& guarantee) {
     const std::int32_t g = record.lineSize, t = guarantee.t;
     const std::int32_t p = MatchOver(record, base, guarantee);
-    if (p < 1 || p > g) return Failure{"中号数须在 1 到 " + std::to_string(g) + " 之间"};
-    if (t < 1 || t > p) return Failure{"保号数须在 1 到 " + std::to_string(p) + " 之间"};
+    // Over every combination a draw may hold more numbers than a line: up to the candidates.
+    std::int32_t mostMatch = g;
+    if (base == WheelBase::kAllCombinations) {
+        if (const auto candidates = RunCandidates(record.texts, record.lineSize))
+            mostMatch = std::max(g, static_cast<std::int32_t>(std::min<std::size_t>(candidates->size(), INT32_MAX)));
+    }
+    if (p < 1 || p > mostMatch) return Failure{"中号数须在 1 到 " + std::to_string(mostMatch) + " 之间"};
+    if (t < 1 || t > std::min(p, g)) return Failure{"保号数须在 1 到 " + std::to_string(std::min(p, g)) + " 之间"};
     const std::optional<std::uint64_t> rows = BaseRows(record, base, p);
     if (!rows) return Failure{"要检查的组合太多"};
     const double parts = static_cast<double>(*rows) * Choose(p, t);

@@ -42,7 +42,9 @@
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
 #include "conditions/condition_kinds.h"
+#include "wheel/combinations.h"
 #include "wheel_library/design_library.h"
+#include "tests/wheel/plain_wheel_check.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/recording_boxes.h"
 
@@ -1006,7 +1008,9 @@ TEST_F(ResultsTest, AGameWhoseRulesChangedSaysWhichPricedTheHistory) {
 
 // A game that draws more than a line (快乐8): hits and prizes count a line
 // among all drawn, the funnel's stages are not compared, no wheel is offered.
-TEST_F(ResultsTest, AGameDrawingMoreThanALineOffersNoWheelAndSaysWhy) {
+// 快乐8 draws 20 numbers, more than a line: its wheel keeps 中 p 保 t for p
+// past the line, up to the numbers chosen, and every such draw shares t with a line.
+TEST_F(ResultsTest, AGameDrawingMoreThanALineHasWheelsForItsLargerDraw) {
     const std::string data = folder_ + "games-data";
     std::filesystem::create_directories(data + "/xuanhao/games");
     std::ofstream(data + "/xuanhao/games/kl8-3.txt")
@@ -1018,11 +1022,32 @@ TEST_F(ResultsTest, AGameDrawingMoreThanALineOffersNoWheelAndSaysWhy) {
     ResultsWindow* results = OpenResults();
     qputenv("XDG_DATA_HOME", before);
     WaitForTheCount(results);
-    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8 选三")));
     WheelPanel* wheel = results->Wheels();
-    EXPECT_FALSE(wheel->findChild<QPushButton*>("旋转矩阵按钮")->isEnabled());
-    EXPECT_NE(wheel->Status()->text().indexOf(QStringLiteral("快乐8 选三每期开 20 个号码，多于每注的 3 个")), -1)
-        << wheel->Status()->text().toStdString();
+    wheel->Base()->setCurrentIndex(1);  // 全部组合
+    EXPECT_EQ(wheel->Match()->maximum(), 3) << "without a game, 中 reaches the line";
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8 选三")));
+    EXPECT_EQ(wheel->Match()->maximum(), 10) << "the 10 numbers chosen, fewer than the 20 drawn";
+    wheel->Match()->setValue(5);
+    EXPECT_EQ(wheel->Guarantee()->maximum(), 3) << "no line holds more than its 3";
+    wheel->Guarantee()->setValue(3);
+    wheel->Effort()->setValue(1);
+    auto* compute = wheel->findChild<QPushButton*>("旋转矩阵按钮");
+    ASSERT_TRUE(compute->isEnabled());
+    QTest::mouseClick(compute, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([wheel] { return !wheel->Busy(); }, 60000));
+    ASSERT_TRUE(wheel->Status()->text().startsWith(QStringLiteral("覆盖："))) << wheel->Status()->text().toStdString();
+    QAbstractItemModel* table = results->Table()->model();
+    std::vector<std::int32_t> lines;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 1; c <= 3; ++c) lines.push_back(table->index(r, c).data().toInt());
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::int32_t> fives;  // every 5 of the 10 numbers
+    ForEachCombination(10, 5, [&](const std::vector<std::uint32_t>& pick) {
+        for (const std::uint32_t n : pick) fives.push_back(static_cast<std::int32_t>(n + 1));
+        return true;
+    });
+    EXPECT_TRUE(testing_support::MissedPlainly(fives, 5, lines, 3, 3).empty());
+    QTest::mouseClick(wheel->findChild<QPushButton*>("显示全部按钮"), Qt::LeftButton);  // the survivors again
     QByteArray draws;
     for (int d = 0; d < 3; ++d) {
         draws += QByteArray::number(2026001 + d);
@@ -1036,7 +1061,7 @@ TEST_F(ResultsTest, AGameDrawingMoreThanALineOffersNoWheelAndSaysWhy) {
     EXPECT_TRUE(results->Hits()->text().startsWith(QStringLiteral("开奖历史命中（3 期，对表中全部"))) << results->Hits()->text().toStdString();
     EXPECT_NE(results->Hits()->text().indexOf(QStringLiteral("中 3：3 期")), -1) << "every line lies within 1..10, drawn each time";
     ASSERT_TRUE(results->Game()->ChooseGame(QString()));
-    EXPECT_TRUE(wheel->findChild<QPushButton*>("旋转矩阵按钮")->isEnabled()) << "without the game, the wheel is back";
+    EXPECT_EQ(wheel->Match()->maximum(), 3) << "without the game, 中 reaches the line again";
     std::filesystem::remove_all(data);
 }
 

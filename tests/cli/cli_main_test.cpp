@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "filter/text_window.h"
+#include "tests/wheel/plain_wheel_check.h"
+#include "wheel/combinations.h"
 #include "wheel_library/design_library.h"
 #include "tests/support/fake_window.h"
 
@@ -855,20 +857,54 @@ TEST(CliMain, AGameSaysWhatTheLinesCostWouldHaveWonAndTheirOdds) {
         {{"--game", "49选6", "--second", "1"}, "--second：49选6没有第二区"},
     };
     ExpectUsageErrors(usage);
-    // A game drawing more than a line has no wheel.
-    const std::string larger = ::testing::TempDir() + "larger-game.txt";
-    std::ofstream(larger) << "名称 = 大\n号码 = 1-9 开 5 选 3\n单价 = 2\n奖级 中3 = 3 10\n";
-    std::vector<std::string> wheel = run;
-    wheel.insert(wheel.end(), {"--game", larger, "--cover", "2"});
-    const Printed noWheel = Cli(wheel);
-    EXPECT_EQ(noWheel.status, 1);
-    EXPECT_EQ(noWheel.err, "xuanhao-cli: 大每期开 5 个号码，多于每组的 3 个：不算旋转矩阵（--cover）\n");
-    std::remove(larger.c_str());
     const Printed unknown = Cli({"--game", "没有这个游戏"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_NE(unknown.err.find("没有名为 “没有这个游戏” 的游戏，也没有这个文件（可用的有："), std::string::npos) << unknown.err;
     std::remove(game.c_str());
     std::remove(draws.c_str());
+}
+
+// 快乐8 draws 20 numbers: a wheel keeps 中 P 保 T for P past the line's size,
+// up to the candidates, and its lines pass a plain check of every P of them.
+TEST(CliMain, AWheelForAGameDrawingMoreThanALineKeepsItsGuaranteeForEveryDraw) {
+    const std::vector<std::string> run = {"--candidates", testing_support::NumbersUpTo(12), "--odd", "2", "--even", "2",
+                                          "--lower", "0", "--upper", "100", "--target", "7", "--game", "快乐8选四",
+                                          "--cover", "3", "--cover-all", "--effort", "1"};
+    const Printed wheel = Cli(run, {"--match", "6", "--rows"});
+    ASSERT_EQ(wheel.status, 0) << wheel.err;
+    std::vector<std::int32_t> lines;  // the rows' numbers, one after another
+    std::istringstream rows(wheel.out);
+    for (std::string number; std::getline(rows, number, ',');) {
+        std::istringstream parts(number);  // "4\n7" where a row ends
+        for (std::int32_t n = 0; parts >> n;) lines.push_back(n);
+    }
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size() % 4, 0U);
+    std::vector<std::int32_t> draws;  // every 6 of the 12
+    ForEachCombination(12, 6, [&](const std::vector<std::uint32_t>& pick) {
+        for (const std::uint32_t n : pick) draws.push_back(static_cast<std::int32_t>(n + 1));
+        return true;
+    });
+    EXPECT_TRUE(testing_support::MissedPlainly(draws, 6, lines, 4, 3).empty());
+    EXPECT_NE(wheel.err.find("覆盖：" + std::to_string(lines.size() / 4) + " 注\n"), std::string::npos) << wheel.err;
+
+    // The check reads the lines back over the same draws.
+    const std::string file = ::testing::TempDir() + "kl8-wheel.txt";
+    std::ofstream(file) << wheel.out;
+    const Printed checked = Cli(run, {"--match", "6", "--check", file});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_NE(checked.out.find("，覆盖 924 / 924 组，漏 0 组\n"), std::string::npos) << checked.out;
+    std::remove(file.c_str());
+
+    const std::pair<std::vector<std::string>, const char*> usage[] = {
+        {{"--candidates", testing_support::NumbersUpTo(12), "--odd", "2", "--even", "2", "--game", "快乐8选四",
+          "--cover", "3", "--cover-all", "--match", "13"},
+         "--match 须为保号数 3 到 12 的整数（快乐8选四每期开 20 个号码，候选号码 12 个），而不是 '13'"},
+        {{"--candidates", testing_support::NumbersUpTo(12), "--odd", "2", "--even", "2", "--cover", "3", "--cover-all",
+          "--match", "5"},
+         "--match 须为保号数 3 到组选数 4 的整数，而不是 '5'"},
+    };
+    ExpectUsageErrors(usage);
 }
 
 // The 大乐透 that ships over a history spanning its change of rules at

@@ -55,12 +55,14 @@ TEST(CoverAllCombinations, EveryDrawSharesTheGuaranteeWithALine) {
     }
 }
 
-TEST(CoverAllCombinations, EveryDrawOfFewerNumbersThanALineSharesTheGuarantee) {
-    // 中 p 保 t: any p of the candidates share t with a line of k.
+TEST(CoverAllCombinations, EveryDrawOfFewerOrMoreNumbersThanALineSharesTheGuarantee) {
+    // 中 p 保 t: any p of the candidates share t with a line of k, also where
+    // p passes k (a game drawing more numbers than a line holds).
     for (const CandidateCase& c : kCandidateCases) {
         const auto k = static_cast<std::size_t>(c.k);
-        for (std::int32_t p = 1; p < c.k; ++p) {
-            for (std::int32_t t = 1; t <= p; ++t) {
+        for (std::int32_t p = 1; p <= static_cast<std::int32_t>(c.candidates.size()); ++p) {
+            if (p == c.k) continue;
+            for (std::int32_t t = 1; t <= std::min(p, c.k); ++t) {
                 SCOPED_TRACE(std::string(c.name) + ", 中 " + std::to_string(p) + " 保 " +
                              std::to_string(t));
                 CoverOptions options;
@@ -108,15 +110,19 @@ TEST(CoverAllCombinations, SmallDesignsReachTheirKnownSizes) {
     }
 }
 
-TEST(CoverAllCombinations, AMatchOutsideTheLineOrBelowTheGuaranteeIsRefused) {
+TEST(CoverAllCombinations, AMatchBeyondTheNumbersOrBelowTheGuaranteeIsRefused) {
     const std::vector<std::int32_t> candidates = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     CoverOptions options;
-    options.match = 6;
+    options.match = 10;
     options.guarantee = 2;
-    EXPECT_EQ(CoverAllCombinations(candidates, 5, options).Message(), "中号数须在 1 到 5 之间");
+    EXPECT_EQ(CoverAllCombinations(candidates, 5, options).Message(), "中号数须在 1 到 9 之间");
     options.match = 3;
     options.guarantee = 4;
     EXPECT_EQ(CoverAllCombinations(candidates, 5, options).Message(), "保号数须在 1 到 3 之间");
+    options.match = 7;
+    options.guarantee = 6;
+    EXPECT_EQ(CoverAllCombinations(candidates, 5, options).Message(), "保号数须在 1 到 5 之间")
+        << "no line holds more than its 5";
 }
 
 TEST(CoverAllCombinations, TheOrderTheNumbersComeInDoesNotChangeTheWheel) {
@@ -167,15 +173,18 @@ TEST(SplitWheel, PartsThatEveryDrawMeetsInTNumbersKeepTheGuarantee) {
         return lines;
     };
     WorkMeter meter({});
-    for (const auto [v, k, t] : {std::array<std::uint32_t, 3>{15, 5, 3}, {12, 7, 3}, {13, 6, 2}}) {
-        SCOPED_TRACE(std::to_string(v) + " by " + std::to_string(k) + ", guarantee " + std::to_string(t));
-        const auto positions = SplitWheel(v, k, k, t, everyLine, meter);
+    // Draws as large as a line, and larger (15 numbers, lines of 5, 中 8 保 4 as 快乐8 plays).
+    for (const auto [v, k, p, t] : {std::array<std::uint32_t, 4>{15, 5, 5, 3}, {12, 7, 7, 3}, {13, 6, 6, 2},
+                                    {15, 5, 8, 4}, {12, 4, 9, 3}}) {
+        SCOPED_TRACE(std::to_string(v) + " by " + std::to_string(k) + ", 中 " + std::to_string(p) + " 保 " +
+                     std::to_string(t));
+        const auto positions = SplitWheel(v, k, p, t, everyLine, meter);
         ASSERT_TRUE(positions.has_value());
         std::vector<std::int32_t> numbers(v), lines;
         std::iota(numbers.begin(), numbers.end(), 0);
-        for (const std::uint32_t p : *positions) lines.push_back(static_cast<std::int32_t>(p));
+        for (const std::uint32_t n : *positions) lines.push_back(static_cast<std::int32_t>(n));
         EXPECT_EQ(lines.size() % k, 0U);
-        EXPECT_TRUE(MissedPlainly(Draws(numbers, k), lines, k, static_cast<int>(t)).empty());
+        EXPECT_TRUE(MissedPlainly(Draws(numbers, p), p, lines, k, static_cast<int>(t)).empty());
     }
     // A guarantee no split into two parts can keep: nothing is built.
     EXPECT_FALSE(SplitWheel(15, 5, 5, 4, everyLine, meter).has_value());

@@ -137,18 +137,18 @@ TEST(CheckLines, CountsAndListsTheRowsTheLinesMissAsAPlainCountDoes) {
     }
 }
 
-TEST(CheckLines, OverEveryCombinationADrawOfFewerNumbersIsCheckedAsAPlainCountDoes) {
-    // 中 p 保 t: every p of the candidates is a row; over the survivors p
-    // stays the line size, since a survivor is a whole draw.
+TEST(CheckLines, OverEveryCombinationADrawOfFewerOrMoreNumbersIsCheckedAsAPlainCountDoes) {
+    // 中 p 保 t: every p of the candidates is a row, also more than a line
+    // holds; over the survivors p stays the line size, since a survivor is a whole draw.
     std::mt19937 random(29);
     const RunRecord record = Record(14, 1000000);
-    for (const std::int32_t p : {1, 2, 3}) {
+    for (const std::int32_t p : {1, 2, 3, 5, 7}) {
         std::vector<std::int32_t> draws;
         ForEachCombination(14, static_cast<std::uint32_t>(p), [&](const std::vector<std::uint32_t>& pick) {
             for (const std::uint32_t n : pick) draws.push_back(static_cast<std::int32_t>(n + 1));
             return true;
         });
-        for (std::int32_t t = 1; t <= p; ++t) {
+        for (std::int32_t t = 1; t <= std::min(p, 4); ++t) {
             SCOPED_TRACE("中 " + std::to_string(p) + " 保 " + std::to_string(t));
             std::vector<std::int32_t> lines;
             for (int l = 0; l < 4; ++l)
@@ -174,10 +174,12 @@ TEST(CheckLines, OverEveryCombinationADrawOfFewerNumbersIsCheckedAsAPlainCountDo
             EXPECT_EQ(survivors->rows, record.foundCount);
         }
     }
-    EXPECT_EQ(CheckLines(record, WheelBase::kAllCombinations, {5, 2}, {}, {}, {}).Message(),
-              "中号数须在 1 到 4 之间");
+    EXPECT_EQ(CheckLines(record, WheelBase::kAllCombinations, {15, 2}, {}, {}, {}).Message(),
+              "中号数须在 1 到 14 之间");
     EXPECT_EQ(CheckLines(record, WheelBase::kAllCombinations, {2, 3}, {}, {}, {}).Message(),
               "保号数须在 1 到 2 之间");
+    EXPECT_EQ(CheckLines(record, WheelBase::kAllCombinations, {6, 5}, {}, {}, {}).Message(),
+              "保号数须在 1 到 4 之间");
 }
 
 // Millions of a player's lines: a stop is heard while they are read and
