@@ -293,6 +293,17 @@ TEST_F(ResultsTest, ACsvBeyondASheetIsWrittenOnlyWhenTheUserGoesOn) {
 }
 
 
+// Three draws of 20 numbers, as 快乐8 draws: 1-20, 2-21 and 3-22.
+QByteArray TwentyNumberDraws() {
+    QByteArray draws;
+    for (int d = 0; d < 3; ++d) {
+        draws += QByteArray::number(2026001 + d);
+        for (int n = 1 + d; n <= 20 + d; ++n) draws += ' ' + QByteArray::number(n);
+        draws += '\n';
+    }
+    return draws;
+}
+
 QLineEdit* Condition(ResultsWindow* results, const char* name) {
     return results->findChild<QLineEdit*>(name);
 }
@@ -883,13 +894,7 @@ TEST_F(ResultsTest, AHistoryIsReadAgainAsTheGameChosenDraws) {
         << results->History()->Summary()->text().toStdString();
 
     ASSERT_TRUE(results->Game()->ChooseGame(QString()));
-    QByteArray twenty;
-    for (int d = 0; d < 3; ++d) {
-        twenty += QByteArray::number(2026001 + d);
-        for (int n = 1 + d; n <= 20 + d; ++n) twenty += ' ' + QByteArray::number(n);
-        twenty += '\n';
-    }
-    results->LoadHistoryBytes(twenty, QStringLiteral("快乐8.txt"));
+    results->LoadHistoryBytes(TwentyNumberDraws(), QStringLiteral("快乐8.txt"));
     ASSERT_TRUE(read());
     ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("快乐8选六")));
     ASSERT_TRUE(read());
@@ -1048,13 +1053,7 @@ TEST_F(ResultsTest, AGameDrawingMoreThanALineHasWheelsForItsLargerDraw) {
     });
     EXPECT_TRUE(testing_support::MissedPlainly(fives, 5, lines, 3, 3).empty());
     QTest::mouseClick(wheel->findChild<QPushButton*>("显示全部按钮"), Qt::LeftButton);  // the survivors again
-    QByteArray draws;
-    for (int d = 0; d < 3; ++d) {
-        draws += QByteArray::number(2026001 + d);
-        for (int n = 1 + d; n <= 20 + d; ++n) draws += ' ' + QByteArray::number(n);
-        draws += '\n';
-    }
-    results->LoadHistoryBytes(draws, QStringLiteral("快乐8.txt"));
+    results->LoadHistoryBytes(TwentyNumberDraws(), QStringLiteral("快乐8.txt"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     EXPECT_EQ(results->HistoryFunnel()->text(), "开奖历史 3 期，每期开 20 个号码，每组 3 个：不分阶段对比（命中和奖金照算）");
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HitsBusy(); }, 10000));
