@@ -173,7 +173,9 @@ Result<void> CheckPatternsFit(const std::vector<std::vector<std::int64_t>>& patt
         const std::string total = overflows ? "多于每注的 " + std::to_string(lineSize) + " 个号码"
                                             : "共 " + std::to_string(members) + " 个号码，每注是 " +
                                                   std::to_string(lineSize) + " 个号码";
-        return Failure{name + "：" + QuotedField(text) + " 中的 " + shown + " " + total + "，没有一注能符合"};
+        std::string message = name + "：" + QuotedField(text);
+        message.append(" 中的 ").append(shown).append(" ").append(total).append("，没有一注能符合");
+        return Failure{message};
     }
     return {};
 }
