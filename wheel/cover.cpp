@@ -56,6 +56,14 @@ bool IndexFits(double rows, std::int32_t lineSize, std::int32_t t) {
                               static_cast<std::uint32_t>(t)) <= kMostIndexEntries;
 }
 
+// "约需 6.1 GB，本机 24 GB": the memory a wheel would take, beside the
+// machine's where it is told (`machineBytes` 0: not told).
+std::string MemoryNeeded(double bytes, std::uint64_t machineBytes) {
+    std::string text = "约需 " + MemoryText(bytes);
+    if (machineBytes > 0) text.append("，本机 ").append(MemoryText(static_cast<double>(machineBytes)));
+    return text;
+}
+
 Failure OutOfRange(std::int32_t lineSize) {
     return Failure{"保号数须在 1 到 " + std::to_string(lineSize) + " 之间"};
 }
@@ -212,23 +220,22 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int3
     const std::string others =
         FittingGuarantees(lineSize, [&](std::int32_t g) { return fits(count, g); });
     const std::string orOthers = others.empty() ? "" : "，或改为" + others;
+    const std::string needed = MemoryNeeded(bytes(count, t), machineBytes);
     if (!IndexFits(count, lineSize, t) && t == lineSize) {
-        return Failure{text + "，太多，无法都列为注；请用更多条件把结果缩小到 " +
-                       GroupedCount(kMostRows) + " 组以下"};
+        return Failure{text + "，太多，无法都列为注（最多 " + GroupedCount(kMostRows) + " 组；" + needed +
+                       "）；请用更多条件把结果缩小到 " + GroupedCount(kMostRows) + " 组以下"};
     }
     if (!IndexFits(count, lineSize, t)) {
         const double entries = PartIndex::Entries(count, k, 0, 0, static_cast<std::uint32_t>(t));
         const double fitting =
             std::min(static_cast<double>(kMostRows), count * kMostIndexEntries / entries);
         return Failure{text + "、保 " + std::to_string(t) + " 时要索引的部分太多（约 " +
-                       GroupedCount(entries / 2) + " 个），内存不够；可以用更多条件把结果缩小到约 " +
-                       GroupedCount(fitting) + " 组以下" + orOthers};
+                       GroupedCount(entries / 2) + " 个，最多 " + GroupedCount(kMostIndexEntries / 2) + " 个；" +
+                       needed + "）；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
     }
     // The memory grows about as the rows do.
     const double fitting = count * static_cast<double>(machineBytes) / bytes(count, t);
-    return Failure{text + "，保 " + std::to_string(t) + " 的旋转矩阵约需 " +
-                   MemoryText(bytes(count, t)) + " 内存，本机只有 " +
-                   MemoryText(static_cast<double>(machineBytes)) +
+    return Failure{text + "，保 " + std::to_string(t) + " 的旋转矩阵" + needed +
                    "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
 }
 
@@ -320,10 +327,15 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
                               std::to_string(t);
     std::string text = "全部组合共 " + GroupedCount(Choose(v, k)) + " 组，" + named + " 的旋转矩阵";
     if (computable(v, t)) {
-        text += "约需 " + MemoryText(bytes(v, t)) + " 内存，本机只有 " +
-                MemoryText(static_cast<double>(machineBytes));
+        text += MemoryNeeded(bytes(v, t), machineBytes);
     } else {
-        text += "太大，算不出来";
+        // Past what the search or the check can hold, whatever the memory: say which limit.
+        const double checked = Choose(v, drawn) * Choose(drawn, static_cast<std::uint32_t>(t));
+        const std::string limit = checked > kMostPartsCheckingEveryCombination
+                                      ? "逐组检查要看约 " + GroupedCount(checked) + " 个部分，最多 " +
+                                            GroupedCount(kMostPartsCheckingEveryCombination) + " 个"
+                                      : "要列出的组或索引超过上限";
+        text += "太大，算不出来（" + limit + "；" + MemoryNeeded(bytes(v, t), machineBytes) + "）";
     }
     text += "；可以减少号码到 " + std::to_string(fewer) + " 个以下";
     const std::string others =
@@ -402,7 +414,8 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         if (meter.Stopped()) return Cancelled{};
         if (positions.empty() && !searchable)
             return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
-                           " 的旋转矩阵太大，算不出来；请减少号码或改用别的保号数"};
+                           " 的旋转矩阵太大，算不出来（" + MemoryNeeded(WheelSearchBytes(all, v, k, guarantee), MachineMemoryBytes()) +
+                           "）；请减少号码或改用别的保号数"};
     }
     if (searchable && drawn != k) {
         // Every draw of fewer or more numbers than a line: lines among every line of the numbers.

@@ -163,13 +163,13 @@ TEST(CheckCoverable, RefusesUpFrontWithAReasonAndAdviceThatCanBeFollowed) {
          25000000,
          7,
          7,
-         {"共 25,000,000 组", "缩小到 20,000,000 组以下"},
+         {"共 25,000,000 组", "（最多 20,000,000 组；约需 ", "缩小到 20,000,000 组以下"},
          {"提高", "保 "}},
         {"32 million rows of 15, guarantee 7",
          32020492,
          15,
          7,
-         {"共 32,020,492 组、保 7 时要索引的部分太多", "缩小到约"},
+         {"共 32,020,492 组、保 7 时要索引的部分太多", "个，最多 80,000,000 个；约需 ", "缩小到约"},
          {"提高", "或改为"}},
         {"3 million rows of 7, guarantee 4",
          3000000,
@@ -197,8 +197,7 @@ TEST(CheckCoverable, RefusesAWheelLargerThanTheMachinesMemory) {
     const std::uint64_t twoGb = 2000000000;
     const Result<void> all = CheckAllCombinationsCoverable(48, 6, 5, twoGb);
     ASSERT_FALSE(all.Ok());
-    EXPECT_EQ(all.Message().rfind("全部组合共 12,271,512 组，保 5 的旋转矩阵约需 4.7 GB "
-                                  "内存，本机只有 2.0 GB；可以减少号码到 ",
+    EXPECT_EQ(all.Message().rfind("全部组合共 12,271,512 组，保 5 的旋转矩阵约需 4.7 GB，本机 2.0 GB；可以减少号码到 ",
                                   0),
               0U)
         << all.Message();
@@ -216,12 +215,24 @@ TEST(CheckCoverable, RefusesAWheelLargerThanTheMachinesMemory) {
     ASSERT_FALSE(survivors.Ok());
     EXPECT_NE(survivors.Message().find("共 656,353 组，保 6 的旋转矩阵约需 "), std::string::npos)
         << survivors.Message();
-    EXPECT_NE(survivors.Message().find(" 内存，本机只有 100 MB；可以用更多条件把结果缩小到约 "),
+    EXPECT_NE(survivors.Message().find("，本机 100 MB；可以用更多条件把结果缩小到约 "),
               std::string::npos)
         << survivors.Message();
     EXPECT_TRUE(CheckCoverable(656353, 7, 7, 35, 2 * hundredMb).Ok())
         << "every row a line takes less";
     EXPECT_TRUE(CheckCoverable(656353, 7, 6, 35, 8 * hundredMb).Ok());
+
+    // Past a limit of the search or the check, the limit is named beside the memory.
+    const Result<void> everyLine = CheckAllCombinationsCoverable(60, 6, 6, 64 * twoGb);
+    ASSERT_FALSE(everyLine.Ok());
+    EXPECT_NE(everyLine.Message().find("保 6 的旋转矩阵太大，算不出来（要列出的组或索引超过上限；约需 "), std::string::npos)
+        << everyLine.Message();
+    EXPECT_NE(everyLine.Message().find("，本机 128.0 GB）"), std::string::npos) << everyLine.Message();
+    const Result<void> twentyOfEighty = CheckAllCombinationsCoverable(80, 5, 3, 0, 20);
+    ASSERT_FALSE(twentyOfEighty.Ok());
+    EXPECT_NE(twentyOfEighty.Message().find("中 20 保 3 的旋转矩阵太大，算不出来（逐组检查要看约 "), std::string::npos)
+        << twentyOfEighty.Message();
+    EXPECT_EQ(twentyOfEighty.Message().find("本机"), std::string::npos) << "no machine told";
 }
 
 }  // namespace
