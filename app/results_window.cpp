@@ -248,15 +248,7 @@ void ResultsWindow::LayOut() {
     pages_->addTab(history_->View(), QStringLiteral("走势图"));
     pages_->addTab(game_, QStringLiteral("奖金"));
     pages_->setCornerWidget(planButton_, Qt::TopRightCorner);
-    // The 走势图 opens the window wider where its numbers need it and the screen has room.
-    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (pages_->widget(page) != history_->View()) return;
-        const int more = history_->View()->WidthWanted() - pages_->currentWidget()->width();
-        if (more <= 0) return;
-        const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
-        resize(std::min(width() + more, room), height());
-        KeepOnScreen(*this);
-    });
+    // The pages share one width: the 走势图 scrolls within it rather than moving the window's edge.
     auto* results = new QVBoxLayout;
     // The game first: everything under it is of the game chosen.
     results->addWidget(game_->ChoiceRow());
