@@ -186,6 +186,7 @@ ConditionsPanel::ConditionsPanel(QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes to the fields in it, never to the area itself
     auto* rowsArea = new QWidget(scroll);
     rowsLayout_ = new QVBoxLayout(rowsArea);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
@@ -437,7 +438,7 @@ bool ConditionsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* ConditionsPanel::FirstField() const { return tolerance_; }
-QWidget* ConditionsPanel::LastField() const { return cancel_; }
+QWidget* ConditionsPanel::LastField() const { return undoButton_; }
 
 namespace {
 

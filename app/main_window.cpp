@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <QToolButton>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -104,7 +106,14 @@ void MainWindow::NameTheBoxes() {
         {controls::分解数编辑框, "其中两数为下列数的分解数"},
         {controls::组选数编辑框, "组选"},
     };
-    for (const auto& [control, name] : names) Control(control)->setAccessibleName(QString::fromUtf8(name));
+    for (const auto& [control, name] : names) {
+        Control(control)->setAccessibleName(QString::fromUtf8(name));
+        // Its arrows, where it has them, by the same label.
+        if (auto* arrows = findChild<SpinArrows*>(ToQString(control) + QStringLiteral("_arrows"))) {
+            arrows->UpArrow()->setAccessibleName(QString::fromUtf8(name) + QStringLiteral(" 加一"));
+            arrows->DownArrow()->setAccessibleName(QString::fromUtf8(name) + QStringLiteral(" 减一"));
+        }
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

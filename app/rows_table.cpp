@@ -10,6 +10,7 @@ namespace xuanhao {
 
 RowsTable::RowsTable(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
     setModel(model_);
+    setAccessibleName(QStringLiteral("结果表格"));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(22);

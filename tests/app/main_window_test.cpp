@@ -261,6 +261,9 @@ TEST_F(MainWindowTest, TabGoesTopToBottomAndEachBoxBearsItsLabel) {
         {"偶数编辑框", "奇数与偶数比：偶数"}, {"分解数编辑框", "其中两数为下列数的分解数"},
         {"组选数编辑框", "组选"}};
     for (const auto& [box, name] : names) EXPECT_EQ(Box(box)->accessibleName().toStdString(), name) << box;
+    // The spin arrows, by their box's label.
+    EXPECT_EQ(Arrow("奇数编辑框", true)->accessibleName().toStdString(), "奇数与偶数比：奇数 加一");
+    EXPECT_EQ(Arrow("组选数编辑框", false)->accessibleName().toStdString(), "组选 减一");
 }
 
 TEST_F(MainWindowTest, TheGroupSizeBoxTakesNoInput) {

@@ -22,7 +22,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -1672,6 +1674,78 @@ TEST_F(ResultsTest, KeysDoWhatTheButtonsDo) {
     QTest::keyClick(results->Table(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([history] { return history->isVisible(); }, 1000));
     history->hide();
+}
+
+// Tab walks every control of the results window once, in the order they
+// stand on screen: down the results (the game, the pages' tabs, the table,
+// the buttons), then down the conditions and the wheel panel beside them;
+// never through a hidden control, every one named for a screen reader.
+TEST_F(ResultsTest, TabWalksEveryControlInTheOrderTheyStandOnScreen) {
+    ResultsWindow* results = OpenResultsWithTheTableFocused();
+    ASSERT_TRUE(results->Game()->ChooseGame(QStringLiteral("双色球")));  // its second-zone field shows
+    QWidget* first = results->Game()->Chooser();
+    first->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([first] { return first->hasFocus(); }, 1000));
+    std::vector<QWidget*> walked;
+    for (QWidget* at = first; walked.size() < 400;) {
+        walked.push_back(at);
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first || at == nullptr) break;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), first) << "the walk comes back round";
+    const auto name = [](const QWidget* w) {
+        return (w->objectName().isEmpty() ? QString::fromUtf8(w->metaObject()->className()) : w->objectName()).toStdString();
+    };
+    // Each reached once, each visible and named.
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        SCOPED_TRACE(name(walked[i]));
+        EXPECT_EQ(std::count(walked.begin(), walked.end(), walked[i]), 1);
+        EXPECT_TRUE(walked[i]->isVisibleTo(results));
+        const QString spoken = walked[i]->accessibleName().isEmpty() ? walked[i]->property("text").toString()
+                                                                     : walked[i]->accessibleName();
+        EXPECT_FALSE(spoken.isEmpty() && qobject_cast<QTabBar*>(walked[i]) == nullptr) << name(walked[i]) << " has no name to speak";
+    }
+    // Every control Tab can reach is reached.
+    for (QWidget* control : results->findChildren<QWidget*>()) {
+        const bool reachable = control->isVisibleTo(results) && control->isEnabled() &&
+                               (control->focusPolicy() & Qt::TabFocus) != 0 && control->focusProxy() == nullptr &&
+                               control->window() == results;
+        if (reachable)
+            EXPECT_NE(std::find(walked.begin(), walked.end(), control), walked.end()) << name(control) << " is never reached";
+    }
+    // In screen order: the results column first, then the panels beside it;
+    // within each, no control comes above the one before it (a row's controls left to right).
+    const int side = results->Table()->mapTo(results, QPoint(results->Table()->width(), 0)).x();
+    // Where a control stands, as if every scrolled area were unrolled to its
+    // whole height: inside it, at its place in the contents; under it, as
+    // much lower as the area hides.
+    const auto place = [results](QWidget* w, QPoint point) {
+        for (QWidget* up = w->parentWidget(); up != nullptr && up != results; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                return area->mapTo(results, QPoint(0, 0)) + w->mapTo(area->widget(), point);
+        }
+        QPoint at = w->mapTo(results, point);
+        for (const QScrollArea* area : results->findChildren<QScrollArea*>()) {
+            const QRect shown(area->mapTo(results, QPoint(0, 0)), area->size());
+            if (area->isVisibleTo(results) && at.y() >= shown.bottom() && at.x() >= shown.left() && at.x() <= shown.right())
+                at.ry() += std::max(0, area->widget()->height() - area->viewport()->height());
+        }
+        return at;
+    };
+    bool besideYet = false;
+    QPoint last(-1, -1);
+    for (QWidget* w : walked) {
+        const QPoint at = place(w, QPoint(0, w->height() / 2));
+        const bool beside = at.x() >= side;
+        if (beside && !besideYet) last = QPoint(-1, -1);  // the side panels start at their top
+        EXPECT_FALSE(besideYet && !beside) << name(w) << " comes back to the results after the panels";
+        besideYet = besideYet || beside;
+        const bool sameRow = std::abs(at.y() - last.y()) <= 12;
+        EXPECT_TRUE(at.y() > last.y() || (sameRow && at.x() >= last.x()))
+            << name(w) << " at " << at.x() << "," << at.y() << " comes after one at " << last.x() << "," << last.y();
+        last = at;
+    }
 }
 
 TEST_F(ResultsTest, TabLeavesTheTableAndEveryConditionBearsItsLabel) {
