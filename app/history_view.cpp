@@ -1,6 +1,9 @@
 #include "app/history_view.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -62,6 +66,7 @@ HistoryView::HistoryView(QWidget* parent)
       summary_(new QLabel(this)),
       range_(new QComboBox(this)),
       savePicture_(new QPushButton(QStringLiteral("另存为图片…"), this)),
+      print_(new QPushButton(QStringLiteral("打印…"), this)),
       chart_(new QTableView(this)),
       foot_(new QTableView(this)),
       model_(new TrendModel(this)),
@@ -79,6 +84,10 @@ HistoryView::HistoryView(QWidget* parent)
     savePicture_->setObjectName(QStringLiteral("另存为图片按钮"));
     savePicture_->setToolTip(QStringLiteral("把走势图和统计存成 PNG 图片"));
     savePicture_->setEnabled(false);
+    print_->setObjectName(QStringLiteral("打印按钮"));
+    print_->setToolTip(QStringLiteral("打印走势图和统计"));
+    print_->setEnabled(false);
+    connect(print_, &QPushButton::clicked, this, &HistoryView::AskToPrint);
     chart_->setObjectName(QStringLiteral("走势图"));
     chart_->setModel(model_);
     SetUpTable(chart_);
@@ -106,6 +115,7 @@ HistoryView::HistoryView(QWidget* parent)
     bar->addWidget(summary_, 1);
     bar->addWidget(range_);
     bar->addWidget(savePicture_);
+    bar->addWidget(print_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -143,6 +153,7 @@ void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history, const s
     candidates_ = candidates;
     setting_ = setting;
     savePicture_->setEnabled(true);
+    print_->setEnabled(true);
     ShowDraws();
 }
 
@@ -188,8 +199,15 @@ void HistoryView::FitColumns(QTableView* table) const {
 }
 
 void HistoryView::MatchHeaders() {
-    // The labels on the left are as wide in both tables, so that columns line up.
-    const int width = std::max(chart_->verticalHeader()->sizeHint().width(), foot_->verticalHeader()->sizeHint().width());
+    // The labels on the left are as wide in both tables, so that columns line
+    // up, and as wide as the longest of every row's (the header measures only
+    // some of them).
+    int longest = 0;
+    const QFontMetrics metrics(chart_->verticalHeader()->font());
+    for (int r = 0; r < model_->rowCount(); ++r)
+        longest = std::max(longest, metrics.horizontalAdvance(model_->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()));
+    const int width = std::max({chart_->verticalHeader()->sizeHint().width(), foot_->verticalHeader()->sizeHint().width(),
+                                longest + 2 * chart_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8});
     chart_->verticalHeader()->setFixedWidth(width);
     foot_->verticalHeader()->setFixedWidth(width);
     for (int c = 0; c < model_->columnCount(); ++c) foot_->setColumnWidth(c, chart_->columnWidth(c));
@@ -236,12 +254,57 @@ QImage HistoryView::Picture() const {
     foot.resize(width, summaryModel_->rowCount() * row + 2 * foot.frameWidth());
     chart.show();
     foot.show();
-    QImage picture(width, chart.height() + foot.height(), QImage::Format_RGB32);
+    QFont titleFont = chart.font();
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    const int titleHeight = titleMetrics.height() + 12;
+    width = std::max(width, titleMetrics.horizontalAdvance(PictureTitle()) + 16);
+    QImage picture(width, titleHeight + chart.height() + foot.height(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    chart.render(&painter, QPoint(0, 0));
-    foot.render(&painter, QPoint(0, chart.height()));
+    painter.setFont(titleFont);
+    painter.drawText(QRect(8, 0, width - 16, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, PictureTitle());
+    chart.render(&painter, QPoint(0, titleHeight));
+    foot.render(&painter, QPoint(0, titleHeight + chart.height()));
     return picture;
+}
+
+void HistoryView::SetGame(const QString& game) { game_ = game; }
+
+QString HistoryView::PictureTitle() const {
+    // 双色球 走势图 第2025071–2025100期（最近 30 期），2026-12-14 制
+    QString title = game_.isEmpty() ? QStringLiteral("走势图") : game_ + QStringLiteral(" 走势图");
+    const int rows = model_->rowCount();
+    if (rows > 0) {
+        const QString first = model_->headerData(std::max(0, rows - kMostPictureDraws), Qt::Vertical, Qt::DisplayRole).toString();
+        const QString last = model_->headerData(rows - 1, Qt::Vertical, Qt::DisplayRole).toString();
+        title += QStringLiteral(" %1–%2（%3）").arg(first, last, RangeName());
+    }
+    return title + QStringLiteral("，%1 制").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+bool HistoryView::Print(QPrinter& printer) const {
+    // The picture a page wide, as tall as it then is; longer charts go on over the pages.
+    const QImage picture = Picture();
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(1.0 * page.width() / picture.width(), 2.0);
+    const int sliceHeight = std::max(1, static_cast<int>(page.height() / scale));
+    for (int top = 0; top < picture.height(); top += sliceHeight) {
+        if (top > 0 && !printer.newPage()) return false;
+        const QImage slice = picture.copy(0, top, picture.width(), std::min(sliceHeight, picture.height() - top));
+        painter.drawImage(QRect(0, 0, static_cast<int>(slice.width() * scale), static_cast<int>(slice.height() * scale)), slice);
+    }
+    return painter.end();
+}
+
+void HistoryView::AskToPrint() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("打印走势图"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!Print(printer)) ShowMessage("走势图没能打印", 0, "走势图");
 }
 
 bool HistoryView::SavePicture(const QString& path) {

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QImage;
+class QPrinter;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -21,7 +22,7 @@ class TrendSummary;
 
 // The 走势图 of a draw history: a line that names the file and what was read
 // of it; a choice of the draws shown (the last 30, 50 or 100, or all) and
-// 另存为图片…; the table of those draws (the newest in view), a column for
+// 另存为图片… and 打印…; the table of those draws (the newest in view), a column for
 // each number as narrow as two digits need, then each draw's figures; and
 // under it the statistics of the same draws. The draws' labels and the
 // statistics stay in view while the chart scrolls either way.
@@ -38,10 +39,16 @@ class HistoryView : public QWidget {
     int Range() const;
     QString RangeName() const;
 
-    // The chart as a picture: the draws shown (up to the latest 500), the
-    // statistics under them; and written to a PNG file, whole or not at all.
+    // The game chosen (empty: none), named in the picture's title.
+    void SetGame(const QString& game);
+    // The picture's title: the game, the 期号 of the draws shown, the day it is made.
+    QString PictureTitle() const;
+    // The chart as a picture: its title, the draws shown (up to the latest
+    // 500), the statistics under them; written to a PNG file, whole or not at
+    // all; printed, a page wide.
     QImage Picture() const;
     bool SavePicture(const QString& path);
+    bool Print(QPrinter& printer) const;
     // The width that shows every number column without scrolling.
     int WidthWanted() const;
 
@@ -59,6 +66,7 @@ class HistoryView : public QWidget {
   private:
     void ShowDraws();
     void AskWhereToSavePicture();
+    void AskToPrint();
     void FitColumns(QTableView* table) const;
     void MatchHeaders();
 
@@ -68,6 +76,8 @@ class HistoryView : public QWidget {
     QLabel* summary_;
     QComboBox* range_;
     QPushButton* savePicture_;
+    QPushButton* print_;
+    QString game_;
     QTableView* chart_;
     QTableView* foot_;
     TrendModel* model_;

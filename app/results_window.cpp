@@ -84,6 +84,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     connect(game_, &GamePanel::DrawShapeChanged, history_, [this] {
         const std::optional<xuanhao::Game>& game = game_->Chosen();
         narrowing_->SetGameLargest(game ? std::optional<std::int32_t>(game->main.most) : std::nullopt);
+        history_->View()->SetGame(game ? QString::fromStdString(game->name) : QString());
         history_->SetDrawShape(game ? std::optional<DrawShape>(DrawShapeOf(*game)) : std::nullopt);
     });
     connect(game_, &GamePanel::CostChanged, this, [this] {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
+#include <QPrinter>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -121,6 +123,36 @@ TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
     ASSERT_TRUE(view.SavePicture(path));
     EXPECT_EQ(QImage(path).size(), picture.size());
     QFile::remove(path);
+    // Its title: the game, the 期号 shown, the day.
+    view.SetGame(QStringLiteral("双色球"));
+    EXPECT_EQ(view.PictureTitle(), QStringLiteral("双色球 走势图 2026091–2026120（最近 30 期），%1 制")
+                                       .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    // Printed to a PDF: a page or more, never nothing.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString(::testing::TempDir()) + QStringLiteral("走势图.pdf");
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(view.Print(printer));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+    EXPECT_GT(printed.size(), 1000);
+    printed.close();
+    QFile::remove(pdf);
+}
+
+// The labels on the left stay whole as the chart scrolls: as wide as the
+// longest of every row's, also where rows far down the chart have longer ones.
+TEST(HistoryView, EveryDrawsLabelFitsItsColumn) {
+    auto history = std::make_shared<DrawHistory>();
+    for (int d = 0; d < 3000; ++d)
+        history->draws.push_back({d < 1400 || d >= 1500 ? std::to_string(d) : "第" + std::to_string(2026000000 + d) + "期", {1, 2, 3}});
+    HistoryView view(nullptr);
+    view.SetHistory(history, {1, 2, 3}, QStringLiteral("开奖.txt"));
+    view.SetRange(0);
+    const QHeaderView* labels = view.Chart()->verticalHeader();
+    const QString longest = view.Model()->headerData(1450, Qt::Vertical, Qt::DisplayRole).toString();
+    EXPECT_GE(labels->width(), labels->fontMetrics().horizontalAdvance(longest) + 8) << longest.toStdString();
 }
 
 }  // namespace
