@@ -303,7 +303,7 @@ void HistoryPanel::ShowQuickSets() {
     if (!draws_ || !run_) return;
     const TrendModel& shown = *view_->Model();
     const QuickSets quick =
-        QuickSetsOf(shown.Draws(), shown.Stats(), static_cast<std::size_t>(std::max(1, run_->lineSize)));
+        QuickSetsOf(shown.Draws(), shown.MainStats(), static_cast<std::size_t>(std::max(1, run_->lineSize)));
     conditions_->SetQuickSets(quick.last, quick.hot, quick.cold, view_->RangeName());
 }
 

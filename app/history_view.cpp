@@ -49,6 +49,42 @@ class FrequencyBars : public QStyledItemDelegate {
     }
 };
 
+// The chart's cells: a separator after each zone's last column, and the 和值
+// and 跨度 columns' lines, joining each draw's value to the next one's.
+class ChartCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant at = index.data(TrendModel::kLineRole);
+        if (at.isValid()) {
+            // Half a segment from the row above, half to the row below, each within this cell.
+            const QRect cell = option.rect.adjusted(4, 0, -4, 0);
+            const auto x = [&cell](const QVariant& share) {
+                return cell.left() + static_cast<int>(share.toDouble() * cell.width());
+            };
+            const QPoint here(x(at), cell.center().y());
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(QColor(0x42, 0x85, 0xF4, 170), 1.5));  // the value stays readable under it
+            const QModelIndex above = index.siblingAtRow(index.row() - 1);
+            const QModelIndex below = index.siblingAtRow(index.row() + 1);
+            if (above.isValid()) painter->drawLine(QPoint((x(above.data(TrendModel::kLineRole)) + here.x()) / 2, cell.top()), here);
+            if (below.isValid()) painter->drawLine(here, QPoint((x(below.data(TrendModel::kLineRole)) + here.x()) / 2, cell.bottom() + 1));
+            painter->setBrush(QColor(0x42, 0x85, 0xF4, 170));
+            painter->drawEllipse(here, 2, 2);
+            painter->restore();
+        }
+        if (index.data(TrendModel::kZoneEndRole).toBool()) {
+            painter->save();
+            painter->setPen(QPen(QColor(0x55, 0x55, 0x55), 2));
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->restore();
+        }
+    }
+};
+
 // A table of the chart: compact rows, no editing, and the labels on the left.
 void SetUpTable(QTableView* table) {
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
@@ -90,6 +126,7 @@ HistoryView::HistoryView(QWidget* parent)
     connect(print_, &QPushButton::clicked, this, &HistoryView::AskToPrint);
     chart_->setObjectName(QStringLiteral("走势图"));
     chart_->setModel(model_);
+    chart_->setItemDelegate(new ChartCells(chart_));
     SetUpTable(chart_);
     foot_->setObjectName(QStringLiteral("走势图统计"));
     foot_->setModel(summaryModel_);
@@ -194,6 +231,9 @@ void HistoryView::FitColumns(QTableView* table) const {
             table->setColumnWidth(c, std::max(digits, own));
         } else {
             table->resizeColumnToContents(c);
+            // 和值 and 跨度 leave their lines room to move.
+            if (model_->index(0, c).data(TrendModel::kLineRole).isValid())
+                table->setColumnWidth(c, std::max(table->columnWidth(c), 6 * digits / 2));
         }
     }
 }
@@ -228,6 +268,7 @@ QImage HistoryView::Picture() const {
     QTableView chart;
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.setModel(model_);
+    chart.setItemDelegate(new ChartCells(&chart));
     SetUpTable(&chart);
     chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "conditions/condition_kinds.h"
+#include "conditions/kind_support.h"
 #include "conditions/row_measures.h"
 
 namespace xuanhao {
@@ -25,9 +26,43 @@ void TrendModel::SetDraws(const std::vector<Draw>& history, std::size_t shown,
     const std::size_t firstShown = history.size() - std::min(shown, history.size());
     draws_.assign(history.begin() + static_cast<std::ptrdiff_t>(firstShown), history.end());
     stats_ = StatsOfNumbers(history, candidates, firstShown);
+    mainColumns_ = stats_.size();
     std::vector<std::int32_t> values;
     for (const NumberStats& stats : stats_) values.push_back(stats.value);
     misses_ = MissTable(history, values, firstShown);
+    // The second zone's numbers, where the draws hold them: columns of their own.
+    const bool second = std::any_of(draws_.begin(), draws_.end(), [](const Draw& d) { return !d.second.empty(); });
+    secondMisses_ = MissTable();
+    if (second) {
+        std::vector<Draw> seconds;
+        seconds.reserve(history.size());
+        for (const Draw& draw : history) seconds.push_back({std::string(), draw.second});
+        const std::vector<NumberStats> secondStats = StatsOfNumbers(seconds, {}, firstShown);
+        std::vector<std::int32_t> secondValues;
+        secondValues.reserve(secondStats.size());
+        for (const NumberStats& stats : secondStats) secondValues.push_back(stats.value);
+        secondMisses_ = MissTable(seconds, secondValues, firstShown);
+        stats_.insert(stats_.end(), secondStats.begin(), secondStats.end());
+    }
+    // Thirds of 1..largest (the game's, else the largest candidate), as 区间比 cuts them;
+    // the main numbers end a zone too.
+    zoneEnds_.assign(stats_.size(), false);
+    for (std::size_t c = 0; c < mainColumns_; ++c) {
+        const auto zone = [&](std::size_t at) {
+            return setting.largest ? ZoneOf(stats_[at].value, *setting.largest, 3) : -1;
+        };
+        zoneEnds_[c] = c + 1 == mainColumns_ || zone(c) != zone(c + 1);
+    }
+    // 热号 and 冷号 of the draws shown, as many as a draw holds.
+    heat_.assign(mainColumns_, 0);
+    if (!draws_.empty()) {
+        const QuickSets quick = QuickSetsOf(draws_, MainStats(), draws_.back().numbers.size());
+        for (std::size_t c = 0; c < mainColumns_; ++c) {
+            const std::int32_t value = stats_[c].value;
+            if (std::binary_search(quick.hot.begin(), quick.hot.end(), value)) heat_[c] = 1;
+            else if (std::binary_search(quick.cold.begin(), quick.cold.end(), value)) heat_[c] = -1;
+        }
+    }
     // The figures of each draw: its sum, span and odd:even, then the ratios.
     figureHeadings_ = {QStringLiteral("和值"), QStringLiteral("跨度"), QStringLiteral("奇偶比")};
     std::vector<const ConditionKind*> ratios;
@@ -49,6 +84,16 @@ void TrendModel::SetDraws(const std::vector<Draw>& history, std::size_t shown,
         for (const ConditionKind* kind : ratios) texts << QString::fromStdString(kind->ratio(draw.numbers, setting));
         figures_.push_back(std::move(texts));
     }
+    // 和值 and 跨度 (the first two figures): the least and the most shown, for their lines.
+    lineSpans_.assign(2, {0.0, 0.0});
+    for (std::size_t line = 0; line < 2 && !figures_.empty(); ++line) {
+        double least = figures_[0][static_cast<int>(line)].toDouble(), most = least;
+        for (const QStringList& texts : figures_) {
+            least = std::min(least, texts[static_cast<int>(line)].toDouble());
+            most = std::max(most, texts[static_cast<int>(line)].toDouble());
+        }
+        lineSpans_[line] = {least, most};
+    }
     endResetModel();
 }
 
@@ -66,22 +111,38 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
     if (column >= NumberColumns()) {
-        if (role == Qt::DisplayRole) return figures_[row][column - NumberColumns()];
+        const int figure = column - NumberColumns();
+        if (role == Qt::DisplayRole) return figures_[row][figure];
         if (role == Qt::BackgroundRole) return QBrush(kSummaryGrey);
+        if (role == kLineRole && figure < 2) {
+            // 和值 and 跨度: where the value lies among those shown.
+            const auto [least, most] = lineSpans_[static_cast<std::size_t>(figure)];
+            const double value = figures_[row][figure].toDouble();
+            return most > least ? (value - least) / (most - least) : 0.5;
+        }
         return {};
     }
-    const NumberStats& stats = stats_[static_cast<std::size_t>(column)];
-    const std::uint32_t miss = misses_.At(row, static_cast<std::size_t>(column));
+    const auto at = static_cast<std::size_t>(column);
+    const NumberStats& stats = stats_[at];
+    const bool second = SecondZone(column);
+    const std::uint32_t miss = second ? secondMisses_.At(row, at - mainColumns_) : misses_.At(row, at);
     const bool drawn = miss == 0;
     switch (role) {
         case Qt::DisplayRole:
             return drawn ? NumberShown(stats.value, twoDigits_) : QVariant(miss);
         case kDrawnRole:
             return drawn;
+        case kZoneEndRole:
+            return static_cast<bool>(zoneEnds_[at]);
+        case kHeatRole:
+            return second ? 0 : heat_[at];
         case Qt::ForegroundRole:
             return drawn ? QBrush(Qt::white) : QBrush(QColor(0xA0, 0xA0, 0xA0));
         case Qt::BackgroundRole:
-            return drawn ? QBrush(QColor(0xC6, 0x28, 0x28)) : QVariant();
+            // Drawn: red, a second-zone number blue; else the 热号 and 冷号 lightly shaded.
+            if (drawn) return QBrush(second ? QColor(0x15, 0x65, 0xC0) : QColor(0xC6, 0x28, 0x28));
+            if (!second && heat_[at] != 0) return QBrush(heat_[at] > 0 ? QColor(0xFD, 0xEC, 0xEA) : QColor(0xE3, 0xF2, 0xFD));
+            return {};
         case Qt::FontRole: {
             if (!drawn) return {};
             QFont bold;
@@ -102,6 +163,11 @@ void TrendModel::SetTwoDigits(bool twoDigits) {
 
 QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section < NumberColumns()) {
+        if (SecondZone(section)) return QStringLiteral("第二区");
+        const int heat = heat_[static_cast<std::size_t>(section)];
+        return heat > 0 ? QStringLiteral("热号：所显示的各期里开得最多") : heat < 0 ? QStringLiteral("冷号：遗漏最久") : QVariant();
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) {
         const std::string& label = draws_[static_cast<std::size_t>(section)].label;

@@ -132,7 +132,7 @@ std::uint32_t MissTable::At(std::size_t shown, std::size_t column) const {
     return static_cast<std::uint32_t>(run.Current(draw + 1));
 }
 
-QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberStats>& stats,
+QuickSets QuickSetsOf(const std::vector<Draw>& draws, std::span<const NumberStats> stats,
                       std::size_t count) {
     QuickSets sets;
     if (!draws.empty()) {
@@ -141,7 +141,7 @@ QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberSt
         sets.last.erase(std::unique(sets.last.begin(), sets.last.end()), sets.last.end());
     }
     const auto firstOf = [&](auto before) {
-        std::vector<NumberStats> order = stats;
+        std::vector<NumberStats> order(stats.begin(), stats.end());
         std::stable_sort(order.begin(), order.end(), before);
         std::vector<std::int32_t> values;
         for (std::size_t i = 0; i < std::min(count, order.size()); ++i)

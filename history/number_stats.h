@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "history/draw_history.h"
@@ -55,7 +56,7 @@ class MissTable {
 struct QuickSets {
     std::vector<std::int32_t> last, hot, cold;
 };
-QuickSets QuickSetsOf(const std::vector<Draw>& draws, const std::vector<NumberStats>& stats,
+QuickSets QuickSetsOf(const std::vector<Draw>& draws, std::span<const NumberStats> stats,
                       std::size_t count);
 
 }  // namespace xuanhao

@@ -141,6 +141,47 @@ TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
     QFile::remove(pdf);
 }
 
+// The chart as players read it: the second zone in columns of its own after
+// the main numbers, a separator after each third of 1..33, the 热号 and 冷号
+// marked, and 和值 and 跨度 placed for their lines.
+TEST(TrendModel, SecondZoneZonesHeatAndLines) {
+    std::vector<Draw> draws = {{"1", {1, 2, 3, 12, 23, 33}, {5}},
+                               {"2", {1, 2, 4, 13, 24, 30}, {7}},
+                               {"3", {1, 2, 5, 14, 25, 31}, {5}}};
+    std::vector<std::int32_t> candidates;
+    for (int n = 1; n <= 33; ++n) candidates.push_back(n);
+    ConditionSetting setting;
+    setting.largest = 33;
+    TrendModel model(nullptr);
+    model.SetDraws(draws, 3, candidates, setting);
+    ASSERT_EQ(model.NumberColumns(), 33 + 2) << "1..33, then the blue 5 and 7";
+    EXPECT_FALSE(model.SecondZone(32));
+    EXPECT_TRUE(model.SecondZone(33));
+    EXPECT_EQ(model.headerData(33, Qt::Horizontal, Qt::DisplayRole).toInt(), 5);
+    EXPECT_EQ(model.headerData(33, Qt::Horizontal, Qt::ToolTipRole).toString(), "第二区");
+    EXPECT_TRUE(model.index(2, 33).data(TrendModel::kDrawnRole).toBool());
+    EXPECT_EQ(model.index(1, 33).data().toInt(), 1) << "the blue 5 missed once, counted in its own column";
+    EXPECT_EQ(model.index(2, 34).data().toInt(), 1);
+    EXPECT_NE(model.index(2, 33).data(Qt::BackgroundRole), model.index(2, 0).data(Qt::BackgroundRole))
+        << "a blue drawn is not shown as a red";
+    // Separators after 11, 22 and 33, none elsewhere among the main numbers.
+    std::vector<int> ends;
+    for (int c = 0; c < model.NumberColumns(); ++c)
+        if (model.index(0, c).data(TrendModel::kZoneEndRole).toBool()) ends.push_back(c + 1);
+    EXPECT_EQ(ends, (std::vector<int>{11, 22, 33}));
+    // 1 and 2 came in every draw: 热号; numbers never drawn are 冷号.
+    EXPECT_EQ(model.index(0, 0).data(TrendModel::kHeatRole).toInt(), 1);
+    EXPECT_EQ(model.index(0, 5).data(TrendModel::kHeatRole).toInt(), -1) << "6, never drawn";
+    EXPECT_EQ(model.index(0, 33).data(TrendModel::kHeatRole).toInt(), 0) << "the second zone is not ranked with them";
+    const std::span<const NumberStats> main = model.MainStats();
+    EXPECT_EQ(main.size(), 33U);
+    // 和值 74, 74, 78: the lines run from the least to the most shown.
+    const int sum = model.NumberColumns();
+    EXPECT_DOUBLE_EQ(model.index(0, sum).data(TrendModel::kLineRole).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(model.index(2, sum).data(TrendModel::kLineRole).toDouble(), 1.0);
+    EXPECT_FALSE(model.index(0, sum + 2).data(TrendModel::kLineRole).isValid()) << "奇偶比 has no line";
+}
+
 // The labels on the left stay whole as the chart scrolls: as wide as the
 // longest of every row's, also where rows far down the chart have longer ones.
 TEST(HistoryView, EveryDrawsLabelFitsItsColumn) {
