@@ -1,5 +1,6 @@
 #include "app/history_view.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QPrintDialog>
@@ -54,9 +55,20 @@ class FrequencyBars : public QStyledItemDelegate {
 class ChartCells : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The table's property "missBars" asks for 遗漏条: each miss as a bar
+    // rising from the cell's foot, as tall as its share of the column's longest.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
+        if (option.widget != nullptr && option.widget->property("missBars").toBool()) {
+            const QVariant share = index.data(TrendModel::kMissShareRole);
+            if (share.isValid()) {
+                const QRect cell = option.rect.adjusted(3, 1, -3, -1);
+                const int height = std::max(1, static_cast<int>(cell.height() * share.toDouble()));
+                painter->fillRect(QRect(cell.left(), cell.bottom() - height + 1, cell.width(), height),
+                                  QColor(0xFF, 0x98, 0x00, 90));
+            }
+        }
         const QVariant at = index.data(TrendModel::kLineRole);
         if (at.isValid()) {
             // Half a segment from the row above, half to the row below, each within this cell.
@@ -103,6 +115,7 @@ HistoryView::HistoryView(QWidget* parent)
       range_(new QComboBox(this)),
       savePicture_(new QPushButton(QStringLiteral("另存为图片…"), this)),
       print_(new QPushButton(QStringLiteral("打印…"), this)),
+      missBars_(new QCheckBox(QStringLiteral("遗漏条"), this)),
       chart_(new QTableView(this)),
       foot_(new QTableView(this)),
       model_(new TrendModel(this)),
@@ -127,6 +140,12 @@ HistoryView::HistoryView(QWidget* parent)
     chart_->setObjectName(QStringLiteral("走势图"));
     chart_->setModel(model_);
     chart_->setItemDelegate(new ChartCells(chart_));
+    missBars_->setObjectName(QStringLiteral("遗漏条"));
+    missBars_->setToolTip(QStringLiteral("把每个遗漏画成条，越高遗漏越久（按这一列所显示的最大遗漏）"));
+    connect(missBars_, &QCheckBox::toggled, this, [this](bool on) {
+        chart_->setProperty("missBars", on);
+        chart_->viewport()->update();
+    });
     SetUpTable(chart_);
     foot_->setObjectName(QStringLiteral("走势图统计"));
     foot_->setModel(summaryModel_);
@@ -151,6 +170,7 @@ HistoryView::HistoryView(QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addWidget(summary_, 1);
     bar->addWidget(range_);
+    bar->addWidget(missBars_);
     bar->addWidget(savePicture_);
     bar->addWidget(print_);
     auto* layout = new QVBoxLayout(this);
@@ -269,6 +289,7 @@ QImage HistoryView::Picture() const {
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.setModel(model_);
     chart.setItemDelegate(new ChartCells(&chart));
+    chart.setProperty("missBars", chart_->property("missBars"));
     SetUpTable(&chart);
     chart.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,6 +8,7 @@
 #include "conditions/condition.h"
 #include "history/draw_history.h"
 
+class QCheckBox;
 class QComboBox;
 class QImage;
 class QPrinter;
@@ -77,6 +78,7 @@ class HistoryView : public QWidget {
     QComboBox* range_;
     QPushButton* savePicture_;
     QPushButton* print_;
+    QCheckBox* missBars_;
     QString game_;
     QTableView* chart_;
     QTableView* foot_;

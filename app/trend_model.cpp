@@ -136,6 +136,9 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
             return static_cast<bool>(zoneEnds_[at]);
         case kHeatRole:
             return second ? 0 : heat_[at];
+        case kMissShareRole:
+            return drawn || stats.longestMiss == 0 ? QVariant()
+                                                   : QVariant(static_cast<double>(miss) / static_cast<double>(stats.longestMiss));
         case Qt::ForegroundRole:
             return drawn ? QBrush(Qt::white) : QBrush(QColor(0xA0, 0xA0, 0xA0));
         case Qt::BackgroundRole:

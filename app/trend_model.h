@@ -49,6 +49,9 @@ class TrendModel : public QAbstractTableModel {
     // Role of a 和值 or 跨度 cell: where its value lies between the least and
     // the most of the column shown, 0 to 1 (none in other columns).
     static constexpr int kLineRole = Qt::UserRole + 5;
+    // Role of a number cell the draw missed: its 遗漏 as a share of the most
+    // the column shows, for 遗漏条 (none where drawn).
+    static constexpr int kMissShareRole = Qt::UserRole + 6;
 
     const std::vector<Draw>& Draws() const { return draws_; }
     // By number column: the main numbers', then the second zone's.

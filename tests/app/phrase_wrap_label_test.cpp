@@ -143,7 +143,7 @@ TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
 
 // The chart as players read it: the second zone in columns of its own after
 // the main numbers, a separator after each third of 1..33, the 热号 and 冷号
-// marked, and 和值 and 跨度 placed for their lines.
+// marked, each miss's share for 遗漏条, and 和值 and 跨度 placed for their lines.
 TEST(TrendModel, SecondZoneZonesHeatAndLines) {
     std::vector<Draw> draws = {{"1", {1, 2, 3, 12, 23, 33}, {5}},
                                {"2", {1, 2, 4, 13, 24, 30}, {7}},
@@ -173,6 +173,10 @@ TEST(TrendModel, SecondZoneZonesHeatAndLines) {
     EXPECT_EQ(model.index(0, 0).data(TrendModel::kHeatRole).toInt(), 1);
     EXPECT_EQ(model.index(0, 5).data(TrendModel::kHeatRole).toInt(), -1) << "6, never drawn";
     EXPECT_EQ(model.index(0, 33).data(TrendModel::kHeatRole).toInt(), 0) << "the second zone is not ranked with them";
+    // 遗漏条: 3 came in the first draw only, so its misses are 1 and 2 of the most, 2.
+    EXPECT_FALSE(model.index(0, 2).data(TrendModel::kMissShareRole).isValid());
+    EXPECT_DOUBLE_EQ(model.index(1, 2).data(TrendModel::kMissShareRole).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(model.index(2, 2).data(TrendModel::kMissShareRole).toDouble(), 1.0);
     const std::span<const NumberStats> main = model.MainStats();
     EXPECT_EQ(main.size(), 33U);
     // 和值 74, 74, 78: the lines run from the least to the most shown.
