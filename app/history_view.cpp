@@ -167,15 +167,18 @@ HistoryView::HistoryView(QWidget* parent)
     });
     connect(savePicture_, &QPushButton::clicked, this, &HistoryView::AskWhereToSavePicture);
 
+    // The line about the file above the chart's controls: however long it
+    // grows, it wraps and never widens the window.
     auto* bar = new QHBoxLayout;
-    bar->addWidget(summary_, 1);
     bar->addWidget(range_);
     bar->addWidget(missBars_);
+    bar->addStretch(1);
     bar->addWidget(savePicture_);
     bar->addWidget(print_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(summary_);
     layout->addLayout(bar);
     layout->addWidget(chart_, 1);
     // The foot leaves room under the chart's scroll bar, so that its columns line up.
