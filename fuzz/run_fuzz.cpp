@@ -111,7 +111,13 @@ void CheckConditions(const std::array<std::string, 6>& texts, const ConditionTex
         SettingOf(record, run.groupSize, "", std::span<const std::int32_t>(last));
     if (!setting) std::abort();
     const Result<Conditions> conditions = ParseConditions(typed, *setting);
-    if (!conditions) std::abort();
+    if (!conditions) {
+        // Texts read alone may still ask what no line of the run can show (a
+        // ratio of other counts than its members): refused in one line, saying so.
+        const std::string& message = conditions.Message();
+        if (message.find("没有一注能符合") == std::string::npos || message.find('\n') != std::string::npos) std::abort();
+        return;
+    }
     const std::vector<std::int32_t> rows = run.keptRows.Elements();
     std::vector<std::int32_t> passing;
     const auto g = static_cast<std::size_t>(run.groupSize);
