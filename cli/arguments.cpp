@@ -298,9 +298,9 @@ writes the M rows that pass them.
                      P of the drawn numbers are among the candidates (P from T
                      to the group size, the default; with a --game that draws
                      more numbers than a line, as 快乐8, up to the numbers it
-                     draws and the candidates); --check then checks
-                     every P of the candidates, and --rows writes the missed
-                     ones, P numbers a row
+                     draws and the candidates); --check then checks every P
+                     of the candidates, and --rows writes the missed ones, P
+                     numbers a row
   --effort N         with --cover: how long to search, 1 to 9 (default 3);
                      each level searches about twice as long
   --check FILE       with --cover: instead of computing a wheel, check the
