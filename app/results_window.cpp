@@ -431,14 +431,15 @@ void ResultsWindow::ApplyPlanParts(const Plan& plan) {
     if (plan.conditions) panel_->SetTexts(*plan.conditions);
     if (plan.tolerance) panel_->SetTolerance(*plan.tolerance);
     if (plan.lastDraw) panel_->SetLastDrawText(QString::fromStdString(*plan.lastDraw));
+    // The game first: the history is read as it draws, and 中 may pass the
+    // line only once a game that draws more is chosen.
+    if (plan.game) game_->ChooseGame(QString::fromStdString(*plan.game));
+    if (plan.second) game_->SetSecondText(QString::fromStdString(*plan.second));
+    if (plan.bigPool || plan.addOn) game_->SetChoices({plan.bigPool.value_or(false), plan.addOn.value_or(false)});
     if (plan.wheelBase) wheel_->Base()->setCurrentIndex(*plan.wheelBase);
     if (plan.match) wheel_->Match()->setValue(*plan.match);
     if (plan.guarantee) wheel_->Guarantee()->setValue(*plan.guarantee);
     if (plan.effort) wheel_->Effort()->setValue(*plan.effort);
-    // The game first: the history is read as it draws.
-    if (plan.game) game_->ChooseGame(QString::fromStdString(*plan.game));
-    if (plan.second) game_->SetSecondText(QString::fromStdString(*plan.second));
-    if (plan.bigPool || plan.addOn) game_->SetChoices({plan.bigPool.value_or(false), plan.addOn.value_or(false)});
     if (plan.history && QString::fromStdString(*plan.history) != history_->LoadedPath())
         history_->Load(QString::fromStdString(*plan.history));
 }

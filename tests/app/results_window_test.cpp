@@ -1055,6 +1055,14 @@ TEST_F(ResultsTest, AGameDrawingMoreThanALineHasWheelsForItsLargerDraw) {
     });
     EXPECT_TRUE(testing_support::MissedPlainly(fives, 5, lines, 3, 3).empty());
     QTest::mouseClick(wheel->findChild<QPushButton*>("显示全部按钮"), Qt::LeftButton);  // the survivors again
+    // A plan brings 中 5 back: its game is chosen before the wheel's settings are set.
+    Plan plan;
+    results->AddPlanParts(plan);
+    ASSERT_TRUE(results->Game()->ChooseGame(QString()));
+    ASSERT_EQ(wheel->Match()->value(), 3);
+    results->ApplyPlanParts(plan);
+    EXPECT_EQ(wheel->Match()->value(), 5);
+    EXPECT_EQ(wheel->Guarantee()->value(), 3);
     results->LoadHistoryBytes(TwentyNumberDraws(), QStringLiteral("快乐8.txt"));
     ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
     EXPECT_EQ(results->HistoryFunnel()->text(), "开奖历史 3 期，每期开 20 个号码，每组 3 个：不分阶段对比（命中和奖金照算）");
