@@ -141,13 +141,12 @@ void WheelPanel::SetSurvivors(std::shared_ptr<const RunRecord> survivors) {
 void WheelPanel::FitMatch() {
     // 中 p reaches past a line where the game draws more (快乐8), up to the numbers chosen.
     const std::int32_t line = std::max(1, survivors_ ? survivors_->lineSize : 1);
-    std::int32_t most = line;
+    std::size_t numbers = 0;
     if (survivors_ && gameDraw_ > line) {
         const auto candidates = RunCandidates(survivors_->texts, survivors_->lineSize);
-        const auto numbers = static_cast<std::int32_t>(std::min<std::size_t>(candidates ? candidates->size() : 0, INT32_MAX));
-        most = std::max(line, std::min(numbers, gameDraw_));
+        numbers = candidates ? candidates->size() : 0;
     }
-    match_->setRange(1, most);
+    match_->setRange(1, MostMatchOffered(numbers, line, gameDraw_));
     FitGuarantee();
 }
 

@@ -286,7 +286,8 @@ class Session {
             const std::optional<std::int64_t> match = ParseWholeNumber(*request_.match);
             // A game that draws more numbers than a line (快乐8) takes P up to the candidates.
             const bool largerDraw = game_ && game_->main.drawn > groupSize_;
-            const std::int64_t most = largerDraw ? std::min<std::int64_t>(candidates, game_->main.drawn) : groupSize_;
+            const std::int64_t most = MostMatchOffered(static_cast<std::uint64_t>(std::max<std::int64_t>(candidates, 0)),
+                                                       groupSize_, game_ ? game_->main.drawn : 0);
             if (!match || *match < guarantee_ || (runs && *match > most)) {
                 return UsageError("--match 须为保号数 " + std::to_string(guarantee_) +
                                   (largerDraw ? " 到 " + std::to_string(most) + " 的整数（" + game_->name + "每期开 " +

@@ -280,13 +280,21 @@ Outcome<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t line
     return wheel;
 }
 
+std::int32_t MostMatch(std::uint64_t candidates, std::int32_t lineSize) {
+    return static_cast<std::int32_t>(std::max<std::uint64_t>(static_cast<std::uint64_t>(std::max(lineSize, 1)),
+                                                             std::min<std::uint64_t>(candidates, INT32_MAX)));
+}
+
+std::int32_t MostMatchOffered(std::uint64_t candidates, std::int32_t lineSize, std::int32_t gameDrawn) {
+    const std::int32_t line = std::max(lineSize, 1);
+    return gameDrawn > line ? std::min(MostMatch(candidates, lineSize), gameDrawn) : line;
+}
+
 Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t lineSize,
                                            std::int32_t t, std::uint64_t machineBytes,
                                            std::int32_t match) {
-    // A draw may hold more numbers than a line (快乐8 draws 20): p goes up to the numbers.
     const std::int32_t p = MatchOf(match, lineSize);
-    const auto mostMatch = static_cast<std::int32_t>(std::max<std::uint64_t>(
-        static_cast<std::uint64_t>(std::max(lineSize, 1)), std::min<std::uint64_t>(candidates, INT32_MAX)));
+    const std::int32_t mostMatch = MostMatch(candidates, lineSize);
     if (lineSize < 1 || p < 1 || p > mostMatch)
         return Failure{"中号数须在 1 到 " + std::to_string(mostMatch) + " 之间"};
     if (t < 1 || t > std::min(p, lineSize)) return OutOfRange(std::min(p, lineSize));

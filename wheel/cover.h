@@ -93,6 +93,15 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int3
 Outcome<Wheel> CoverRows(std::span<const std::int32_t> rows, std::int32_t lineSize,
                         const CoverOptions& options);
 
+// The most 中 a wheel over every combination of `candidates` numbers takes:
+// any draw of them, also past the line's size (a game may draw more numbers
+// than a line holds).
+std::int32_t MostMatch(std::uint64_t candidates, std::int32_t lineSize);
+// The most 中 a player is offered: the line's size; where the game draws
+// more numbers than a line (`gameDrawn`; 0 without a game), up to its draw
+// and the candidates.
+std::int32_t MostMatchOffered(std::uint64_t candidates, std::int32_t lineSize, std::int32_t gameDrawn);
+
 // The same, told up front, for every combination of `candidates` numbers,
 // 中 `match` (0: the line size) 保 t.
 Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_t lineSize,

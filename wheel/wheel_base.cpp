@@ -122,7 +122,7 @@ Result<void> CheckCheckable(const RunRecord& record, WheelBase base,
     std::int32_t mostMatch = g;
     if (base == WheelBase::kAllCombinations) {
         if (const auto candidates = RunCandidates(record.texts, record.lineSize))
-            mostMatch = std::max(g, static_cast<std::int32_t>(std::min<std::size_t>(candidates->size(), INT32_MAX)));
+            mostMatch = MostMatch(candidates->size(), g);
     }
     if (p < 1 || p > mostMatch) return Failure{"中号数须在 1 到 " + std::to_string(mostMatch) + " 之间"};
     if (t < 1 || t > std::min(p, g)) return Failure{"保号数须在 1 到 " + std::to_string(std::min(p, g)) + " 之间"};
