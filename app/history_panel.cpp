@@ -201,6 +201,9 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
 
 void HistoryPanel::ShowFigures() {
     if (!draws_ || !run_) return;
+    // The chart follows the run's candidates and the game's numbers.
+    if (const Result<ConditionSetting> setting = setting_())
+        view_->SetInputs(RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}), *setting);
     ShowQuickSets();  // of the history shown, whether or not its draws compare with the lines
     const std::uint64_t total = draws_->draws.size();
     // Read for a run of other groups: its draws and these rows do not compare.

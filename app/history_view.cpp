@@ -217,6 +217,14 @@ void HistoryView::SetHistory(std::shared_ptr<const DrawHistory> history, const s
     ShowDraws();
 }
 
+void HistoryView::SetInputs(const std::vector<std::int32_t>& candidates, const ConditionSetting& setting) {
+    // The chart reads the candidates and the largest number only.
+    if (candidates == candidates_ && setting.largest == setting_.largest) return;
+    candidates_ = candidates;
+    setting_ = setting;
+    ShowDraws();
+}
+
 void HistoryView::SetRange(int draws) {
     for (int i = 0; i < range_->count(); ++i)
         if (range_->itemData(i).toInt() == draws) range_->setCurrentIndex(i);

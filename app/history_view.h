@@ -35,6 +35,11 @@ class HistoryView : public QWidget {
     void SetHistory(std::shared_ptr<const DrawHistory> history, const std::vector<std::int32_t>& candidates,
                     const QString& name, const ConditionSetting& setting = {});
 
+    // The run's candidates and what the conditions read, where they changed
+    // since the history was shown (a new run, a game chosen): its columns,
+    // zones and ratios follow them.
+    void SetInputs(const std::vector<std::int32_t>& candidates, const ConditionSetting& setting);
+
     // How many of the latest draws are shown (0: all), and the words for it (最近 30 期, 全部 300 期).
     void SetRange(int draws);
     int Range() const;

@@ -1223,6 +1223,28 @@ TEST_F(ResultsTest, TheQuickSetsFollowTheHistoryShown) {
     EXPECT_TRUE(hot->toolTip().startsWith(QStringLiteral("填入全部 3 期开得最多的 4 个号码"))) << hot->toolTip().toStdString();
 }
 
+// The 走势图 follows the run: a new run's candidates are its columns.
+TEST_F(ResultsTest, TheChartFollowsANewRunsCandidates) {
+    TypeRun(testing_support::NumbersUpTo(12), "2", "2", "0", "100", "13");
+    ClickStart();
+    ResultsWindow* results = OpenResults();
+    WaitForTheCount(results);
+    results->LoadHistoryBytes("2026001 1 2 3 4\n2026002 5 6 7 8\n", QStringLiteral("开奖.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([results] { return !results->HistoryBusy(); }, 10000));
+    QAbstractItemModel* chart = results->History()->Chart()->model();
+    const auto holdsColumn = [chart](int number) {
+        for (int c = 0; c < chart->columnCount(); ++c)
+            if (chart->headerData(c, Qt::Horizontal).toInt() == number) return true;
+        return false;
+    };
+    EXPECT_TRUE(holdsColumn(12));
+    EXPECT_FALSE(holdsColumn(20));
+    TypeRun(testing_support::NumbersUpTo(20), "2", "2", "0", "100", "13");
+    ClickStart();
+    WaitForTheCount(results);
+    EXPECT_TRUE(holdsColumn(20)) << "the new run's candidates, not the old one's";
+}
+
 // A file whose draws carry neither 期号 nor dates is read in the order the
 // player picks under 历史…; the summary says what set the order, and why
 // lines were skipped where many were.
