@@ -1741,8 +1741,9 @@ TEST_F(ResultsTest, TabWalksEveryControlInTheOrderTheyStandOnScreen) {
         const bool reachable = control->isVisibleTo(results) && control->isEnabled() &&
                                (control->focusPolicy() & Qt::TabFocus) != 0 && control->focusProxy() == nullptr &&
                                control->window() == results;
-        if (reachable)
+        if (reachable) {
             EXPECT_NE(std::find(walked.begin(), walked.end(), control), walked.end()) << name(control) << " is never reached";
+        }
     }
     // In screen order: the results column first, then the panels beside it;
     // within each, no control comes above the one before it (a row's controls left to right).
