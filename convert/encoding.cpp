@@ -26,7 +26,9 @@ std::optional<std::string> Converted(std::string_view bytes, const char* from, c
     const iconv_t convert = ::iconv_open(to, from);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): the failure value iconv_open documents
     if (convert == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(bytes.size() * 2 + 16, '\0');  // a GB18030 character takes at most 2 bytes more in UTF-8
+    // A GB18030 character takes at most half as many bytes again in UTF-8
+    // (2 → 3, 4 → 4); a larger need is met as it comes.
+    std::string out(bytes.size() + bytes.size() / 2 + 16, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     char* at = out.data();
