@@ -361,7 +361,7 @@ void GamePanel::Recompute() {
                 if (prizes.unpriced > 0)
                     text += QStringLiteral("（另有 %1 期不知第二区，不算）").arg(Grouped(prizes.unpriced));
                 if (prizes.bestDraw) {
-                    const std::string& label = draws->draws[*prizes.bestDraw].label;
+                    const std::string label(draws->draws[*prizes.bestDraw].label);
                     text += QStringLiteral("，最好一期 %1 中 %2 元")
                                 .arg(QString::fromStdString(label.empty() ? "第 " + std::to_string(*prizes.bestDraw + 1) + " 期" : label),
                                      Yuan(prizes.bestWonFen));

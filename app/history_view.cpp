@@ -241,7 +241,7 @@ QString HistoryView::RangeName() const {
 
 void HistoryView::ShowDraws() {
     if (!history_) return;
-    const std::vector<Draw>& all = history_->draws;
+    const DrawList& all = history_->draws;
     const std::size_t range = Range() > 0 ? std::min(all.size(), static_cast<std::size_t>(Range())) : all.size();
     model_->SetDraws(all, range, candidates_, setting_);
     summaryModel_->Update();

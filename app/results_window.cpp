@@ -103,7 +103,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     connect(history_, &HistoryPanel::Loaded, this, [this] {
         game_->SetDraws(history_->Draws());
         const auto& draws = history_->Draws()->draws;
-        narrowing_->SetLatestDraw(draws.empty() ? std::nullopt : std::optional<Draw>(draws.back()));
+        narrowing_->SetLatestDraw(draws.empty() ? std::nullopt : std::optional<Draw>(draws.back().Owned()));
     });
     connect(narrowing_, &NarrowingSection::Invalid, this, [this] {
         ShowWarnings();

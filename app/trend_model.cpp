@@ -20,23 +20,25 @@ const QColor kSummaryGrey(0xF2, 0xF2, 0xF2);
 
 }  // namespace
 
-void TrendModel::SetDraws(const std::vector<Draw>& history, std::size_t shown,
+void TrendModel::SetDraws(const DrawList& history, std::size_t shown,
                           const std::vector<std::int32_t>& candidates, const ConditionSetting& setting) {
     beginResetModel();
     const std::size_t firstShown = history.size() - std::min(shown, history.size());
-    draws_.assign(history.begin() + static_cast<std::ptrdiff_t>(firstShown), history.end());
+    draws_ = DrawList();
+    draws_.reserve(history.size() - firstShown);
+    for (std::size_t d = firstShown; d < history.size(); ++d) draws_.push_back(history[d]);
     stats_ = StatsOfNumbers(history, candidates, firstShown);
     mainColumns_ = stats_.size();
     std::vector<std::int32_t> values;
     for (const NumberStats& stats : stats_) values.push_back(stats.value);
     misses_ = MissTable(history, values, firstShown);
     // The second zone's numbers, where the draws hold them: columns of their own.
-    const bool second = std::any_of(draws_.begin(), draws_.end(), [](const Draw& d) { return !d.second.empty(); });
+    const bool second = std::any_of(draws_.begin(), draws_.end(), [](const DrawView d) { return !d.second.empty(); });
     secondMisses_ = MissTable();
     if (second) {
-        std::vector<Draw> seconds;
+        DrawList seconds;
         seconds.reserve(history.size());
-        for (const Draw& draw : history) seconds.push_back({std::string(), draw.second});
+        for (const DrawView draw : history) seconds.push_back(DrawView({}, draw.second, {}, {}));
         const std::vector<NumberStats> secondStats = StatsOfNumbers(seconds, {}, firstShown);
         std::vector<std::int32_t> secondValues;
         secondValues.reserve(secondStats.size());
@@ -72,7 +74,7 @@ void TrendModel::SetDraws(const std::vector<Draw>& history, std::size_t shown,
         figureHeadings_ << QString::fromUtf8(kind->label.data(), static_cast<qsizetype>(kind->label.size()));
     }
     figures_.clear();
-    for (const Draw& draw : draws_) {
+    for (const DrawView draw : draws_) {
         std::int64_t sum = 0;
         std::size_t odd = 0;
         for (const std::int32_t n : draw.numbers) {
@@ -173,8 +175,9 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
     }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) {
-        const std::string& label = draws_[static_cast<std::size_t>(section)].label;
-        return label.empty() ? QStringLiteral("第 %1 期").arg(section + 1) : QString::fromStdString(label);
+        const std::string_view label = draws_[static_cast<std::size_t>(section)].label;
+        return label.empty() ? QStringLiteral("第 %1 期").arg(section + 1)
+                             : QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     }
     if (section < NumberColumns()) return NumberShown(stats_[static_cast<std::size_t>(section)].value, twoDigits_);
     return figureHeadings_[section - NumberColumns()];

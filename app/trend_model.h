@@ -37,7 +37,7 @@ class TrendModel : public QAbstractTableModel {
     // The latest `shown` draws of a history (all of it where it holds no
     // more), their misses counted over the whole history, and what the
     // conditions' ratios read beside them.
-    void SetDraws(const std::vector<Draw>& history, std::size_t shown, const std::vector<std::int32_t>& candidates,
+    void SetDraws(const DrawList& history, std::size_t shown, const std::vector<std::int32_t>& candidates,
                   const ConditionSetting& setting);
 
     // Role: whether the draw of the row held the column's number.
@@ -53,7 +53,7 @@ class TrendModel : public QAbstractTableModel {
     // the column shows, for 遗漏条 (none where drawn).
     static constexpr int kMissShareRole = Qt::UserRole + 6;
 
-    const std::vector<Draw>& Draws() const { return draws_; }
+    const DrawList& Draws() const { return draws_; }
     // By number column: the main numbers', then the second zone's.
     const std::vector<NumberStats>& Stats() const { return stats_; }
     // The main numbers' alone (热号 and 冷号 are of them).
@@ -70,7 +70,7 @@ class TrendModel : public QAbstractTableModel {
 
   private:
     bool twoDigits_ = false;
-    std::vector<Draw> draws_;
+    DrawList draws_;
     std::vector<NumberStats> stats_;  // by number column
     std::size_t mainColumns_ = 0;     // the main numbers' columns, before the second zone's
     MissTable misses_, secondMisses_;

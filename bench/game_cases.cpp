@@ -83,8 +83,9 @@ void GameCases() {
     const std::vector<std::int32_t> picks = RandomLines(random, 10000, 80, 10);
     std::vector<Draw> draws(10000);
     for (Draw& past : draws) past.numbers = RandomLines(random, 1, 80, 20);
+    const DrawList held = draws;  // as a history holds them; the plain loops read the vector
     PrizeTally tally;
-    const double prizesMs = MedianMs(3, [&] { tally = *PrizesOver(kuaile, picks, {}, draws); });
+    const double prizesMs = MedianMs(3, [&] { tally = *PrizesOver(kuaile, picks, {}, held); });
     std::vector<std::uint64_t> plainWins(kuaile.Tiers().size(), 0);
     const double plainPrizesMs = MedianMs(1, [&] {
         std::fill(plainWins.begin(), plainWins.end(), 0);
@@ -109,8 +110,9 @@ void GameCases() {
     changed.rules.back().from = 2025350;
     std::vector<Draw> spanning = draws;
     for (std::size_t d = 0; d < spanning.size(); ++d) spanning[d].issue = std::to_string(2025350 - 5000 + d);
+    const DrawList heldSpanning = spanning;
     PrizeTally byRules;
-    const double rulesMs = MedianMs(3, [&] { byRules = *PrizesOver(changed, picks, {}, spanning); });
+    const double rulesMs = MedianMs(3, [&] { byRules = *PrizesOver(changed, picks, {}, heldSpanning); });
     std::vector<std::uint64_t> both(kuaile.Tiers().size(), 0);
     for (const RulesTally& priced : byRules.byRules)
         for (std::size_t t = 0; t < both.size(); ++t) both[t] += priced.wins[t];
@@ -125,8 +127,8 @@ void GameCases() {
     std::vector<std::int32_t> listed;
     AppendTicketLines(ticket, 10, listed);
     PrizeTally counted, asLines;
-    const double ticketMs = MedianMs(3, [&] { counted = *TicketPrizesOver(kuaile, ticket, draws); });
-    const double listedMs = MedianMs(3, [&] { asLines = *PrizesOver(kuaile, listed, {}, draws); });
+    const double ticketMs = MedianMs(3, [&] { counted = *TicketPrizesOver(kuaile, ticket, held); });
+    const double listedMs = MedianMs(3, [&] { asLines = *PrizesOver(kuaile, listed, {}, held); });
     std::printf("| prizes of a 复式 of 16 numbers of 快乐8 选十 (8,008 lines) over 10,000 draws, counted | %.2f | %.0f "
                 "(its lines listed and priced) | %.0f× | %s |\n",
                 ticketMs, listedMs, listedMs / ticketMs, counted.Wins() == asLines.Wins() ? "yes" : "NO");

@@ -88,7 +88,7 @@ void ReadingCase() {
     }
     const DrawShape shape = DrawShape::Zones(6, 1, 33, 1, 1, 16);
     std::size_t read = 0;
-    std::vector<Draw> ours;
+    DrawList ours;
     const double oursMs = MedianMs(3, [&] {
         Outcome<DrawHistory> history = ReadDrawHistory(text, shape, "bench");
         read = history->draws.size();
@@ -116,7 +116,7 @@ void ReadingCase() {
     });
     bool same = read == plain.size();
     for (std::size_t d = 0; same && d < read; ++d) {
-        std::vector<std::int32_t> numbers = ours[d].numbers;
+        std::vector<std::int32_t> numbers(ours[d].numbers.begin(), ours[d].numbers.end());
         numbers.insert(numbers.end(), ours[d].second.begin(), ours[d].second.end());
         same = numbers == plain[d];
     }
@@ -132,6 +132,7 @@ void HistoryCases() {
     std::vector<Draw> draws;
     draws.reserve(10000);
     for (int d = 0; d < 10000; ++d) draws.push_back({std::to_string(2000000 + d), RandomLine(random)});
+    const DrawList held = draws;  // as a history holds them; the plain loops read the vector
     RunRecord record;
     record.texts = TextsOf(Case{"b", Range(1, 35), "3", "4", "100", "150", "36", false, false});
     record.lineSize = 7;
@@ -148,7 +149,7 @@ void HistoryCases() {
     }
 
     std::uint64_t ours = 0, plain = 0;
-    const double backTest = MedianMs(5, [&] { ours = BackTestDraws(draws, record)->conditions->cumulative; });
+    const double backTest = MedianMs(5, [&] { ours = BackTestDraws(held, record)->conditions->cumulative; });
     const double plainBackTest = MedianMs(5, [&] { plain = PlainBackTest(draws, record.conditions); });
     std::printf("\n| history, 10,000 draws | ours ms | plain loop ms | ratio | same result |\n|---|---:|---:|---:|---|\n");
     std::printf("| back-test through every stage and a condition of each kind | %.2f | %.2f | %.1f× | %s |\n",
@@ -156,7 +157,7 @@ void HistoryCases() {
     std::fflush(stdout);
 
     std::vector<std::uint64_t> ourHits, plainHits(8, 0);
-    const double hits = MedianMs(3, [&] { ourHits = CountHits(draws, lines, 7)->byMatch; });
+    const double hits = MedianMs(3, [&] { ourHits = CountHits(held, lines, 7)->byMatch; });
     const double plainHitsMs = MedianMs(1, [&] {
         std::fill(plainHits.begin(), plainHits.end(), 0);
         std::vector<std::vector<std::int32_t>> sortedLines;
@@ -184,7 +185,7 @@ void HistoryCases() {
     std::vector<std::int32_t> candidates;
     for (std::int32_t v = 1; v <= 35; ++v) candidates.push_back(v);
     std::vector<NumberStats> stats;
-    const double statsMs = MedianMs(5, [&] { stats = StatsOfNumbers(draws, candidates); });
+    const double statsMs = MedianMs(5, [&] { stats = StatsOfNumbers(held, candidates); });
     std::map<std::int32_t, std::uint64_t> plainAppeared;
     const double plainStatsMs = MedianMs(5, [&] {
         plainAppeared.clear();

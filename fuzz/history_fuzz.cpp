@@ -11,8 +11,10 @@
 // bytes choose (spaces, CSV with a header and quoted zones, tabs, labelled
 // zones, 第N期 with dates, columns after the draw, JSON), newest first or
 // oldest first, are read back as the very draws, oldest first.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +37,14 @@ DrawShape ShapeOf(std::uint8_t byte) {
     }
 }
 
-bool Holds(const std::vector<std::int32_t>& numbers, std::int32_t n) {
+bool Holds(std::span<const std::int32_t> numbers, std::int32_t n) {
     for (const std::int32_t m : numbers)
         if (m == n) return true;
     return false;
 }
 
 void CheckDrawsAreOfTheShape(const xuanhao::DrawHistory& history, const DrawShape& shape) {
-    for (const xuanhao::Draw& draw : history.draws) {
+    for (const xuanhao::DrawView draw : history.draws) {
         if (draw.numbers.size() != static_cast<std::size_t>(shape.drawn)) std::abort();
         for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
             const std::int32_t n = draw.numbers[i];
@@ -60,8 +62,8 @@ void CheckDrawsAreOfTheShape(const xuanhao::DrawHistory& history, const DrawShap
     }
     if (history.orderedBy == "期号") {
         for (std::size_t d = 1; d < history.draws.size(); ++d) {
-            const std::string& a = history.draws[d - 1].issue;
-            const std::string& b = history.draws[d].issue;
+            const std::string_view a = history.draws[d - 1].issue;
+            const std::string_view b = history.draws[d].issue;
             if (!(a.size() < b.size() || (a.size() == b.size() && a < b))) std::abort();
         }
     }
@@ -163,9 +165,11 @@ void CheckWrittenHistoryReadsBack(const std::uint8_t* data, std::size_t size) {
     const xuanhao::Outcome<xuanhao::DrawHistory> read = xuanhao::ReadDrawHistory(written.text, shape, "fuzz");
     if (!read.Done() || read->draws.size() != written.draws.size() || read->skipped != 0) std::abort();
     for (std::size_t d = 0; d < written.draws.size(); ++d) {
-        const xuanhao::Draw& got = read->draws[d];
+        const xuanhao::DrawView got = read->draws[d];
         const xuanhao::Draw& want = written.draws[d];
-        if (got.numbers != want.numbers || got.second != want.second || got.issue != want.issue) std::abort();
+        if (!std::ranges::equal(got.numbers, want.numbers) || !std::ranges::equal(got.second, want.second) ||
+            got.issue != want.issue)
+            std::abort();
     }
 }
 
@@ -194,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const xuanhao::NumberStats& number : stats)
         if (number.appeared > history->draws.size() || number.longestMiss > history->draws.size()) std::abort();
     std::vector<std::int32_t> lines;
-    for (const xuanhao::Draw& draw : history->draws) lines.insert(lines.end(), draw.numbers.begin(), draw.numbers.end());
+    for (const xuanhao::DrawView draw : history->draws) lines.insert(lines.end(), draw.numbers.begin(), draw.numbers.end());
     const auto hits = xuanhao::CountHits(history->draws, lines, shape.drawn);
     const auto g = static_cast<std::size_t>(shape.drawn);
     if (!hits || hits->byMatch.size() != g + 1 || (!history->draws.empty() && hits->byMatch[g] != history->draws.size()))

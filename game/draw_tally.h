@@ -22,7 +22,7 @@ namespace xuanhao {
 // ticket's counted.
 template <typename LinesOfDraw>
 Outcome<PrizeTally> TallyDraws(const Game& game, std::uint64_t lineCount, std::span<const std::int32_t> secondPicked,
-                               const std::vector<Draw>& draws, const ProgressCheck& progress, LinesOfDraw&& linesOf) {
+                               const DrawList& draws, const ProgressCheck& progress, LinesOfDraw&& linesOf) {
     const auto k = static_cast<std::size_t>(game.main.picked);
     const std::uint64_t variants = VariantsPerLine(game, secondPicked.size());
     if (variants == 0) return Failure{"第二区选的号码不够一注"};
@@ -35,7 +35,7 @@ Outcome<PrizeTally> TallyDraws(const Game& game, std::uint64_t lineCount, std::s
     for (std::size_t r = 0; r < game.rules.size(); ++r) tally.byRules[r].wins.assign(game.rules[r].tiers.size(), 0);
     // A draw whose second zone the history does not give wins nothing known
     // (a draw without its special number is priced as not holding it).
-    const auto unknownSecond = [&game](const Draw& draw) { return game.second && draw.second.empty(); };
+    const auto unknownSecond = [&game](const DrawView draw) { return game.second && draw.second.empty(); };
     tally.unpriced = static_cast<std::uint64_t>(std::count_if(draws.begin(), draws.end(), unknownSecond));
     tally.draws = draws.size() - tally.unpriced;
     tally.tickets = lineCount * variants;

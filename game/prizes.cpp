@@ -66,7 +66,7 @@ void SplitBySpecial(const ZoneMasks& zone, const std::vector<std::uint64_t>& lin
 }
 
 Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> lines,
-                               std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
+                               std::span<const std::int32_t> secondPicked, const DrawList& draws,
                                const ProgressCheck& progress) {
     const auto k = static_cast<std::size_t>(game.main.picked);
     if (lines.empty() || lines.size() % k != 0) return Failure{"每注应有 " + std::to_string(k) + " 个号码"};
@@ -76,7 +76,7 @@ Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> l
     for (std::size_t l = 0; l < lineCount; ++l) zone.Add(lines.subspan(l * k, k), lineMasks);
     std::vector<std::uint64_t> drawMask;
     return TallyDraws(game, lineCount, secondPicked, draws, progress,
-                      [&](const Draw& draw, std::vector<std::uint64_t>& byMatch,
+                      [&](const DrawView draw, std::vector<std::uint64_t>& byMatch,
                           std::array<std::vector<std::uint64_t>, 2>& bySpecial) {
                           drawMask.clear();
                           zone.Add(draw.numbers, drawMask);

@@ -62,7 +62,7 @@ inline Fen AfterTax(Fen won) { return won > kTaxFreeFen ? won - won * kTaxPercen
 // Draws are counted in the main zone among all the numbers drawn (快乐8's 20
 // for a line of 10) and in the second zone among its numbers.
 Outcome<PrizeTally> PrizesOver(const Game& game, std::span<const std::int32_t> lines,
-                               std::span<const std::int32_t> secondPicked, const std::vector<Draw>& draws,
+                               std::span<const std::int32_t> secondPicked, const DrawList& draws,
                                const ProgressCheck& progress = {});
 
 // The wins over every draw by tier of the rules in force, and what they

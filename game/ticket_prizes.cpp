@@ -83,10 +83,10 @@ std::uint64_t TicketsOf(const Game& game, const Ticket& ticket) {
     return LinesOfTicket(ticket, game.main.picked) * VariantsPerLine(game, ticket.second.size());
 }
 
-Outcome<PrizeTally> TicketPrizesOver(const Game& game, const Ticket& ticket, const std::vector<Draw>& draws,
+Outcome<PrizeTally> TicketPrizesOver(const Game& game, const Ticket& ticket, const DrawList& draws,
                                      const ProgressCheck& progress) {
     return TallyDraws(game, LinesOfTicket(ticket, game.main.picked), ticket.second, draws, progress,
-                      [&](const Draw& draw, std::vector<std::uint64_t>& byMatch,
+                      [&](const DrawView draw, std::vector<std::uint64_t>& byMatch,
                           std::array<std::vector<std::uint64_t>, 2>& bySpecial) {
                           SpecialIn special = SpecialIn::kNone;
                           if (game.special > 0 && !draw.second.empty()) {

@@ -26,7 +26,7 @@ std::uint64_t TicketsOf(const Game& game, const Ticket& ticket);
 
 // What the ticket would have won over past draws, as its lines would have,
 // counted from how many of its 胆 and 拖 each draw holds, without listing them.
-Outcome<PrizeTally> TicketPrizesOver(const Game& game, const Ticket& ticket, const std::vector<Draw>& draws,
+Outcome<PrizeTally> TicketPrizesOver(const Game& game, const Ticket& ticket, const DrawList& draws,
                                      const ProgressCheck& progress = {});
 
 // The ticket's odds against a draw chosen uniformly, exact: from how many of

@@ -65,7 +65,7 @@ struct Edit {
 };
 
 // The template line's draw: where its numbers begin, found as the latest draw's.
-std::optional<std::size_t> DrawStart(const LineScan& scan, const Draw& latest) {
+std::optional<std::size_t> DrawStart(const LineScan& scan, const DrawView latest) {
     const std::size_t k = latest.numbers.size();
     for (std::size_t p = 0; p + k <= scan.numbers.size(); ++p) {
         bool same = true;
@@ -128,7 +128,7 @@ std::optional<LineAt> FindLine(const std::string& text, std::size_t n) {
 }
 
 // The new line, made from the latest draw's line with the typed draw in it.
-Result<std::string> MadeLine(std::string_view templateLine, const Draw& latest, const TypedDraw& typed,
+Result<std::string> MadeLine(std::string_view templateLine, const DrawView latest, const TypedDraw& typed,
                              const std::string& today) {
     LineScan scan;
     ScanLine(templateLine, scan);
@@ -203,14 +203,14 @@ struct Placed {
 Result<Placed> Place(std::string_view bytes, const DrawHistory& history, const TypedDraw& typed, const std::string& today) {
     if (history.json) return Failure{"这份开奖历史是 JSON 导出，录入开奖只写入文本和 CSV 文件"};
     if (history.orderedBy != "期号" || history.draws.empty()) return Failure{"这份开奖历史没有期号，录入不了"};
-    const Draw& latest = history.draws.back();
-    for (const Draw& draw : history.draws)
+    const DrawView latest = history.draws.back();
+    for (const DrawView draw : history.draws)
         if (draw.issue == typed.draw.issue) return Failure{"第 " + typed.draw.issue + " 期已在开奖历史里"};
-    const auto below = [](const std::string& a, const std::string& b) {
+    const auto below = [](std::string_view a, std::string_view b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     };
     if (below(typed.draw.issue, latest.issue))
-        return Failure{"第 " + typed.draw.issue + " 期在最新一期（第 " + latest.issue + " 期）之前"};
+        return Failure{"第 " + typed.draw.issue + " 期在最新一期（第 " + std::string(latest.issue) + " 期）之前"};
     Result<FileText> file = Decoded(bytes);
     if (!file) return Failure{file.Message()};
     const std::optional<LineAt> at = FindLine(file->text, history.latestLine);
@@ -232,7 +232,7 @@ Result<TypedDraw> ReadTypedDraw(std::string_view typed, const DrawShape& shape) 
         if (!read->firstSkipped.empty()) return Failure{read->firstSkipped[0].reason};
         return Failure{"请写一期：期号和 " + DrawContents(shape) + "，如 " + DrawLineExample(shape)};
     }
-    TypedDraw draw{std::move(read->draws[0]), {}};
+    TypedDraw draw{read->draws[0].Owned(), {}};
     if (draw.draw.issue.empty()) return Failure{"请在号码前写上期号，如 " + DrawLineExample(shape)};
     if (shape.secondDrawn > 0 && draw.draw.second.empty())
         return Failure{"请写上" + shape.secondName + "，用 + 隔开，如 " + DrawLineExample(shape)};

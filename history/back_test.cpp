@@ -13,7 +13,7 @@ namespace xuanhao {
 namespace {
 
 // The draw before draw d, for the conditions on the last draw; none for the first.
-std::optional<std::span<const std::int32_t>> DrawBefore(const std::vector<Draw>& draws, std::size_t d) {
+std::optional<std::span<const std::int32_t>> DrawBefore(const DrawList& draws, std::size_t d) {
     if (d == 0) return std::nullopt;
     return std::span<const std::int32_t>(draws[d - 1].numbers);
 }
@@ -25,7 +25,7 @@ void Count(StageDraws& stage, bool alone, bool cumulative) {
 
 }  // namespace
 
-std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
+std::uint64_t DrawsPassing(const DrawList& draws, std::int32_t lineSize,
                            const Conditions& conditions) {
     std::uint64_t passing = 0;
     for (std::size_t d = 0; d < draws.size(); ++d) {
@@ -37,7 +37,7 @@ std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize
     return passing;
 }
 
-std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunRecord& record) {
+std::optional<BackTest> BackTestDraws(const DrawList& draws, const RunRecord& record) {
     std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.lineSize);
     if (!candidates) return std::nullopt;
     std::sort(candidates->begin(), candidates->end());
@@ -49,7 +49,7 @@ std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunR
     test.draws = draws.size();
     if (withConditions) test.conditions.emplace();
     for (std::size_t d = 0; d < draws.size(); ++d) {
-        const Draw& draw = draws[d];
+        const DrawView draw = draws[d];
         if (draw.numbers.size() != static_cast<std::size_t>(record.lineSize)) continue;
         const bool among = IsCombinationOf(draw.numbers, *candidates);
         const auto odd = std::count_if(draw.numbers.begin(), draw.numbers.end(),

@@ -30,13 +30,13 @@ struct BackTest {
 // How many of the draws of `lineSize` numbers pass the further conditions
 // (a draw of another size passes none), each tested against the draw before
 // it where a condition is on the last draw.
-std::uint64_t DrawsPassing(const std::vector<Draw>& draws, std::int32_t lineSize,
+std::uint64_t DrawsPassing(const DrawList& draws, std::int32_t lineSize,
                            const Conditions& conditions);
 
 // Every draw through every stage of the run over the record's texts (its
 // candidates, odd count, sum range and target, as the run tests them) and
 // through the record's further conditions. A draw of another size than the
 // run's group size passes no stage. Nothing when the texts open no run.
-std::optional<BackTest> BackTestDraws(const std::vector<Draw>& draws, const RunRecord& record);
+std::optional<BackTest> BackTestDraws(const DrawList& draws, const RunRecord& record);
 
 }  // namespace xuanhao

@@ -41,34 +41,13 @@ std::string AsciiDigits(std::string_view text) {
 }
 
 // A 期号's digits as a number to sort by (saturating past 19 digits).
-std::uint64_t IssueKey(const std::string& issue) {
+std::uint64_t IssueKey(std::string_view issue) {
     std::uint64_t key = 0;
     for (const char c : issue) {
         const auto digit = static_cast<std::uint64_t>(c - '0');
         key = key > (UINT64_MAX - digit) / 10 ? UINT64_MAX : key * 10 + digit;
     }
     return key;
-}
-
-// Puts items[order[i]] at i for every i, moving each item once or twice.
-template <typename T>
-void PermuteInPlace(std::vector<T>& items, const std::vector<std::uint32_t>& order) {
-    std::vector<bool> done(items.size(), false);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (done[i]) continue;
-        T first = std::move(items[i]);
-        std::size_t at = i;
-        for (;;) {
-            done[at] = true;
-            const std::size_t from = order[at];
-            if (from == i) {
-                items[at] = std::move(first);
-                break;
-            }
-            items[at] = std::move(items[from]);
-            at = from;
-        }
-    }
 }
 
 enum class Fit { kNo, kDraw, kMainOnly };
@@ -240,27 +219,61 @@ std::string DrawHistory::SkippedKindsText() const {
     return text;
 }
 
+namespace {
+
+bool NeedsConverting(std::string_view bytes) {
+    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" || !IsUtf8(bytes);
+}
+
+std::string NoTextMessage(const std::string& name) { return "读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"; }
+
+// Reads `text`, UTF-8; `held` is room for text made from it (a JSON
+// export's lines), which may be the storage `text` shows.
+Outcome<DrawHistory> ReadUtf8(std::string_view text, std::string& held, const DrawShape& shape,
+                              const std::string& name, const ProgressCheck& progress, const HistoryOptions& options);
+
+}  // namespace
+
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& shape, const std::string& name,
                                     const ProgressCheck& progress, const HistoryOptions& options) {
     if (shape.drawn < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
     // UTF-8 is read where it lies; other text is converted once.
     std::string converted;
     std::string_view text = bytes;
-    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
-    if (utf16 || !IsUtf8(bytes)) {
+    if (NeedsConverting(bytes)) {
         std::optional<std::string> utf8 = AsUtf8(bytes);
-        if (!utf8) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
+        if (!utf8) return Failure{NoTextMessage(name)};
         converted = std::move(*utf8);
         text = converted;
     }
+    return ReadUtf8(text, converted, shape, name, progress, options);
+}
+
+Outcome<DrawHistory> ReadOwnedDrawHistory(std::string&& bytes, const DrawShape& shape, const std::string& name,
+                                    const ProgressCheck& progress, const HistoryOptions& options) {
+    if (shape.drawn < 1) return ReadDrawHistory(std::string_view(bytes), shape, name, progress, options);
+    // Text converted takes the place of its bytes, which are let go at once.
+    if (NeedsConverting(bytes)) {
+        std::optional<std::string> utf8 = AsUtf8(bytes);
+        if (!utf8) return Failure{NoTextMessage(name)};
+        bytes = std::move(*utf8);
+    }
+    const std::string_view text = bytes;
+    return ReadUtf8(text, bytes, shape, name, progress, options);
+}
+
+namespace {
+
+Outcome<DrawHistory> ReadUtf8(std::string_view text, std::string& held, const DrawShape& shape,
+                              const std::string& name, const ProgressCheck& progress, const HistoryOptions& options) {
     DrawHistory history;
     history.shape = shape;
     if (LooksLikeJson(text)) {
         Outcome<std::string> lines = JsonDrawLines(text, name, progress);
         if (lines.WasCancelled()) return Cancelled{};
         if (!lines) return Failure{lines.Message()};
-        converted = std::move(*lines);
-        text = converted;
+        held = std::move(*lines);
+        text = held;
         history.json = true;
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -376,7 +389,7 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     std::vector<std::uint32_t> dateOf;  // by draw: YYYYMMDD, 0 without
     // Room for every draw at once: a vector grown by doubling would hold
     // twice the draws' room at its peak.
-    history.draws.reserve(lineCount);
+    history.draws.reserve(lineCount, lineCount * static_cast<std::size_t>(shape.drawn + shape.secondDrawn));
     lineOf.reserve(lineCount);
     dateOf.reserve(lineCount);
     std::map<std::string, std::size_t> kinds;
@@ -401,13 +414,10 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         const std::size_t used = *start + drawAt.Main().size() + drawAt.Second().size();
         const bool more = used < scan.numbers.size() && (scan.before[used] & LineScan::kMarkBefore) == 0;
         if (fit == Fit::kNo || (!layout.trailing && !layout.headed && more)) return skip(n, drawAt.Why(scan, *start));
-        Draw draw;
-        draw.numbers = drawAt.Main();
-        draw.second = drawAt.Second();
         if (fit == Fit::kMainOnly) ++history.mainOnly;
-        draw.issue = IssueOf(scan, layout, *start);
-        draw.label = LabelOf(line, scan, *start);
-        history.draws.push_back(std::move(draw));
+        const std::string issue = IssueOf(scan, layout, *start);
+        const std::string label = LabelOf(line, scan, *start);
+        history.draws.push_back(DrawView(label, drawAt.Main(), drawAt.Second(), issue));
         lineOf.push_back(static_cast<std::uint32_t>(n));
         dateOf.push_back(scan.date.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(scan.date)));
     });
@@ -435,9 +445,10 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     std::vector<std::uint32_t> order(count);
     for (std::size_t d = 0; d < count; ++d) order[d] = static_cast<std::uint32_t>(d);
     std::vector<std::uint64_t> keys;
-    if (std::all_of(history.draws.begin(), history.draws.end(), [](const Draw& d) { return !d.issue.empty(); })) {
+    if (std::all_of(history.draws.begin(), history.draws.end(), [](const DrawView d) { return !d.issue.empty(); })) {
         history.orderedBy = "期号";
-        for (const Draw& draw : history.draws) keys.push_back(IssueKey(draw.issue));
+        keys.reserve(count);
+        for (const DrawView draw : history.draws) keys.push_back(IssueKey(draw.issue));
     } else if (std::all_of(dateOf.begin(), dateOf.end(), [](std::uint32_t d) { return d != 0; })) {
         history.orderedBy = "日期";
         keys.assign(dateOf.begin(), dateOf.end());
@@ -446,8 +457,8 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         // Keys past 64 bits (a 期号 of twenty digits) are told apart by their digits.
         const auto below = [&](std::uint32_t a, std::uint32_t b) {
             if (keys[a] != keys[b] || keys[a] != UINT64_MAX) return keys[a] < keys[b];
-            const std::string& x = history.draws[a].issue;
-            const std::string& y = history.draws[b].issue;
+            const std::string_view x = history.draws[a].issue;
+            const std::string_view y = history.draws[b].issue;
             return x.size() != y.size() ? x.size() < y.size() : x < y;
         };
         // Newest first where more neighbours fall than rise: pages appended
@@ -467,18 +478,23 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
         history.fileOrder = options.order == FileOrder::kNewestFirst ? FileOrder::kNewestFirst : FileOrder::kOldestFirst;
         if (history.fileOrder == FileOrder::kNewestFirst) std::reverse(order.begin(), order.end());
     }
+    std::vector<std::uint64_t>().swap(keys);  // freed before the draws are moved: a history may be millions
+    std::vector<std::uint32_t>().swap(dateOf);
     // The same 期号 twice: once with the same numbers; refused with others.
-    const auto sameDraw = [](const Draw& a, const Draw& b) {
-        std::vector<std::int32_t> aMain = a.numbers, bMain = b.numbers, aSecond = a.second, bSecond = b.second;
-        for (auto* numbers : {&aMain, &bMain, &aSecond, &bSecond}) std::sort(numbers->begin(), numbers->end());
-        return aMain == bMain && aSecond == bSecond;
+    const auto sameDraw = [](const DrawView a, const DrawView b) {
+        const auto sorted = [](std::span<const std::int32_t> numbers) {
+            std::vector<std::int32_t> copy(numbers.begin(), numbers.end());
+            std::sort(copy.begin(), copy.end());
+            return copy;
+        };
+        return sorted(a.numbers) == sorted(b.numbers) && sorted(a.second) == sorted(b.second);
     };
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t d = order[i];
         if (history.orderedBy == "期号" && kept > 0) {
             const std::uint32_t last = order[kept - 1];
-            const Draw& draw = history.draws[d];
+            const DrawView draw = history.draws[d];
             if (draw.issue == history.draws[last].issue) {
                 if (!sameDraw(draw, history.draws[last])) {
                     const std::size_t a = std::min(lineOf[d], lineOf[last]) + std::size_t{1};
@@ -502,9 +518,10 @@ Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& sh
     for (std::size_t d = 0, i = kept; d < count; ++d)
         if (!placed[d]) order[i++] = static_cast<std::uint32_t>(d);
     history.latestLine = lineOf[order[kept - 1]];
-    PermuteInPlace(history.draws, order);
-    history.draws.resize(kept);
+    history.draws.Reorder(order, kept);
     return history;
 }
+
+}  // namespace
 
 }  // namespace xuanhao

@@ -7,18 +7,10 @@
 
 #include "convert/outcome.h"
 #include "convert/progress_check.h"
+#include "history/draw_list.h"
 #include "history/draw_shape.h"
 
 namespace xuanhao {
-
-// One past draw (开奖): its numbers in the order the file gives them, and the
-// label the line gives it (期号, a date, any text; empty when none).
-struct Draw {
-    std::string label;
-    std::vector<std::int32_t> numbers;
-    std::vector<std::int32_t> second{};  // the second zone's (the blue ball, the 后区); empty when the file gives none
-    std::string issue{};                 // its 期号 as DrawIssueOf writes it, empty when the line has none
-};
 
 // A line of the file that holds numbers but no draw, and why.
 struct SkippedLine {
@@ -37,7 +29,7 @@ enum class FileOrder { kAuto, kOldestFirst, kNewestFirst };
 
 // The draws of a history file (开奖历史), oldest first.
 struct DrawHistory {
-    std::vector<Draw> draws;
+    DrawList draws;
     DrawShape shape;                         // what a draw was read as: a game's, or numbers as many as a line
     std::size_t skipped = 0;                 // lines that hold numbers but no draw
     std::vector<SkippedLine> firstSkipped;   // the first of them (as many as asked), with the reason
@@ -93,6 +85,10 @@ struct HistoryOptions {
 // the commonest reason its lines were skipped. `name` names the file in
 // messages; `progress` hears the share read now and then, and may cancel.
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& shape, const std::string& name,
+                                    const ProgressCheck& progress = {}, const HistoryOptions& options = {});
+// The same, letting go of the bytes as soon as they are converted: a large
+// file in the Chinese code page or UTF-16 is never held twice.
+Outcome<DrawHistory> ReadOwnedDrawHistory(std::string&& bytes, const DrawShape& shape, const std::string& name,
                                     const ProgressCheck& progress = {}, const HistoryOptions& options = {});
 
 }  // namespace xuanhao

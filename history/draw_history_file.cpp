@@ -39,7 +39,7 @@ Outcome<DrawHistory> ReadDrawHistoryFile(const std::string& path, std::istream& 
     Outcome<std::string> read = ReadBounded(path, in, bounds, progress);
     if (read.WasCancelled()) return Cancelled{};
     if (!read) return Failure{read.Message()};
-    return ReadDrawHistory(*read, shape, name, progress, options);
+    return ReadOwnedDrawHistory(std::move(*read), shape, name, progress, options);
 }
 
 }  // namespace xuanhao

@@ -78,7 +78,7 @@ std::optional<HitDistribution> ByMembers(const std::vector<std::vector<std::uint
 
 }  // namespace
 
-Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
+Outcome<HitDistribution> CountHits(const DrawList& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t lineSize, const ProgressCheck& progress) {
     const auto g = static_cast<std::size_t>(std::max(lineSize, 0));
@@ -92,7 +92,7 @@ Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
     for (std::size_t at = 0; g > 0 && at + g <= lines.size(); at += g) lineIds.push_back(idsOf(lines.subspan(at, g)));
     // A draw may be larger than a line (快乐8 draws 20 for lines of up to 10):
     // a line's numbers are counted among all of it.
-    for (const Draw& draw : draws) drawIds.push_back(idsOf(draw.numbers));
+    for (const DrawView draw : draws) drawIds.push_back(idsOf(draw.numbers));
     std::optional<HitDistribution> hits;
     if (members.Count() <= 64) {
         hits = ByBits<1>(drawIds, lineIds, g, progress);
@@ -113,7 +113,7 @@ bool TooManyForHits(const RunRecord& lines) {
     return lines.KeptCount() < lines.foundCount && lines.foundCount > kMostHitRows;
 }
 
-Outcome<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+Outcome<HitDistribution> CountHitsOf(const DrawList& draws, const RunRecord& lines,
                                            std::int32_t lineSize, const ProgressCheck& progress) {
     if (lines.KeptCount() == lines.foundCount) return CountHits(draws, lines.keptRows, lineSize, progress);
     const auto firstHalf = [&progress](double share, std::uint64_t n) { return !progress || progress(share / 2, n); };

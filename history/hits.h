@@ -24,7 +24,7 @@ struct HitDistribution {
 // (as multisets of values), counted by that number. Lines are `lineSize`
 // values each; draws of another size are left out. `progress` hears the
 // share done now and then, and may cancel.
-Outcome<HitDistribution> CountHits(const std::vector<Draw>& draws,
+Outcome<HitDistribution> CountHits(const DrawList& draws,
                                          std::span<const std::int32_t> lines,
                                          std::int32_t lineSize,
                                          const ProgressCheck& progress = {});
@@ -37,7 +37,7 @@ bool TooManyForHits(const RunRecord& lines);
 
 // CountHits over a record's rows: those it kept, or where it did not keep
 // them all, every one gathered again (the first half of the progress).
-Outcome<HitDistribution> CountHitsOf(const std::vector<Draw>& draws, const RunRecord& lines,
+Outcome<HitDistribution> CountHitsOf(const DrawList& draws, const RunRecord& lines,
                                            std::int32_t lineSize,
                                            const ProgressCheck& progress = {});
 

@@ -52,7 +52,7 @@ std::string LiftText(const Lift& lift) {
            "（95% " + Ratio(lift.low) + "–" + Ratio(lift.high) + (lift.NoEdge() ? "，无优势）" : "）");
 }
 
-Outcome<std::vector<NamedLift>> LiftsOf(const RunRecord& record, std::uint64_t runFound, const std::vector<Draw>& draws,
+Outcome<std::vector<NamedLift>> LiftsOf(const RunRecord& record, std::uint64_t runFound, const DrawList& draws,
                                         std::optional<std::uint64_t> everyLine, const ProgressCheck& progress) {
     const std::optional<BackTest> test = BackTestDraws(draws, record);
     if (!test) return std::vector<NamedLift>{};

@@ -50,7 +50,7 @@ struct NamedLift {
 // the draws that passed the run). Draws of another size than the run's lines
 // pass nothing. The counts may take a while: `progress` hears the share done
 // and may cancel.
-Outcome<std::vector<NamedLift>> LiftsOf(const RunRecord& record, std::uint64_t runFound, const std::vector<Draw>& draws,
+Outcome<std::vector<NamedLift>> LiftsOf(const RunRecord& record, std::uint64_t runFound, const DrawList& draws,
                                         std::optional<std::uint64_t> everyLine, const ProgressCheck& progress = {});
 
 }  // namespace xuanhao

@@ -39,7 +39,7 @@ struct MissRun {
 
 }  // namespace
 
-std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
+std::vector<NumberStats> StatsOfNumbers(const DrawList& draws,
                                         const std::vector<std::int32_t>& candidates, std::size_t firstShown) {
     firstShown = std::min(firstShown, draws.size());
     // Values index a table from the least of them where their range is
@@ -101,7 +101,7 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
     return all;
 }
 
-MissTable::MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values, std::size_t firstShown)
+MissTable::MissTable(const DrawList& draws, const std::vector<std::int32_t>& values, std::size_t firstShown)
     : firstShown_(std::min(firstShown, draws.size())), heldIn_(values.size()) {
     std::vector<std::pair<std::int32_t, std::size_t>> columns;  // (value, column), by value
     columns.reserve(values.size());
@@ -132,11 +132,11 @@ std::uint32_t MissTable::At(std::size_t shown, std::size_t column) const {
     return static_cast<std::uint32_t>(run.Current(draw + 1));
 }
 
-QuickSets QuickSetsOf(const std::vector<Draw>& draws, std::span<const NumberStats> stats,
+QuickSets QuickSetsOf(const DrawList& draws, std::span<const NumberStats> stats,
                       std::size_t count) {
     QuickSets sets;
     if (!draws.empty()) {
-        sets.last = draws.back().numbers;
+        sets.last.assign(draws.back().numbers.begin(), draws.back().numbers.end());
         std::sort(sets.last.begin(), sets.last.end());
         sets.last.erase(std::unique(sets.last.begin(), sets.last.end()), sets.last.end());
     }

@@ -25,7 +25,7 @@ struct NumberStats {
 // counts from the whole history, as the chart's cells do: 当前遗漏 is the
 // draws since the number last came, and 最大遗漏 the most its cells show;
 // 出现, 最大连出 and 平均遗漏 are of the draws shown.
-std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
+std::vector<NumberStats> StatsOfNumbers(const DrawList& draws,
                                         const std::vector<std::int32_t>& candidates,
                                         std::size_t firstShown = 0);
 
@@ -38,7 +38,7 @@ std::vector<NumberStats> StatsOfNumbers(const std::vector<Draw>& draws,
 class MissTable {
   public:
     MissTable() = default;
-    MissTable(const std::vector<Draw>& draws, const std::vector<std::int32_t>& values, std::size_t firstShown = 0);
+    MissTable(const DrawList& draws, const std::vector<std::int32_t>& values, std::size_t firstShown = 0);
 
     // `shown` counts from the first draw shown.
     std::uint32_t At(std::size_t shown, std::size_t column) const;
@@ -56,7 +56,7 @@ class MissTable {
 struct QuickSets {
     std::vector<std::int32_t> last, hot, cold;
 };
-QuickSets QuickSetsOf(const std::vector<Draw>& draws, std::span<const NumberStats> stats,
+QuickSets QuickSetsOf(const DrawList& draws, std::span<const NumberStats> stats,
                       std::size_t count);
 
 }  // namespace xuanhao

@@ -101,7 +101,7 @@ TEST(HistoryView, ShowsTheLatestDrawsChosenAndSavesThemAsAPicture) {
     for (const NumberStats& stats : view.Model()->Stats()) appeared += stats.appeared;
     std::uint64_t held = 0;  // distinct numbers of the last 30 draws, counted plainly
     for (std::size_t d = 90; d < 120; ++d) {
-        std::vector<std::int32_t> numbers = history->draws[d].numbers;
+        std::vector<std::int32_t> numbers(history->draws[d].numbers.begin(), history->draws[d].numbers.end());
         std::sort(numbers.begin(), numbers.end());
         held += static_cast<std::uint64_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
     }

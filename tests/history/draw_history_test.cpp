@@ -21,8 +21,8 @@ const DrawShape kHappy8 = DrawShape::Zones(20, 1, 80);
 // The draws as "期号|main+second", oldest first, to compare at a glance.
 std::vector<std::string> Written(const DrawHistory& history) {
     std::vector<std::string> written;
-    for (const Draw& draw : history.draws) {
-        std::string text = draw.issue + "|";
+    for (const DrawView draw : history.draws) {
+        std::string text = std::string(draw.issue) + "|";
         for (std::size_t i = 0; i < draw.numbers.size(); ++i) text += (i > 0 ? " " : "") + std::to_string(draw.numbers[i]);
         for (std::size_t i = 0; i < draw.second.size(); ++i) text += (i > 0 ? " " : "+") + std::to_string(draw.second[i]);
         written.push_back(text);
@@ -123,6 +123,10 @@ TEST(ReadDrawHistory, ReadsTheLayoutsSitesAndSpreadsheetsPublish) {
         ASSERT_TRUE(history.Done()) << history.Message();
         EXPECT_EQ(Written(*history), c.draws);
         EXPECT_EQ(history->skipped, c.skipped);
+        // Read from bytes it lets go of once converted: the same draws, labels and 期号.
+        const Outcome<DrawHistory> owned = ReadOwnedDrawHistory(std::string(c.bytes), kDoubleColour, "开奖.txt");
+        ASSERT_TRUE(owned.Done()) << owned.Message();
+        EXPECT_TRUE(owned->draws == history->draws);
     }
 }
 
@@ -348,9 +352,9 @@ TEST(ReadDrawHistory, KeepsEachDrawsIssueAndLabel) {
         DrawShape::Plain(3), "开奖.txt");
     ASSERT_TRUE(history.Done()) << history.Message();
     std::vector<std::string> issues, labels;
-    for (const Draw& draw : history->draws) {
-        issues.push_back(draw.issue);
-        labels.push_back(draw.label);
+    for (const DrawView draw : history->draws) {
+        issues.emplace_back(draw.issue);
+        labels.emplace_back(draw.label);
     }
     EXPECT_EQ(issues, (std::vector<std::string>{"2025350", "2025351", "", ""}));
     EXPECT_EQ(labels, (std::vector<std::string>{"第２０２５３５０期", "2025351期 2025-12-31", "开奖", "2026-01-02（五）"}));
