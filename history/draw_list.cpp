@@ -37,16 +37,6 @@ DrawList::DrawList(std::initializer_list<Draw> draws) {
     for (const DrawView draw : draws) push_back(draw);
 }
 
-DrawView DrawList::operator[](std::size_t d) const {
-    const Entry& entry = entries_[d];
-    const std::int32_t* numbers = numbers_.data() + entry.numbersAt;
-    const std::string_view text(text_);
-    const std::string_view label = text.substr(entry.textAt, entry.labelLength);
-    const std::string_view issue =
-        entry.issueIsLabel ? label : text.substr(entry.textAt + std::size_t{entry.labelLength}, entry.issueLength);
-    return {label, {numbers, entry.mainCount}, {numbers + entry.mainCount, entry.secondCount}, issue};
-}
-
 void DrawList::reserve(std::size_t draws, std::size_t numbers) {
     entries_.reserve(draws);
     numbers_.reserve(numbers);

@@ -86,7 +86,17 @@ public:
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    DrawView operator[](std::size_t d) const;
+    // Inline, so that a reader of the numbers alone pays for nothing else.
+    DrawView operator[](std::size_t d) const {
+        const Entry& entry = entries_[d];
+        const std::int32_t* numbers = numbers_.data() + entry.numbersAt;
+        const char* label = text_.data() + entry.textAt;
+        return {{label, entry.labelLength},
+                {numbers, entry.mainCount},
+                {numbers + entry.mainCount, entry.secondCount},
+                entry.issueIsLabel ? std::string_view(label, entry.labelLength)
+                                   : std::string_view(label + entry.labelLength, entry.issueLength)};
+    }
     DrawView front() const { return (*this)[0]; }
     DrawView back() const { return (*this)[size() - 1]; }
     Iterator begin() const { return {this, 0}; }
