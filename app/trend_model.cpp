@@ -36,9 +36,7 @@ void TrendModel::SetDraws(const DrawList& history, std::size_t shown,
     const bool second = std::any_of(draws_.begin(), draws_.end(), [](const DrawView d) { return !d.second.empty(); });
     secondMisses_ = MissTable();
     if (second) {
-        DrawList seconds;
-        seconds.reserve(history.size());
-        for (const DrawView draw : history) seconds.push_back(DrawView({}, draw.second, {}, {}));
+        const DrawList seconds = SecondZonesOf(history);
         const std::vector<NumberStats> secondStats = StatsOfNumbers(seconds, {}, firstShown);
         std::vector<std::int32_t> secondValues;
         secondValues.reserve(secondStats.size());

@@ -156,4 +156,13 @@ QuickSets QuickSetsOf(const DrawList& draws, std::span<const NumberStats> stats,
     return sets;
 }
 
+DrawList SecondZonesOf(const DrawList& draws) {
+    std::size_t numbers = 0;
+    for (const DrawView draw : draws) numbers += draw.second.size();
+    DrawList seconds;
+    seconds.reserve(draws.size(), numbers);
+    for (const DrawView draw : draws) seconds.push_back(DrawView({}, draw.second, {}, {}));
+    return seconds;
+}
+
 }  // namespace xuanhao

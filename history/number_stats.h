@@ -50,6 +50,11 @@ class MissTable {
     std::vector<std::vector<std::uint32_t>> heldIn_;
 };
 
+// Each draw's second-zone numbers (the blue ball, the 后区) as a draw of its
+// own, empty where the draw gives none: their statistics are counted as the
+// main numbers' are.
+DrawList SecondZonesOf(const DrawList& draws);
+
 // The quick sets a player picks from: the last draw's numbers (上期号码), the
 // `count` most frequent (热号, ties to the smaller) and the `count` longest
 // missing now (冷号, ties to the smaller), each ascending.
