@@ -195,8 +195,8 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
         if (name == "--format") {
             const auto text = value();
             if (!text) return usage();
-            if (*text != "plain" && *text != "csv" && *text != "slip") {
-                error = "--format 只能是 plain、csv 或 slip，而不是 '" + *text + "'";
+            if (*text != "plain" && *text != "csv" && *text != "slip" && *text != "json") {
+                error = "--format 只能是 plain、csv、slip 或 json，而不是 '" + *text + "'";
                 return usage();
             }
             format = *text;
@@ -218,6 +218,11 @@ Result<CliRequest> ParseArguments(int argc, const char* const* argv) {
     }
     request.csv = format == "csv";
     request.slip = format == "slip";
+    request.json = format == "json";
+    if (request.json && request.rows) {
+        error = "--format json 写报告的各项数字，不写结果的行：不能与 --rows 一起用";
+        return usage();
+    }
     // Standard input can be read once: two options may not both ask for it.
     std::vector<std::string_view> fromInput;
     for (const TextOption& option : kTextOptions)
@@ -270,7 +275,9 @@ Options:
                      slip (as a betting slip writes a line: two digits a
                      number, separated by spaces, and with --game and
                      --second the second zone after +: 01 08 12 20 29 33 + 09);
-                     implies --rows
+                     implies --rows. json: no rows, but every figure of the
+                     report as one JSON document on standard output (see
+                     "JSON report" below); not with --rows
 
 Further conditions on the survivors (each off unless given; SET is numbers
 separated by commas, MIN:MAX a range with either bound left empty, or one
@@ -422,6 +429,38 @@ writes the M rows that pass them.
   --version          print the version and exit
 
 On a terminal, a long --rows shows its progress on standard error.
+
+JSON report (--format json):
+  One object, UTF-8, on standard output, written once everything has run;
+  a usage error, a file that cannot be used, a failed write or Ctrl-C write
+  none (the message goes to standard error as always). Counts are numbers,
+  money is in fen (1 元 = 100 fen) as whole numbers, shares and chances are
+  numbers; a count the text calls 未计数 is null. Its members, each present
+  only where the options ask for it:
+    exit         the exit status
+    report       the report's lines as the window's label shows them, or
+    message      the message the run ended with
+    conditions   {kept, tolerance}: what the further conditions kept
+    funnel       {combinations, odd_even, sum, target, conditions}
+    wheel        {lines, lower_bound, milliseconds, from_library, rows}, the
+                 rows its lines; or {message} where it was refused
+    check        {lines, rows, covered, missed, outside}; or {message}
+    history      {draws, order, merged, main_only, skipped, skipped_kinds
+                 [{kind, lines}], latest {issue, label, numbers, second},
+                 comparable, stages [{stage, draws, alone}], lift [{name,
+                 condition, counted, combination_share, draw_share, ratio,
+                 low, high, kept_draws, base_draws, text}], hits {draws,
+                 lines, by_match [{match, draws}]} or hits_refused, stats and
+                 second_stats [{number, appeared, current_miss, longest_miss,
+                 longest_run, average_miss}]}
+    game         {name, choices, refused, tickets, cost_fen, ticket_kind,
+                 prizes {tickets, draws, unpriced, spent_fen, won_fen,
+                 won_after_tax_fen, return_percent, floating_won, rules
+                 [{from, draws, tiers [{name, wins, won_fen}]}], best_draw
+                 {draw, won_fen}}, odds {exact, draws_visited, rules_from,
+                 tiers [{name, at_least_one, half_width, expected,
+                 per_ticket}], any, expected_fen_per_ticket, expected_fen,
+                 floating_counted, floating_left_out}}
 
 Exit status:
   0    the run reported (and the rows, if asked for, were written)

@@ -41,6 +41,7 @@ struct CliRequest {
     bool rows = false;
     bool csv = false;
     bool slip = false;  // rows as a betting slip writes them
+    bool json = false;  // every figure as one JSON document, no rows
     bool help = false;
     bool version = false;
 };

@@ -6,6 +6,7 @@
 
 #include "cli/arguments.h"
 #include "cli/game_report.h"
+#include "cli/json_report.h"
 #include "cli/kept_error_stream.h"
 #include "cli/plan_request.h"
 #include "cli/terminal_progress.h"
@@ -88,6 +89,27 @@ std::string FunnelLines(const Funnel& funnel) {
 
 bool GoOn(double, std::uint64_t) { return !stopRequested; }
 
+// The lines of a text, without their ends.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Rows held one after another, `size` numbers each, as arrays.
+JsonReport RowsOf(std::span<const std::int32_t> rows, std::int32_t size) {
+    JsonReport json = JsonReport::array();
+    const auto step = static_cast<std::size_t>(std::max(size, 1));
+    for (std::size_t at = 0; at + step <= rows.size(); at += step)
+        json.push_back(std::vector<std::int32_t>(rows.begin() + static_cast<std::ptrdiff_t>(at),
+                                                 rows.begin() + static_cast<std::ptrdiff_t>(at + step)));
+    return json;
+}
+
 // One invocation: the request, the texts, the run and what follows it, each
 // a step that either goes on or ends with an exit status.
 class Session {
@@ -102,6 +124,9 @@ class Session {
 
     int Main(int argc, const char* const* argv) {
         const int status = Steps(argc, argv);
+        if (request_.json && !request_.help && !request_.version && !fileFailed_ &&
+            (status == kExitReported || status == kExitMessage))
+            WriteJson(status);
         // A report that could not be written is no success.
         const bool written = Flushed(out_) && Flushed(err_);
         if (!written && !failureTold_ && status != kExitUsage && status != kExitCancelled)
@@ -136,7 +161,9 @@ class Session {
   private:
     using ExitOrGoOn = std::optional<int>;  // an exit status, or nothing to go on
 
-    std::ostream& Status() { return RowsWanted() ? err_ : out_; }
+    // Where the report's text goes: standard output, or standard error beside
+    // rows; nowhere where the figures go out as JSON.
+    std::ostream& Status() { return request_.json ? discard_ : RowsWanted() ? err_ : out_; }
     bool RowsWanted() const { return request_.rows || request_.csv || request_.slip; }
     RowFormat Format() const {
         return request_.csv ? RowFormat::kCsv : request_.slip ? RowFormat::kSlip : RowFormat::kComma;
@@ -149,7 +176,7 @@ class Session {
         return kExitUsage;
     }
     int Cancelled() {
-        Status() << "已取消\n";
+        (request_.json ? err_ : Status()) << "已取消\n";
         return kExitCancelled;
     }
 
@@ -389,8 +416,10 @@ class Session {
     int TellGame() {
         if (ticket_) return TellTicket();
         std::ostream& to = Status();
+        JsonReport& told = report_["game"] = GameJson();
         const auto refuse = [&](const std::string& why) {
             to << "游戏：" << why << "\n" << std::flush;
+            told["refused"] = why;
             return request_.prizes || request_.odds ? kExitMessage : kExitReported;
         };
         const std::string mismatch =
@@ -421,16 +450,20 @@ class Session {
             lines.size() / static_cast<std::size_t>(groupSize_) * VariantsPerLine(*game_, secondPicks_.size());
         to << "费用：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
            << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
+        told["tickets"] = tickets;
+        told["cost_fen"] = static_cast<Fen>(tickets) * game_->priceFen;
         if (request_.prizes && history_) {
             const Outcome<PrizeTally> tally = PrizesOver(*game_, lines, secondPicks_, history_->draws, GoOn);
             if (tally.WasCancelled()) return Cancelled();
             if (!tally) return refuse(tally.Message());
             to << PrizeLines(*game_, *tally);
+            told["prizes"] = JsonOf(*game_, *tally);
         }
         if (request_.odds) {
             const Outcome<Odds> odds = OddsOf(*game_, lines, secondPicks_, kDefaultOddsSteps, 1, GoOn);
             if (!odds) return Cancelled();
             to << OddsLines(*game_, *odds);
+            told["odds"] = JsonOf(*game_, *odds);
         }
         to << std::flush;
         return kExitReported;
@@ -442,22 +475,43 @@ class Session {
         std::ostream& to = Status();
         const std::uint64_t tickets = TicketsOf(*game_, *ticket_);
         const std::int32_t secondPerLine = game_->second ? game_->second->picked : 0;
-        to << "票：" << TicketKind(*ticket_, game_->main.picked, secondPerLine) << "：" << tickets << " 注，"
-           << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
+        const std::string kind = TicketKind(*ticket_, game_->main.picked, secondPerLine);
+        to << "票：" << kind << "：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
            << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
+        JsonReport& told = report_["game"] = GameJson();
+        told["ticket_kind"] = kind;
+        told["tickets"] = tickets;
+        told["cost_fen"] = static_cast<Fen>(tickets) * game_->priceFen;
         if (request_.prizes && history_) {
             const Outcome<PrizeTally> tally = TicketPrizesOver(*game_, *ticket_, history_->draws, GoOn);
             if (tally.WasCancelled()) return Cancelled();
             if (!tally) return FileFailure(tally.Message());
             to << PrizeLines(*game_, *tally);
+            told["prizes"] = JsonOf(*game_, *tally);
         }
-        if (request_.odds) to << OddsLines(*game_, TicketOdds(*game_, *ticket_));
+        if (request_.odds) {
+            const Odds odds = TicketOdds(*game_, *ticket_);
+            to << OddsLines(*game_, odds);
+            told["odds"] = JsonOf(*game_, odds);
+        }
         to << std::flush;
         return kExitReported;
     }
 
+    // The game played, and how, as the JSON report names it.
+    JsonReport GameJson() const { return {{"name", game_->name}, {"choices", choicesText_}}; }
+
+    // The report as one JSON document on standard output, with the exit status.
+    void WriteJson(int status) {
+        JsonReport document = {{"exit", status}};
+        document.update(report_);
+        // A text the player typed may hold bytes that are no UTF-8: replaced, never refused.
+        out_ << document.dump(2, ' ', false, JsonReport::error_handler_t::replace) << "\n";
+    }
+
     // A file that cannot be used: the reason, naming it, on standard error.
     int FileFailure(const std::string& reason) {
+        fileFailed_ = true;
         err_ << "xuanhao-cli: " << reason << "\n";
         return kExitMessage;
     }
@@ -472,6 +526,9 @@ class Session {
             comparable ? BackTestDraws(history_->draws, texts) : std::nullopt;
         std::ostream& to = Status();
         to << "历史：" << history_->draws.size() << " 期\n";
+        JsonReport& told = report_["history"] = JsonOf(*history_);
+        told["comparable"] = comparable;
+        if (test) told["stages"] = JsonOf(*test);
         if (!comparable) {
             to << "历史：每期开 " << game_->main.drawn << " 个号码，每组 " << groupSize_
                << " 个，不分阶段对比\n";
@@ -495,10 +552,22 @@ class Session {
         if (request_.stats) {
             const std::optional<std::vector<std::int32_t>> candidates =
                 RunCandidates(ReadRunTexts(window_), groupSize_);
-            for (const NumberStats& number : StatsOfNumbers(
-                     history_->draws, candidates.value_or(std::vector<std::int32_t>{}))) {
-                to << "号码 " << number.value << "：出现 " << number.appeared << " 次，当前遗漏 "
-                   << number.currentMiss << " 期，最大遗漏 " << number.longestMiss << " 期\n";
+            const auto tell = [&](const char* name, const std::vector<NumberStats>& stats) {
+                for (const NumberStats& number : stats) {
+                    to << name << number.value << "：出现 " << number.appeared << " 次，当前遗漏 " << number.currentMiss
+                       << " 期，最大遗漏 " << number.longestMiss << " 期\n";
+                }
+            };
+            const std::vector<NumberStats> stats =
+                StatsOfNumbers(history_->draws, candidates.value_or(std::vector<std::int32_t>{}));
+            tell("号码 ", stats);
+            report_["history"]["stats"] = JsonOf(stats);
+            // The second zone's numbers (the blue ball, the 后区), where the draws give them.
+            if (std::any_of(history_->draws.begin(), history_->draws.end(),
+                            [](const DrawView draw) { return !draw.second.empty(); })) {
+                const std::vector<NumberStats> second = StatsOfNumbers(SecondZonesOf(history_->draws), {});
+                tell("第二区号码 ", second);
+                report_["history"]["second_stats"] = JsonOf(second);
             }
         }
         to << std::flush;
@@ -517,6 +586,7 @@ class Session {
         run.conditions = conditions_;
         const Outcome<std::vector<NamedLift>> lifts = LiftsOf(run, runFound_, history_->draws, everyLine, GoOn);
         if (!lifts) return kExitCancelled;
+        report_["history"]["lift"] = JsonOf(*lifts);
         std::ostream& to = Status();
         for (const NamedLift& named : *lifts) {
             to << "提升·" << named.name << "："
@@ -530,8 +600,10 @@ class Session {
     // or the survivors as narrowed.
     int TellHits() {
         if (!request_.cover && TooManyForHits(record_)) {
-            Status() << "命中：结果共 " << record_.foundCount << " 组，多于 " << kMostHitRows
-                     << " 组，不统计；请先用更多条件缩小，或用 --cover\n";
+            const std::string refused = "结果共 " + std::to_string(record_.foundCount) + " 组，多于 " +
+                                        std::to_string(kMostHitRows) + " 组，不统计；请先用更多条件缩小，或用 --cover";
+            Status() << "命中：" << refused << "\n";
+            report_["history"]["hits_refused"] = refused;
             return kExitMessage;
         }
         const auto hits = [&] {
@@ -542,6 +614,7 @@ class Session {
                        : CountHitsOf(history_->draws, record_, groupSize_, shown);
         }();
         if (!hits) return Cancelled();
+        report_["history"]["hits"] = JsonOf(*hits);
         for (std::size_t j = hits->byMatch.size(); j-- > 0;)
             Status() << "命中 " << j << "：" << hits->byMatch[j] << " 期\n";
         return kExitReported;
@@ -566,15 +639,19 @@ class Session {
                 return kExitCancelled;
             case RunEnd::kGroupSizeOutOfRange:
                 Status() << boxes.message << "\n";
+                report_["message"] = boxes.message;
                 return kExitMessage;
             default:
                 Status() << boxes.message << "\n";
+                report_["message"] = boxes.message;
                 // A wheel over every combination needs no survivors.
                 if (!(request_.cover && request_.coverAll)) return kExitMessage;
                 record_ = RunRecord{ReadRunTexts(window_), result.groupSize, 0, {}, conditions_};
                 return std::nullopt;
         }
-        Status() << AsLines(window_.GetControlText(controls::标签9)) << std::flush;
+        const std::string label = AsLines(window_.GetControlText(controls::标签9));
+        Status() << label << std::flush;
+        report_["report"] = SplitLines(label);
         record_ =
             RunRecord{ReadRunTexts(window_), result.groupSize, result.foundCount, {}, conditions_};
         runFound_ = result.foundCount;
@@ -591,12 +668,16 @@ class Session {
         if (narrowed.WasCancelled() || stopRequested) return Cancelled();
         const Funnel& funnel = narrowed->funnel;
         if (funnel.conditions) {
+            report_["conditions"] = {{"kept", *funnel.conditions}, {"tolerance", conditions_.tolerance}};
             record_.foundCount = *funnel.conditions;
             Status() << "更多条件：" << *funnel.conditions << " 组";
             if (conditions_.tolerance > 0) Status() << "（容错 " << conditions_.tolerance << "）";
             Status() << "\n";
         }
-        if (request_.funnel) Status() << FunnelLines(funnel);
+        if (request_.funnel) {
+            Status() << FunnelLines(funnel);
+            report_["funnel"] = JsonOf(funnel);
+        }
         Status() << std::flush;
         return std::nullopt;
     }
@@ -628,6 +709,7 @@ class Session {
         if (wheel.WasCancelled() || stopRequested) return Cancelled();
         if (!wheel) {
             Status() << wheel.Message() << "\n";
+            report_["wheel"] = {{"message", wheel.Message()}};
             return kExitMessage;
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -637,6 +719,13 @@ class Session {
                  << took.count() << " 毫秒\n";
         if (wheel->fromLibrary) Status() << "覆盖来源：旋转矩阵库\n";
         Status() << std::flush;
+        if (request_.json) {
+            report_["wheel"] = {{"lines", lines},
+                                {"lower_bound", wheel->lowerBound},
+                                {"milliseconds", took.count()},
+                                {"from_library", wheel->fromLibrary},
+                                {"rows", RowsOf(wheel->lines, record_.lineSize)}};
+        }
         // With --rows the lines of the wheel are written instead of the survivors.
         record_ = RunRecord{record_.texts, record_.lineSize, lines, std::move(wheel->lines), {}};
         return std::nullopt;
@@ -676,12 +765,16 @@ class Session {
             return WriteFailed(sink.Error() != 0 ? sink.Error() : writeError_, "结果");
         if (!checked) {
             Status() << checked.Message() << "\n";
+            report_["check"] = {{"message", checked.Message()}};
             return kExitMessage;
         }
+        report_["check"] = JsonOf(*checked);
         Status() << "检查：" << checked->lines << " 注，覆盖 " << checked->covered << " / "
                  << checked->rows << " 组，漏 " << checked->rows - checked->covered << " 组\n";
-        if (const std::string outside = NumbersOutsideNote(*lines, record_); !outside.empty())
+        if (const std::string outside = NumbersOutsideNote(*lines, record_); !outside.empty()) {
             Status() << "检查：" << outside << "\n";
+            report_["check"]["outside"] = outside;
+        }
         checked_ = true;
         return std::nullopt;
     }
@@ -729,6 +822,9 @@ class Session {
     std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;
+    bool fileFailed_ = false;   // a file could not be used: no report
+    JsonReport report_ = JsonReport::object();  // the figures, where they go out as JSON
+    std::ostream discard_{nullptr};             // the report's text then
 };
 
 }  // namespace
