@@ -25,14 +25,9 @@
 #include "history/hits.h"
 #include "run/candidates.h"
 #include "run/gather_survivors.h"
+#include "game_plan/game_figures.h"
 
 namespace xuanhao {
-
-// What the work finds for the lines: over the history (when read) and the odds.
-struct GameFigures {
-    std::optional<PrizeTally> prizes;
-    Odds odds;
-};
 
 namespace {
 
@@ -228,14 +223,10 @@ QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
     if (!game_ || game_->main.picked != lineSize) return {};
     std::size_t picked = 0;
     if (game_->second) {
-        const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
-        const Result<std::vector<std::int32_t>> picks =
-            typed ? SecondPicks(*game_, *typed) : Result<std::vector<std::int32_t>>(Failure{typed.Message()});
-        if (!picks) return {};
-        picked = picks->size();
+        picked = SecondPicksTyped().size();  // none where they cannot be read
+        if (picked == 0) return {};
     }
-    const std::uint64_t tickets = lines * VariantsPerLine(*game_, picked);
-    return QStringLiteral("%1 元").arg(Yuan(static_cast<Fen>(tickets) * AsPlayed(*game_, Choices()).priceFen));
+    return QStringLiteral("%1 元").arg(Yuan(xuanhao::CostOf(AsPlayed(*game_, Choices()), lines, picked).fen));
 }
 QString GamePanel::SecondText() const { return second_->text(); }
 
@@ -279,8 +270,7 @@ void GamePanel::Recompute() {
     if (!lines_) return say(QString());
     const Game game = AsPlayed(*game_, Choices());
     played_ = game;
-    const std::string mismatch = GameMismatch(
-        game, lines_->lineSize, RunCandidates(lines_->texts, lines_->lineSize).value_or(std::vector<std::int32_t>{}));
+    const std::string mismatch = GameMismatchOf(game, *lines_);
     if (!mismatch.empty()) {
         // Said at the top of the window, with what to change; the figures wait.
         const bool size = lines_->lineSize != game.main.picked;
@@ -307,19 +297,17 @@ void GamePanel::Recompute() {
         if (!chosen) return say(QString::fromStdString(chosen.Message()), true);
         picks = std::move(*chosen);
     }
-    const std::uint64_t lineCount = lines_->foundCount;
-    const std::uint64_t variants = VariantsPerLine(game, picks.size());
-    const std::uint64_t tickets = lineCount * variants;
+    const GameCost priced = xuanhao::CostOf(game, lines_->foundCount, picks.size());
     // 双色球：620 注 × 2（第二区 2 选 1）= 1,240 注，2,480 元
-    QString cost = QStringLiteral("%1：%2 注").arg(QString::fromStdString(game.name), Grouped(lineCount));
+    QString cost = QStringLiteral("%1：%2 注").arg(QString::fromStdString(game.name), Grouped(priced.lines));
     if (game.second) {
         cost += QStringLiteral(" × %1（第二区 %2 选 %3）= %4 注")
-                    .arg(Grouped(variants))
+                    .arg(Grouped(priced.variants))
                     .arg(picks.size())
                     .arg(game.second->picked)
-                    .arg(Grouped(tickets));
+                    .arg(Grouped(priced.tickets));
     }
-    cost += QStringLiteral("，%1 元").arg(Yuan(static_cast<Fen>(tickets) * game.priceFen));
+    cost += QStringLiteral("，%1 元").arg(Yuan(priced.fen));
     const std::string choices = PlayChoicesText(*game_, Choices());
     if (!choices.empty()) cost += QStringLiteral("（%1）").arg(QString::fromStdString(choices));
     say(cost);
@@ -329,28 +317,19 @@ void GamePanel::Recompute() {
     }
     auto figures = std::make_shared<GameFigures>();
     const auto lines = lines_;
-    // Only draws read as this game draws are priced: a history read for
-    // another game (or none) is no history of it.
-    const bool drawsOfGame = draws_ && draws_->shape == DrawShapeOf(game);
-    const auto draws = drawsOfGame ? draws_ : nullptr;
-    const bool otherDraws = draws_ && !drawsOfGame;
+    const auto draws = draws_;
     strip_->Run(
         QStringLiteral("正在计算奖金和概率"), QString(),
         [game, picks, lines, draws, figures](const ProgressCheck& progress) -> Outcome<void> {
             Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(*lines, progress);
             if (!rows) return Cancelled{};
-            if (draws) {
-                Outcome<PrizeTally> tally = PrizesOver(game, *rows, picks, draws->draws, progress);
-                if (tally.WasCancelled()) return Cancelled{};
-                if (!tally) return Failure{tally.Message()};
-                figures->prizes = std::move(*tally);
-            }
-            Outcome<Odds> odds = OddsOf(game, *rows, picks, kDefaultOddsSteps, 1, progress);
-            if (!odds) return Cancelled{};
-            figures->odds = std::move(*odds);
+            Outcome<GameFigures> counted = CountGameFigures(game, *rows, picks, {draws.get(), true}, progress);
+            if (counted.WasCancelled()) return Cancelled{};
+            if (!counted) return Failure{counted.Message()};
+            *figures = std::move(*counted);
             return {};
         },
-        [this, figures, cost, draws, otherDraws] {
+        [this, figures, cost, draws] {
             QString text = cost;
             if (figures->prizes) {
                 const PrizeTally& prizes = *figures->prizes;
@@ -367,15 +346,15 @@ void GamePanel::Recompute() {
                                      Yuan(prizes.bestWonFen));
                 }
                 if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
-            } else if (otherDraws) {
+            } else if (figures->otherDraws) {
                 text += QStringLiteral("；读入的开奖历史不是%1的开奖，不算奖金（请读入%1的开奖历史）")
                             .arg(QString::fromStdString(played_->name));
             } else {
                 text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
             }
-            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds.any.atLeastOne, figures->odds.any.halfWidth, !figures->odds.exact));
+            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds->any.atLeastOne, figures->odds->any.halfWidth, !figures->odds->exact));
             // What a ticket wins on average, beside what it costs.
-            const ExpectedReturn expected = ExpectedReturnOf(*played_, figures->odds);
+            const ExpectedReturn expected = ExpectedReturnOf(*played_, *figures->odds);
             text += QStringLiteral("；平均每注中 %1 元（每注 %2 元），这些注平均共中 %3 元%4%5")
                         .arg(expected.perTicketFen / kFenPerYuan, 0, 'f', 2)
                         .arg(Yuan(played_->priceFen))
@@ -409,13 +388,13 @@ void GamePanel::ShowTiers(const GameFigures& figures) {
         set(3, totals ? Grouped(totals->wins[t]) : QStringLiteral("—"));
         set(4, totals ? Yuan(totals->paidFen[t]) : QStringLiteral("—"));
         // Estimated: 约 p in the cell, its interval in the tooltip.
-        const TierOdds& odds = figures.odds.tiers[t];
-        const bool sampled = !figures.odds.exact;
+        const TierOdds& odds = figures.odds->tiers[t];
+        const bool sampled = !figures.odds->exact;
         set(5, sampled ? QStringLiteral("约 ") + Chance(odds.atLeastOne, 0) : Chance(odds.atLeastOne, 0));
         if (sampled)
             tiers_->item(row, 5)->setToolTip(QStringLiteral("抽样估计，95% 区间：") + Chance(odds.atLeastOne, odds.halfWidth, true));
-        set(6, Chance(figures.odds.tiers[t].expected, 0));
-        set(7, QString::fromStdString(OneInText(figures.odds.tiers[t].perTicket)));
+        set(6, Chance(figures.odds->tiers[t].expected, 0));
+        set(7, QString::fromStdString(OneInText(figures.odds->tiers[t].perTicket)));
     }
     tiers_->resizeColumnsToContents();
     tiers_->show();

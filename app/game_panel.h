@@ -19,6 +19,7 @@ class QTimer;
 namespace xuanhao {
 
 class JobStrip;
+struct GameFigures;
 
 // The player's game and the page 奖金 of the results window. The game is
 // chosen on a row of its own that the window puts at its top (ChoiceRow):
@@ -75,7 +76,7 @@ class GamePanel : public QWidget {
     void OnChosen(int index);
     // The figures for the game, the lines and the draws as they are now.
     void Recompute();
-    void ShowTiers(const struct GameFigures& figures);
+    void ShowTiers(const GameFigures& figures);
 
     QWidget* choiceRow_;
     QLabel* fitNote_;

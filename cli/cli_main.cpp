@@ -25,6 +25,7 @@
 #include "game/odds.h"
 #include "game/prizes.h"
 #include "game/ticket_prizes.h"
+#include "game_plan/game_figures.h"
 #include "ticket/ticket.h"
 #include "history/back_test.h"
 #include "history/lift.h"
@@ -422,8 +423,7 @@ class Session {
             told["refused"] = why;
             return request_.prizes || request_.odds ? kExitMessage : kExitReported;
         };
-        const std::string mismatch =
-            GameMismatch(*game_, groupSize_, RunCandidates(ReadRunTexts(window_), groupSize_).value_or(std::vector<std::int32_t>{}));
+        const std::string mismatch = GameMismatchOf(*game_, record_);
         if (!mismatch.empty()) return refuse(mismatch + "，算不了费用和奖金");
         if (game_->second && secondPicks_.empty()) {
             return refuse("请用 --second 选第二区（" + std::to_string(game_->second->least) + "-" +
@@ -446,24 +446,24 @@ class Session {
             gathered = std::move(*rows);
             lines = gathered;
         }
-        const std::uint64_t tickets =
-            lines.size() / static_cast<std::size_t>(groupSize_) * VariantsPerLine(*game_, secondPicks_.size());
-        to << "费用：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
+        const GameCost cost = CostOf(*game_, lines.size() / static_cast<std::size_t>(groupSize_), secondPicks_.size());
+        to << "费用：" << cost.tickets << " 注，" << YuanText(cost.fen) << " 元"
            << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
-        told["tickets"] = tickets;
-        told["cost_fen"] = static_cast<Fen>(tickets) * game_->priceFen;
-        if (request_.prizes && history_) {
-            const Outcome<PrizeTally> tally = PrizesOver(*game_, lines, secondPicks_, history_->draws, GoOn);
-            if (tally.WasCancelled()) return Cancelled();
-            if (!tally) return refuse(tally.Message());
-            to << PrizeLines(*game_, *tally);
-            told["prizes"] = JsonOf(*game_, *tally);
+        told["tickets"] = cost.tickets;
+        told["cost_fen"] = cost.fen;
+        GameFiguresAsked asked;
+        asked.history = request_.prizes && history_ ? &*history_ : nullptr;
+        asked.odds = request_.odds;
+        const Outcome<GameFigures> figures = CountGameFigures(*game_, lines, secondPicks_, asked, GoOn);
+        if (figures.WasCancelled()) return Cancelled();
+        if (!figures) return refuse(figures.Message());
+        if (figures->prizes) {
+            to << PrizeLines(*game_, *figures->prizes);
+            told["prizes"] = JsonOf(*game_, *figures->prizes);
         }
-        if (request_.odds) {
-            const Outcome<Odds> odds = OddsOf(*game_, lines, secondPicks_, kDefaultOddsSteps, 1, GoOn);
-            if (!odds) return Cancelled();
-            to << OddsLines(*game_, *odds);
-            told["odds"] = JsonOf(*game_, *odds);
+        if (figures->odds) {
+            to << OddsLines(*game_, *figures->odds);
+            told["odds"] = JsonOf(*game_, *figures->odds);
         }
         to << std::flush;
         return kExitReported;
