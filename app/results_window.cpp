@@ -35,6 +35,7 @@
 #include "app/trend_model.h"
 #include "app/wheel_panel.h"
 #include "app/window_placement.h"
+#include "game_plan/game_figures.h"
 #include "ticket/ticket.h"
 
 namespace xuanhao {
@@ -95,10 +96,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         wheel_->SetGameDraw(drawSize);
         // The candidates' 提升 is of every line of a game that draws a line.
         const std::optional<xuanhao::Game>& game = game_->Chosen();
-        history_->SetGameLines(game && game->main.drawn == game->main.picked
-                                   ? std::optional<std::uint64_t>(ChooseCount(static_cast<std::uint64_t>(game->main.Size()),
-                                                                               static_cast<std::uint64_t>(game->main.picked)))
-                                   : std::nullopt);
+        // (used only where the history's draws compare with the run's lines, a line's size then)
+        history_->SetGameLines(game ? EveryLineOf(*game, game->main.picked) : std::nullopt);
     });
     connect(history_, &HistoryPanel::Loaded, this, [this] {
         game_->SetDraws(history_->Draws());

@@ -579,9 +579,7 @@ class Session {
     // of the game's every line where a game draws as many); and each condition
     // alone, of the run's survivors and the draws that passed the run.
     int TellLift() {
-        std::optional<std::uint64_t> everyLine;
-        if (game_ && game_->main.drawn == groupSize_)
-            everyLine = ChooseCount(static_cast<std::uint64_t>(game_->main.Size()), static_cast<std::uint64_t>(groupSize_));
+        const std::optional<std::uint64_t> everyLine = game_ ? EveryLineOf(*game_, groupSize_) : std::nullopt;
         RunRecord run = record_;
         run.conditions = conditions_;
         const Outcome<std::vector<NamedLift>> lifts = LiftsOf(run, runFound_, history_->draws, everyLine, GoOn);

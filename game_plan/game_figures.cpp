@@ -1,11 +1,17 @@
 #include "game_plan/game_figures.h"
 
+#include "convert/choose_count.h"
 #include "run/candidates.h"
 
 namespace xuanhao {
 
 std::string GameMismatchOf(const Game& game, const RunRecord& run) {
     return GameMismatch(game, run.lineSize, RunCandidates(run.texts, run.lineSize).value_or(std::vector<std::int32_t>{}));
+}
+
+std::optional<std::uint64_t> EveryLineOf(const Game& game, std::int32_t lineSize) {
+    if (game.main.drawn != game.main.picked || game.main.picked != lineSize) return std::nullopt;
+    return ChooseCount(static_cast<std::uint64_t>(game.main.Size()), static_cast<std::uint64_t>(lineSize));
 }
 
 GameCost CostOf(const Game& game, std::uint64_t lines, std::size_t secondPicked) {

@@ -20,6 +20,11 @@ namespace xuanhao {
 // than a line, candidates outside its numbers); empty when they can.
 std::string GameMismatchOf(const Game& game, const RunRecord& run);
 
+// Every line the game could draw, where it draws as many numbers as a line
+// holds and the run's lines are of that size (the base the candidates' 提升
+// is measured against); none otherwise.
+std::optional<std::uint64_t> EveryLineOf(const Game& game, std::int32_t lineSize);
+
 // What lines played as the game cost: each line once for every choice of the
 // second-zone numbers picked.
 struct GameCost {

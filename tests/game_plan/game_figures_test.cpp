@@ -30,6 +30,13 @@ TEST(GameMismatchOf, NamesWhatKeepsTheRunsGroupsFromBeingLines) {
     EXPECT_NE(GameMismatchOf(ssq, RunOf("1,2,3,4,5,6,34", "3", "3")), "");  // 34 is no red ball
 }
 
+TEST(EveryLineOf, IsTheGamesEveryDrawWhereItDrawsALineOfTheRunsSize) {
+    const Game ssq = Named("双色球");
+    EXPECT_EQ(EveryLineOf(ssq, 6), std::optional<std::uint64_t>(1107568));  // 33 choose 6
+    EXPECT_EQ(EveryLineOf(ssq, 5), std::nullopt);
+    EXPECT_EQ(EveryLineOf(Named("快乐8选五"), 5), std::nullopt);  // draws 20, a line holds 5
+}
+
 TEST(CostOf, CountsEachLineOnceForEveryChoiceOfTheSecondZone) {
     const Game ssq = Named("双色球");
     const Game kl8 = Named("快乐8选五");
