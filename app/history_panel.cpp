@@ -208,7 +208,7 @@ void HistoryPanel::ShowFigures() {
     const std::uint64_t total = draws_->draws.size();
     // Read for a run of other groups: its draws and these rows do not compare.
     const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
-    if (drawn != static_cast<std::size_t>(std::max(run_->lineSize, 0))) {
+    if (!DrawsCompareWithLines(*draws_, run_->lineSize)) {
         funnel_->setText(
             shape_ && static_cast<std::size_t>(shape_->drawn) == drawn
                 ? QStringLiteral("开奖历史 %1 期，每期开 %2 个号码，每组 %3 个：不分阶段对比（命中和奖金照算）")

@@ -521,7 +521,7 @@ class Session {
     int TellHistory(int status) {
         RunRecord texts{ReadRunTexts(window_), groupSize_, 0, {}, conditions_};
         // The stages compare a draw with a group: only where a draw is as large as a group.
-        const bool comparable = !game_ || game_->main.drawn == groupSize_;
+        const bool comparable = DrawsCompareWithLines(*history_, groupSize_);
         const std::optional<BackTest> test =
             comparable ? BackTestDraws(history_->draws, texts) : std::nullopt;
         std::ostream& to = Status();

@@ -37,6 +37,10 @@ std::uint64_t DrawsPassing(const DrawList& draws, std::int32_t lineSize,
     return passing;
 }
 
+bool DrawsCompareWithLines(const DrawHistory& history, std::int32_t lineSize) {
+    return !history.draws.empty() && history.shape.drawn == lineSize;
+}
+
 std::optional<BackTest> BackTestDraws(const DrawList& draws, const RunRecord& record) {
     std::optional<std::vector<std::int32_t>> candidates = RunCandidates(record.texts, record.lineSize);
     if (!candidates) return std::nullopt;

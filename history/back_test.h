@@ -33,6 +33,10 @@ struct BackTest {
 std::uint64_t DrawsPassing(const DrawList& draws, std::int32_t lineSize,
                            const Conditions& conditions);
 
+// Whether the history's draws compare with lines of `lineSize` stage by
+// stage: it holds draws, each of as many main numbers as a line.
+bool DrawsCompareWithLines(const DrawHistory& history, std::int32_t lineSize);
+
 // Every draw through every stage of the run over the record's texts (its
 // candidates, odd count, sum range and target, as the run tests them) and
 // through the record's further conditions. A draw of another size than the
