@@ -221,51 +221,37 @@ std::string DrawHistory::SkippedKindsText() const {
 
 namespace {
 
-bool NeedsConverting(std::string_view bytes) {
-    return bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" || !IsUtf8(bytes);
-}
-
-std::string NoTextMessage(const std::string& name) { return "读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"; }
-
-// Reads `text`, UTF-8; `held` is room for text made from it (a JSON
-// export's lines), which may be the storage `text` shows.
-Outcome<DrawHistory> ReadUtf8(std::string_view text, std::string& held, const DrawShape& shape,
+// Reads `bytes`, which lie in `held` or elsewhere: text in another encoding
+// than UTF-8 is converted once into `held`, letting go of what it held, and
+// so is a JSON export's lines.
+Outcome<DrawHistory> ReadInto(std::string_view bytes, std::string& held, const DrawShape& shape,
                               const std::string& name, const ProgressCheck& progress, const HistoryOptions& options);
 
 }  // namespace
 
 Outcome<DrawHistory> ReadDrawHistory(std::string_view bytes, const DrawShape& shape, const std::string& name,
                                     const ProgressCheck& progress, const HistoryOptions& options) {
-    if (shape.drawn < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
-    // UTF-8 is read where it lies; other text is converted once.
-    std::string converted;
-    std::string_view text = bytes;
-    if (NeedsConverting(bytes)) {
-        std::optional<std::string> utf8 = AsUtf8(bytes);
-        if (!utf8) return Failure{NoTextMessage(name)};
-        converted = std::move(*utf8);
-        text = converted;
-    }
-    return ReadUtf8(text, converted, shape, name, progress, options);
+    std::string converted;  // UTF-8 is read where it lies
+    return ReadInto(bytes, converted, shape, name, progress, options);
 }
 
 Outcome<DrawHistory> ReadOwnedDrawHistory(std::string&& bytes, const DrawShape& shape, const std::string& name,
                                     const ProgressCheck& progress, const HistoryOptions& options) {
-    if (shape.drawn < 1) return ReadDrawHistory(std::string_view(bytes), shape, name, progress, options);
-    // Text converted takes the place of its bytes, which are let go at once.
-    if (NeedsConverting(bytes)) {
-        std::optional<std::string> utf8 = AsUtf8(bytes);
-        if (!utf8) return Failure{NoTextMessage(name)};
-        bytes = std::move(*utf8);
-    }
-    const std::string_view text = bytes;
-    return ReadUtf8(text, bytes, shape, name, progress, options);
+    return ReadInto(bytes, bytes, shape, name, progress, options);
 }
 
 namespace {
 
-Outcome<DrawHistory> ReadUtf8(std::string_view text, std::string& held, const DrawShape& shape,
+Outcome<DrawHistory> ReadInto(std::string_view bytes, std::string& held, const DrawShape& shape,
                               const std::string& name, const ProgressCheck& progress, const HistoryOptions& options) {
+    if (shape.drawn < 1) return Failure{"读不了 " + name + "：每期的号码个数（组选数）须大于 0"};
+    std::string_view text = bytes;
+    if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF" || !IsUtf8(bytes)) {
+        std::optional<std::string> utf8 = AsUtf8(bytes);
+        if (!utf8) return Failure{"读不了 " + name + "：既不是 UTF-8 也不是 GBK 编码的文字"};
+        held = std::move(*utf8);  // `bytes` may have lain here: read no more of them
+        text = held;
+    }
     DrawHistory history;
     history.shape = shape;
     if (LooksLikeJson(text)) {
