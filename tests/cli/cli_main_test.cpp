@@ -17,25 +17,14 @@
 #include "tests/wheel/plain_wheel_check.h"
 #include "wheel/combinations.h"
 #include "wheel_library/design_library.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/fake_window.h"
 
 namespace xuanhao {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out, err;
-};
-
-Printed Cli(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), "xuanhao-cli");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = CliMain(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::Printed;
 
 // A run's arguments and more after them.
 Printed Cli(std::vector<std::string> run, const std::vector<std::string>& more) {

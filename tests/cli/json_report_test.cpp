@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_main.h"
+#include "tests/cli/cli_run.h"
 #include "game/money.h"
 #include "game/odds.h"
 #include "tests/support/fake_window.h"
@@ -20,21 +20,8 @@ namespace {
 
 using nlohmann::json;
 
-struct Printed {
-    int status;
-    std::string out, err;
-};
-
-Printed Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), "xuanhao-cli");
-    std::vector<const char*> argv;
-    argv.reserve(args.size());
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = CliMain(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::Printed;
 
 std::string Text(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
