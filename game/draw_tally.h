@@ -46,14 +46,15 @@ Outcome<PrizeTally> TallyDraws(const Game& game, std::uint64_t lineCount, std::s
         if ((d & 0x3FF) == 0x3FF && progress &&
             !progress(static_cast<double>(d) / static_cast<double>(draws.size()), d))
             return Cancelled{};
-        if (unknownSecond(draws[d])) continue;
-        linesOf(draws[d], byMatch, bySpecial);
+        const DrawView draw = draws[d];
+        if (unknownSecond(draw)) continue;
+        linesOf(draw, byMatch, bySpecial);
         // The second-zone choices by how many of the drawn they hold.
         std::size_t held = 0;
         for (const std::int32_t n : secondPicked)
-            held += std::find(draws[d].second.begin(), draws[d].second.end(), n) != draws[d].second.end() ? 1 : 0;
+            held += std::find(draw.second.begin(), draw.second.end(), n) != draw.second.end() ? 1 : 0;
         const std::vector<std::uint64_t> choices = SecondZoneTickets(game, secondPicked.size(), held);
-        const std::size_t rulesAt = game.RulesFor(IssueNumber(draws[d].issue));
+        const std::size_t rulesAt = game.RulesFor(IssueNumber(draw.issue));
         RulesTally& priced = tally.byRules[rulesAt];
         const std::vector<PrizeTier>& tiers = game.rules[rulesAt].tiers;
         Fen paid = 0;
