@@ -8,6 +8,9 @@ std::optional<Coverage> Coverage::Build(const PartIndex& index, double mostListe
                                         WorkMeter& meter) {
     Coverage coverage;
     coverage.index_ = &index;
+    coverage.rows_ = index.Rows();
+    coverage.lines_ = index.Lines();
+    coverage.symmetric_ = index.LinesAreRows();
     // A bound on each line's rows: the rows holding each of its parts, summed.
     double pairs = 0;
     std::uint64_t most = 0;
@@ -30,7 +33,6 @@ std::optional<Coverage> Coverage::Build(const PartIndex& index, double mostListe
     lineRows.start.push_back(0);
     lineRows.items.reserve(static_cast<std::size_t>(pairs));
     std::vector<std::uint32_t> mark(index.Rows(), UINT32_MAX);
-    most = 0;
     for (std::size_t l = 0; l < index.Lines(); ++l) {
         const std::size_t from = lineRows.items.size();
         for (const std::uint32_t p : index.PartsOfLine(l)) {
@@ -41,22 +43,38 @@ std::optional<Coverage> Coverage::Build(const PartIndex& index, double mostListe
             }
         }
         lineRows.start.push_back(lineRows.items.size());
-        most = std::max<std::uint64_t>(most, lineRows.items.size() - from);
         if (!meter.Add(lineRows.items.size() - from + 1)) return std::nullopt;
     }
-    coverage.mostRowsOfALine_ = most;
-    coverage.pairsBound_ = static_cast<double>(lineRows.items.size());
-    if (!index.LinesAreRows()) {
-        auto rowLines = Transposed(lineRows, index.Rows(), meter);
-        if (!rowLines) return std::nullopt;
-        coverage.rowLines_ = std::move(*rowLines);
-    }
-    const GroupedLists& rowLines = coverage.RowLines();
-    coverage.mostLinesOfARow_ = 0;
-    for (std::size_t r = 0; r < rowLines.Owners(); ++r)
-        coverage.mostLinesOfARow_ =
-            std::max<std::uint64_t>(coverage.mostLinesOfARow_, rowLines.Of(r).size());
+    if (!coverage.ListRowLines(meter)) return std::nullopt;
     return coverage;
+}
+
+std::optional<Coverage> Coverage::FromLineRows(GroupedLists lineRows, std::size_t rows,
+                                               WorkMeter& meter) {
+    Coverage coverage;
+    coverage.rows_ = rows;
+    coverage.lines_ = lineRows.Owners();
+    coverage.lineRows_ = std::move(lineRows);
+    if (coverage.lineRows_.start.empty()) coverage.lineRows_.start.push_back(0);
+    if (!coverage.ListRowLines(meter)) return std::nullopt;
+    return coverage;
+}
+
+bool Coverage::ListRowLines(WorkMeter& meter) {
+    mostRowsOfALine_ = 0;
+    for (std::size_t l = 0; l < lineRows_.Owners(); ++l)
+        mostRowsOfALine_ = std::max<std::uint64_t>(mostRowsOfALine_, lineRows_.Of(l).size());
+    pairsBound_ = static_cast<double>(lineRows_.items.size());
+    if (!symmetric_) {
+        auto rowLines = Transposed(lineRows_, rows_, meter);
+        if (!rowLines) return false;
+        rowLines_ = std::move(*rowLines);
+    }
+    const GroupedLists& rowLines = RowLines();
+    mostLinesOfARow_ = 0;
+    for (std::size_t r = 0; r < rowLines.Owners(); ++r)
+        mostLinesOfARow_ = std::max<std::uint64_t>(mostLinesOfARow_, rowLines.Of(r).size());
+    return true;
 }
 
 }  // namespace xuanhao

@@ -20,12 +20,17 @@ class Coverage {
     // Lists the pairs when there are at most `mostListed` of them. Nothing when stopped.
     static std::optional<Coverage> Build(const PartIndex& index, double mostListed,
                                          WorkMeter& meter);
+    // From each line's rows (distinct rows each, every row below `rows`),
+    // with no part index behind them. Nothing when stopped.
+    static std::optional<Coverage> FromLineRows(GroupedLists lineRows, std::size_t rows,
+                                                WorkMeter& meter);
 
+    // The part index: only where the pairs are not listed.
     const PartIndex& Index() const { return *index_; }
-    std::size_t Rows() const { return index_->Rows(); }
-    std::size_t Lines() const { return index_->Lines(); }
+    std::size_t Rows() const { return rows_; }
+    std::size_t Lines() const { return lines_; }
     bool Listed() const { return !lineRows_.start.empty(); }
-    bool Symmetric() const { return index_->LinesAreRows(); }
+    bool Symmetric() const { return symmetric_; }
 
     // How many rows a line covers at most: exact where listed, else a bound.
     std::uint64_t MostRowsOfALine() const { return mostRowsOfALine_; }
@@ -38,7 +43,12 @@ class Coverage {
     const GroupedLists& RowLines() const { return Symmetric() ? lineRows_ : rowLines_; }
 
   private:
+    // The rows each line covers listed: their row lists, the most of either.
+    bool ListRowLines(WorkMeter& meter);
+
     const PartIndex* index_ = nullptr;
+    std::size_t rows_ = 0, lines_ = 0;
+    bool symmetric_ = false;
     GroupedLists lineRows_, rowLines_;
     std::uint64_t mostRowsOfALine_ = 0, mostLinesOfARow_ = 0;
     double pairsBound_ = 0;
