@@ -16,6 +16,7 @@
 #include "wheel/memory_estimate.h"
 #include "wheel/part_index.h"
 #include "wheel/split_wheel.h"
+#include "wheel/symmetric_design.h"
 #include "wheel/tuple_table.h"
 #include "wheel/work_meter.h"
 
@@ -25,6 +26,9 @@ namespace {
 
 constexpr double kMostIndexEntries = 1.6e8;    // about 640 MB of the part index
 constexpr std::uint64_t kMostRows = 20000000;  // rows held at once
+// The symmetric designs take this part of the budget (a fraction of its
+// time: their searches are small and soon stall).
+constexpr std::uint64_t kSymmetricShare = 8;
 constexpr double kMostPartsCheckingEveryCombination = 6e8;      // parts looked up by the check of every combination
 constexpr double kMostDesignLines = 300000;    // lines a part's covering design chooses among
 constexpr double kMostLottoLines = 2.5e6;      // lines a wheel over fewer numbers than a line chooses among
@@ -405,7 +409,7 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
                                      : LottoDesignSearchable(v, k, drawn, guarantee,
                                                              kMostLottoLines, kMostIndexEntries));
     if (guarantee > 1) {
-        const double splitShare = searchable ? 0.3 : 0.9;
+        const double splitShare = searchable ? 0.2 : 0.9;
         // Each part's design takes half of the share still left to the split.
         double designFrom = 0;
         const DesignSearch design = [&](std::uint32_t size, std::uint32_t lineSize,
@@ -420,6 +424,16 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         if (auto split = SplitWheel(v, k, drawn, guarantee, design, meter))
             positions = std::move(*split);
         if (meter.Stopped()) return Cancelled{};
+        // A design the shifts of the numbers map to itself, where smaller.
+        if (searchable && distinctValues) {
+            const SearchBudget budget = BudgetOf(options);
+            auto symmetric = SmallestSymmetricDesign(v, k, drawn, guarantee,
+                                                     {budget.steps / kSymmetricShare, budget.seed},
+                                                     splitShare, 0.3, meter);
+            if (!symmetric) return Cancelled{};
+            if (!symmetric->empty() && (positions.empty() || symmetric->size() < positions.size()))
+                positions = std::move(*symmetric);
+        }
         if (positions.empty() && !searchable)
             return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
                            " 的旋转矩阵太大，算不出来（" + MemoryNeeded(WheelSearchBytes(all, v, k, guarantee), MachineMemoryBytes()) +
