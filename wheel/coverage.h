@@ -72,8 +72,9 @@ class CoverageCursor {
             return rows.size() + 1;
         }
         const PartIndex& index = coverage_.Index();
-        return Through(index.PartsOfLine(line), rowMark_, rowNow_,
-                       [&](std::uint32_t p) { return index.RowsWithPart(p); }, visit);
+        return Through(
+            index.PartsOfLine(line), rowMark_, rowNow_,
+            [&](std::uint32_t p) { return index.RowsWithPart(p); }, visit);
     }
 
     // Calls visit(line) for every line that covers the row; returns the steps taken.
@@ -85,8 +86,9 @@ class CoverageCursor {
             return lines.size() + 1;
         }
         const PartIndex& index = coverage_.Index();
-        return Through(index.PartsOfRow(row), lineMark_, lineNow_,
-                       [&](std::uint32_t p) { return index.LinesWithPart(p); }, visit);
+        return Through(
+            index.PartsOfRow(row), lineMark_, lineNow_,
+            [&](std::uint32_t p) { return index.LinesWithPart(p); }, visit);
     }
 
   private:

@@ -26,10 +26,13 @@ class Binomials {
     Binomials() {
         for (std::uint32_t n = 0; n <= kMostMembers; ++n) {
             of_[n][0] = 1;
-            for (std::uint32_t r = 1; r <= n; ++r) of_[n][r] = of_[n - 1][r - 1] + (r <= n - 1 ? of_[n - 1][r] : 0);
+            for (std::uint32_t r = 1; r <= n; ++r)
+                of_[n][r] = of_[n - 1][r - 1] + (r <= n - 1 ? of_[n - 1][r] : 0);
         }
     }
-    std::uint64_t operator()(std::uint32_t n, std::uint32_t r) const { return r > n ? 0 : of_[n][r]; }
+    std::uint64_t operator()(std::uint32_t n, std::uint32_t r) const {
+        return r > n ? 0 : of_[n][r];
+    }
 
   private:
     std::array<std::array<std::uint64_t, kMostMembers + 1>, kMostMembers + 1> of_{};
@@ -47,7 +50,8 @@ std::uint64_t ColexRank(const std::uint32_t* set, std::uint32_t size) {
 using Set = std::array<std::uint32_t, kMostMembers>;
 
 // The set a permutation maps an ascending set onto, ascending.
-void Mapped(const std::vector<std::uint32_t>& permutation, const Set& set, std::uint32_t size, Set& out) {
+void Mapped(const std::vector<std::uint32_t>& permutation, const Set& set, std::uint32_t size,
+            Set& out) {
     for (std::uint32_t i = 0; i < size; ++i) out[i] = permutation[set[i]];
     std::sort(out.begin(), out.begin() + size);
 }
@@ -105,28 +109,15 @@ std::optional<Orbits> OrbitsOf(std::uint32_t v, std::uint32_t size, const Number
     return orbits;
 }
 
-// The multiplier of order `order` modulo the prime n: g^((n-1)/order) for
-// the least g of order n - 1.
+// The least multiplier of order `order` modulo n (a unit a with a^order = 1
+// and no smaller power 1); 0 where there is none.
 std::uint32_t MultiplierOfOrder(std::uint32_t n, std::uint32_t order) {
-    const auto power = [n](std::uint32_t base, std::uint32_t exponent) {
-        std::uint32_t result = 1;
-        for (std::uint32_t i = 0; i < exponent; ++i) result = result * base % n;
-        return result;
-    };
-    for (std::uint32_t g = 2; g < n; ++g) {
-        bool primitive = true;
-        for (std::uint32_t d = 1; d < n - 1 && primitive; ++d)
-            if ((n - 1) % d == 0 && power(g, d) == 1) primitive = false;
-        if (primitive) return power(g, (n - 1) / order);
+    for (std::uint32_t a = 2; a < n; ++a) {
+        std::uint32_t power = a, exponent = 1;
+        while (power != 1 && exponent <= order) power = power * a % n, ++exponent;
+        if (power == 1 && exponent == order) return a;
     }
-    return 1;
-}
-
-bool Prime(std::uint32_t n) {
-    if (n < 2) return false;
-    for (std::uint32_t d = 2; d * d <= n; ++d)
-        if (n % d == 0) return false;
-    return true;
+    return 0;
 }
 
 // Calls visit(row) for every set of p of 0..v-1 that shares at least t with
@@ -146,14 +137,15 @@ void ForEachRowMeeting(std::uint32_t v, const std::uint32_t* line, std::uint32_t
     for (std::uint32_t shared = t; shared <= std::min(k, p); ++shared) {
         if (p - shared > outsideCount) continue;
         ForEachCombination(k, shared, [&](const std::vector<std::uint32_t>& in) {
-            return ForEachCombination(outsideCount, p - shared, [&](const std::vector<std::uint32_t>& out) {
-                std::uint32_t n = 0;
-                for (const std::uint32_t i : in) row[n++] = line[i];
-                for (const std::uint32_t o : out) row[n++] = outside[o];
-                std::sort(row.begin(), row.begin() + p);
-                visit(row.data());
-                return true;
-            });
+            return ForEachCombination(outsideCount, p - shared,
+                                      [&](const std::vector<std::uint32_t>& out) {
+                                          std::uint32_t n = 0;
+                                          for (const std::uint32_t i : in) row[n++] = line[i];
+                                          for (const std::uint32_t o : out) row[n++] = outside[o];
+                                          std::sort(row.begin(), row.begin() + p);
+                                          visit(row.data());
+                                          return true;
+                                      });
         });
     }
 }
@@ -173,14 +165,15 @@ std::vector<NumberGroup> GroupsFor(std::uint32_t v) {
             if (n % cycles != 0 || n / cycles < 4) continue;
             const std::uint32_t length = n / cycles;
             std::vector<std::uint32_t> shift = identity();
-            for (std::uint32_t x = 0; x < n; ++x) shift[x] = x - x % length + (x % length + 1) % length;
+            for (std::uint32_t x = 0; x < n; ++x)
+                shift[x] = x - x % length + (x % length + 1) % length;
             groups.push_back({{shift}, length});
         }
-        if (!Prime(n) || n < 5) continue;
+        if (n < 5) continue;
         for (std::uint32_t order = 2; order <= 6; ++order) {
-            if ((n - 1) % order != 0 || order == n - 1) continue;
-            std::vector<std::uint32_t> shift = identity(), times = identity();
             const std::uint32_t a = MultiplierOfOrder(n, order);
+            if (a == 0 || order == n - 1) continue;
+            std::vector<std::uint32_t> shift = identity(), times = identity();
             for (std::uint32_t x = 0; x < n; ++x) shift[x] = (x + 1) % n, times[x] = x * a % n;
             groups.push_back({{shift, times}, n * order});
         }
@@ -190,19 +183,23 @@ std::vector<NumberGroup> GroupsFor(std::uint32_t v) {
 
 std::optional<std::vector<std::uint32_t>> SymmetricDesign(std::uint32_t v, std::uint32_t k,
                                                           std::uint32_t p, std::uint32_t t,
-                                                          const NumberGroup& group, SearchBudget budget,
-                                                          double from, double to, WorkMeter& meter) {
+                                                          const NumberGroup& group,
+                                                          SearchBudget budget, double from,
+                                                          double to, WorkMeter& meter) {
     std::vector<std::uint32_t> design;
-    double pairs = 0;
-    for (std::uint32_t shared = t; shared <= std::min(k, p); ++shared)
-        pairs += static_cast<double>(kChoose(k, shared)) * static_cast<double>(kChoose(v - k, p - shared));
-    if (v > kMostMembers || k > v || p > v || t > std::min(k, p) || Choose(v, k) > kMostSets ||
-        Choose(v, p) > kMostSets || pairs * Choose(v, k) / group.order > kMostOrbitPairs)
+    if (v > kMostMembers || k > v || p > v || t == 0 || t > std::min(k, p) ||
+        Choose(v, k) > kMostSets || Choose(v, p) > kMostSets)
         return design;
+    double pairs = 0;  // the draws a line covers
+    for (std::uint32_t shared = t; shared <= std::min(k, p); ++shared)
+        pairs += static_cast<double>(kChoose(k, shared)) *
+                 static_cast<double>(kChoose(v - k, p - shared));
+    if (pairs * Choose(v, k) / group.order > kMostOrbitPairs) return design;
     const double span = to - from;
     meter.Phase(from, from + 0.3 * span,
                 static_cast<std::uint64_t>((Choose(v, k) * k + Choose(v, p) * p) +
-                                           pairs * Choose(v, k) / group.order) + 1);
+                                           pairs * Choose(v, k) / group.order) +
+                    1);
     const std::optional<Orbits> lineOrbits = OrbitsOf(v, k, group, meter);
     if (!lineOrbits) return std::nullopt;
     const std::optional<Orbits> rowOrbits = p == k ? lineOrbits : OrbitsOf(v, p, group, meter);
@@ -218,13 +215,14 @@ std::optional<std::vector<std::uint32_t>> SymmetricDesign(std::uint32_t v, std::
         const auto id = static_cast<std::uint32_t>(taken.size());
         taken.push_back(o);
         std::uint64_t visited = 0;
-        ForEachRowMeeting(v, &lineOrbits->first[std::size_t{o} * k], k, p, t, [&](const std::uint32_t* row) {
-            const std::uint32_t orbit = rowOrbits->of[ColexRank(row, p)];
-            ++visited;
-            if (mark[orbit] == id) return;
-            mark[orbit] = id;
-            orbitRows.items.push_back(orbit);
-        });
+        ForEachRowMeeting(v, &lineOrbits->first[std::size_t{o} * k], k, p, t,
+                          [&](const std::uint32_t* row) {
+                              const std::uint32_t orbit = rowOrbits->of[ColexRank(row, p)];
+                              ++visited;
+                              if (mark[orbit] == id) return;
+                              mark[orbit] = id;
+                              orbitRows.items.push_back(orbit);
+                          });
         orbitRows.start.push_back(orbitRows.items.size());
         if (!meter.Add(visited + 1)) return std::nullopt;
     }

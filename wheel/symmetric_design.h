@@ -18,8 +18,8 @@ struct NumberGroup {
 
 // The groups worth trying for v numbers, with none, one or two numbers left
 // fixed and n the rest: n turned in one, two or three cycles of at least
-// four; and where n is prime, x → a·x + b modulo n with a from a subgroup
-// of the multipliers of order 2 to 6 (the affine designs).
+// four; and x → a·x + b modulo n with a the least multiplier of each order
+// from 2 to 6 there is (the affine designs; order 2 is x → -x + b).
 std::vector<NumberGroup> GroupsFor(std::uint32_t v);
 
 // A lotto design L(v, k, p, t) (any p of 0..v-1 share at least t with a
@@ -34,8 +34,9 @@ std::vector<NumberGroup> GroupsFor(std::uint32_t v);
 // progress share from `from` to `to`.
 std::optional<std::vector<std::uint32_t>> SymmetricDesign(std::uint32_t v, std::uint32_t k,
                                                           std::uint32_t p, std::uint32_t t,
-                                                          const NumberGroup& group, SearchBudget budget,
-                                                          double from, double to, WorkMeter& meter);
+                                                          const NumberGroup& group,
+                                                          SearchBudget budget, double from,
+                                                          double to, WorkMeter& meter);
 
 // The smallest of the symmetric designs over every group of GroupsFor(v),
 // each searched on an equal part of the budget; empty where none covers.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <random>
 #include <set>
@@ -52,16 +53,18 @@ TEST(SymmetricDesign, EachGroupHoldsAsManyPermutationsAsItSays) {
         }
     }
     // 17 numbers: turned whole (17), or 16 in one or two cycles, or 15 in one or
-    // three; and the affine groups of 17 with multipliers of order 2 and 4.
-    std::set<std::uint32_t> orders;
+    // three; and the affine groups of 17, 16 and 15 with the multipliers of
+    // order 2 and 4 each has (none of order 3, 5 or 6).
+    std::multiset<std::uint32_t> orders;
     for (const NumberGroup& group : GroupsFor(17)) orders.insert(group.order);
-    EXPECT_EQ(orders, (std::set<std::uint32_t>{5, 8, 15, 16, 17, 34, 68}));
+    EXPECT_EQ(orders, (std::multiset<std::uint32_t>{5, 8, 15, 16, 17, 30, 32, 34, 60, 64, 68}));
 }
 
 // Lines as value rows (numbers from 1), for the plain test.
 std::vector<std::int32_t> ValuesOf(const std::vector<std::uint32_t>& lines) {
-    std::vector<std::int32_t> values;
-    for (const std::uint32_t n : lines) values.push_back(static_cast<std::int32_t>(n) + 1);
+    std::vector<std::int32_t> values(lines.size());
+    std::transform(lines.begin(), lines.end(), values.begin(),
+                   [](std::uint32_t n) { return static_cast<std::int32_t>(n) + 1; });
     return values;
 }
 
@@ -72,7 +75,8 @@ TEST(SymmetricDesign, EveryDesignKeepsItsGuaranteeAndIsMadeOfWholeOrbits) {
     };
     int made = 0;
     for (int trial = 0; trial < 60; ++trial) {
-        const std::uint32_t v = draw(5, 13), k = draw(2, std::min(v - 1, 6U)), p = draw(1, std::min(v, 8U));
+        const std::uint32_t v = draw(5, 13), k = draw(2, std::min(v - 1, 6U)),
+                            p = draw(1, std::min(v, 8U));
         const std::uint32_t t = draw(1, std::min(k, p));
         SCOPED_TRACE(testing::Message() << "v " << v << " k " << k << " p " << p << " t " << t);
         std::vector<std::int32_t> draws;
@@ -87,13 +91,15 @@ TEST(SymmetricDesign, EveryDesignKeepsItsGuaranteeAndIsMadeOfWholeOrbits) {
             if (design->empty()) continue;  // only smaller orbits cover some draw
             ++made;
             ASSERT_EQ(design->size() % (std::size_t{k} * group.order), 0U);
-            EXPECT_TRUE(testing_support::MissedPlainly(draws, p, ValuesOf(*design), k, static_cast<int>(t))
-                            .empty());
+            EXPECT_TRUE(
+                testing_support::MissedPlainly(draws, p, ValuesOf(*design), k, static_cast<int>(t))
+                    .empty());
             // Ascending, distinct, and each generator maps the lines onto themselves.
             std::set<std::vector<std::uint32_t>> lines;
             for (std::size_t at = 0; at < design->size(); at += k) {
-                std::vector<std::uint32_t> line(design->begin() + static_cast<std::ptrdiff_t>(at),
-                                                design->begin() + static_cast<std::ptrdiff_t>(at + k));
+                std::vector<std::uint32_t> line(
+                    design->begin() + static_cast<std::ptrdiff_t>(at),
+                    design->begin() + static_cast<std::ptrdiff_t>(at + k));
                 ASSERT_TRUE(std::is_sorted(line.begin(), line.end()));
                 ASSERT_TRUE(std::adjacent_find(line.begin(), line.end()) == line.end());
                 ASSERT_LT(line.back(), v);
@@ -121,6 +127,18 @@ TEST(SymmetricDesign, FindsTheCyclicDesignKnownToBeTheLeast) {
     const auto design = SmallestSymmetricDesign(17, 5, 3, 3, {20000000, 1}, 0, 1, meter);
     ASSERT_TRUE(design.has_value());
     EXPECT_EQ(design->size(), 68U * 5);
+}
+
+TEST(SymmetricDesign, LeavesWhatItCannotListToTheWholeSearch) {
+    // Beyond 32 numbers, or where the lines are millions: nothing, at once.
+    WorkMeter meter({});
+    for (const auto& [v, k, p, t] : {std::array<std::uint32_t, 4>{40, 5, 3, 3}, {33, 6, 6, 5},
+                                     {32, 8, 8, 6}}) {
+        const auto design = SmallestSymmetricDesign(v, k, p, t, {1000000, 1}, 0, 1, meter);
+        ASSERT_TRUE(design.has_value());
+        EXPECT_TRUE(design->empty());
+    }
+    EXPECT_LT(meter.Done(), 1000U);
 }
 
 TEST(SymmetricDesign, StopsWhenAsked) {
