@@ -249,6 +249,7 @@ int Main(int argc, char** argv) {
     bool slow = false;  // also time the text round trip where it takes minutes (case c)
     bool exportOnly = false, conditionsOnly = false, coverOnly = false, historyOnly = false, gameOnly = false,
          recordsOnly = false;
+    RecordSelection records;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--slow") == 0) slow = true;
         if (std::strcmp(argv[i], "--export") == 0) exportOnly = true;
@@ -257,6 +258,16 @@ int Main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--history") == 0) historyOnly = true;
         if (std::strcmp(argv[i], "--game") == 0) gameOnly = true;
         if (std::strcmp(argv[i], "--records") == 0) recordsOnly = true;
+        if (std::strcmp(argv[i], "--records-upto") == 0 && i + 1 < argc) {
+            recordsOnly = true;
+            records.mostV = std::atoi(argv[++i]);
+            records.lotto = false;
+        }
+        if (std::strcmp(argv[i], "--records-k") == 0 && i + 1 < argc) {
+            recordsOnly = true;
+            records.k = std::atoi(argv[++i]);
+            records.lotto = false;
+        }
         if (std::strcmp(argv[i], "--python") == 0 && i + 1 < argc) script = argv[++i];
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
@@ -267,7 +278,7 @@ int Main(int argc, char** argv) {
         if (coverOnly) WheelCases();
         if (historyOnly) HistoryCases();
         if (gameOnly) GameCases();
-        if (recordsOnly) RecordCases();
+        if (recordsOnly) RecordCases(records);
         return 0;
     }
     std::string bigList;

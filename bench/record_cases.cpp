@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,76 +13,120 @@ namespace xuanhao {
 
 namespace {
 
-struct RecordCase {
-    std::int32_t v, k, p, t;
-    double record;       // the smallest size published; 0: none found
-    bool optimal;        // the record is proven the least there is
-    const char* source;  // where the figure comes from (see bench/README.md)
+// A cell of the table of best known covering designs C(v, k, t).
+struct RecordCell {
+    std::int32_t v = 0, k = 0, t = 0;
+    double record = 0;
 };
 
-// Ours at the default effort over 1..v, in a child: lines, lower bound, seconds.
-Measured Ours(const RecordCase& c) {
-    return InChild(1, [&c] {
+std::vector<RecordCell> ReadRecords(const char* path) {
+    std::vector<RecordCell> cells;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        RecordCell cell;
+        if (line.empty() || line[0] == '#') continue;
+        if (std::sscanf(line.c_str(), "%d,%d,%d,%lf", &cell.v, &cell.k, &cell.t, &cell.record) == 4)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Ours at the default effort over 1..v, 中 p 保 t, in a child: lines, lower
+// bound, seconds.
+Measured Ours(std::int32_t v, std::int32_t k, std::int32_t p, std::int32_t t) {
+    return InChild(1, [=] {
         std::vector<std::int32_t> numbers;
-        for (std::int32_t n = 1; n <= c.v; ++n) numbers.push_back(n);
+        for (std::int32_t n = 1; n <= v; ++n) numbers.push_back(n);
         CoverOptions options;
-        options.match = c.p;
-        options.guarantee = c.t;
+        options.match = p;
+        options.guarantee = t;
         const auto start = std::chrono::steady_clock::now();
-        const Outcome<Wheel> wheel = CoverAllCombinations(numbers, c.k, options);
+        const Outcome<Wheel> wheel = CoverAllCombinations(numbers, k, options);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!wheel) return std::array<double, 8>{-1, -1, -1};
-        return std::array<double, 8>{static_cast<double>(wheel->LineCount(c.k)),
+        return std::array<double, 8>{static_cast<double>(wheel->LineCount(k)),
                                      static_cast<double>(wheel->lowerBound), seconds};
     });
 }
 
-}  // namespace
+// How many cells of a class meet each mark.
+struct Tally {
+    int cells = 0, atRecord = 0, within3 = 0, within5 = 0, over60s = 0, over2gb = 0;
+    double worst = 0;  // the largest share over the record
+    void Add(double lines, double record, double seconds, long peakKb) {
+        const double over = (lines - record) / record;
+        ++cells;
+        atRecord += lines <= record ? 1 : 0;
+        within3 += over <= 0.03 ? 1 : 0;
+        within5 += over <= 0.05 ? 1 : 0;
+        over60s += seconds > 60 ? 1 : 0;
+        over2gb += peakKb > 2L * 1024 * 1024 ? 1 : 0;
+        worst = std::max(worst, over);
+    }
+    void Print(const char* name) const {
+        std::printf("| %s | %d | %d | %d | %d | %+.1f %% | %d | %d |\n", name, cells, atRecord,
+                    within3, within5, 100 * worst, over60s, over2gb);
+    }
+};
 
-void RecordCases() {
-    const RecordCase cases[] = {
-        // C(v, 5, 4), optimal: OEIS A066010.
-        {8, 5, 4, 4, 20, true, "A066010"},
-        {9, 5, 4, 4, 30, true, "A066010"},
-        {10, 5, 4, 4, 51, true, "A066010"},
-        {11, 5, 4, 4, 66, true, "A066010 (S(4,5,11))"},
-        {12, 5, 4, 4, 113, true, "A066010"},
-        // C(v, 6, 5) and C(v, 7, 6), beyond t = 4: OEIS A066010.
-        {10, 6, 5, 5, 50, true, "A066010"},
-        {12, 6, 5, 5, 132, true, "A066010 (S(5,6,12))"},
-        {10, 7, 6, 6, 45, true, "A066010"},
-        {11, 7, 6, 6, 84, true, "A066010"},
-        // Steiner systems S(2, 5, v): C(v, 2) / C(5, 2) lines, OEIS A228142.
-        {21, 5, 2, 2, 21, true, "A228142 (S(2,5,21))"},
-        {25, 5, 2, 2, 30, true, "A228142 (S(2,5,25))"},
-        // Lotto designs players ask for: beside the lower bound only.
-        {15, 5, 4, 3, 0, false, ""},
-        {20, 5, 4, 3, 0, false, ""},
-        {20, 6, 5, 4, 0, false, ""},
-        {18, 6, 4, 3, 0, false, ""},
-        {20, 6, 3, 3, 0, false, ""},
-        {25, 7, 5, 4, 0, false, ""},
-    };
+// Lotto designs players ask for (中 p 保 t, t < p < k), where no table of
+// sizes was found: beside the lower bound only.
+void LottoDesignCases() {
+    const std::int32_t cases[][4] = {{15, 5, 4, 3}, {20, 5, 4, 3}, {20, 6, 5, 4},
+                                     {18, 6, 4, 3}, {20, 6, 3, 3}, {25, 7, 5, 4}};
     std::printf(
-        "\n| v | k | 中 p 保 t | published | source | ours, effort 3 | over it | lower bound | "
-        "ours s | peak MB |\n|---:|---:|---|---:|---|---:|---:|---:|---:|---:|\n");
-    for (const RecordCase& c : cases) {
-        const Measured ours = Ours(c);
-        const double lines = ours.figures[0];
-        std::string over = "—";
-        if (c.record > 0 && lines > 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, "%+.1f %%%s", 100 * (lines - c.record) / c.record,
-                          c.optimal && lines > c.record ? " (optimal)" : "");
-            over = text;
-        }
-        std::printf("| %d | %d | 中 %d 保 %d | %s | %s | %.0f | %s | %.0f | %.1f | %.1f |\n", c.v,
-                    c.k, c.p, c.t, c.record > 0 ? std::to_string(static_cast<int>(c.record)).c_str() : "—",
-                    c.source, lines, over.c_str(), ours.figures[1], ours.figures[2],
-                    ours.peakKb / 1024.0);
+        "\n| v | k | 中 p 保 t | ours, effort 3 | lower bound | ours s | peak MB |\n"
+        "|---:|---:|---|---:|---:|---:|---:|\n");
+    for (const auto& c : cases) {
+        const Measured ours = Ours(c[0], c[1], c[2], c[3]);
+        std::printf("| %d | %d | 中 %d 保 %d | %.0f | %.0f | %.1f | %.1f |\n", c[0], c[1], c[2],
+                    c[3], ours.figures[0], ours.figures[1], ours.figures[2], ours.peakKb / 1024.0);
         std::fflush(stdout);
     }
+}
+
+}  // namespace
+
+void RecordCases(const RecordSelection& selection) {
+    const std::vector<RecordCell> cells = ReadRecords(XUANHAO_BENCH_DIR "/covering-records.csv");
+    if (cells.empty()) {
+        std::printf("no records in %s\n", XUANHAO_BENCH_DIR "/covering-records.csv");
+        return;
+    }
+    std::printf(
+        "\n| v | k | t | record | ours, effort 3 | over it | lower bound | ours s | peak MB |\n"
+        "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    Tally small, upTo2000, all;
+    for (const RecordCell& c : cells) {
+        if (c.v > selection.mostV || (selection.k != 0 && c.k != selection.k)) continue;
+        const Measured ours = Ours(c.v, c.k, c.t, c.t);
+        const double lines = ours.figures[0], seconds = ours.figures[2];
+        if (lines <= 0) {
+            std::printf("| %d | %d | %d | %.0f | refused | — | — | — | — |\n", c.v, c.k, c.t,
+                        c.record);
+            continue;
+        }
+        if (c.v <= selection.tableV) {
+            std::printf("| %d | %d | %d | %.0f | %.0f | %+.1f %% | %.0f | %.1f | %.1f |\n", c.v,
+                        c.k, c.t, c.record, lines, 100 * (lines - c.record) / c.record,
+                        ours.figures[1], seconds, ours.peakKb / 1024.0);
+            std::fflush(stdout);
+        }
+        if (c.v <= 20 && c.t <= 4 && c.record <= 300)
+            small.Add(lines, c.record, seconds, ours.peakKb);
+        if (c.record <= 2000) upTo2000.Add(lines, c.record, seconds, ours.peakKb);
+        all.Add(lines, c.record, seconds, ours.peakKb);
+    }
+    std::printf(
+        "\n| cells | measured | at the record | within 3 %% | within 5 %% | most over | over 60 s "
+        "| "
+        "over 2 GB |\n|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    small.Print("v ≤ 20, t ≤ 4, record ≤ 300");
+    upTo2000.Print("record ≤ 2,000");
+    all.Print("every cell measured");
+    if (selection.lotto) LottoDesignCases();
 }
 
 }  // namespace xuanhao
