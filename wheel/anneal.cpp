@@ -1,5 +1,3 @@
-#include "wheel/anneal.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -8,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "wheel/anneal.h"
 #include "wheel/anneal_chain.h"
 
 namespace xuanhao {

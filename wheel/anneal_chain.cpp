@@ -1,7 +1,7 @@
-#include "wheel/anneal_chain.h"
-
 #include <algorithm>
 #include <bit>
+
+#include "wheel/anneal_chain.h"
 
 namespace xuanhao {
 

@@ -1,5 +1,3 @@
-#include "wheel/cover.h"
-
 #include <algorithm>
 #include <numeric>
 
@@ -7,6 +5,7 @@
 #include "wheel/anneal.h"
 #include "wheel/bounds.h"
 #include "wheel/combinations.h"
+#include "wheel/cover.h"
 #include "wheel/coverage.h"
 #include "wheel/greedy.h"
 #include "wheel/line_parts.h"
@@ -29,13 +28,16 @@ constexpr std::uint64_t kMostRows = 20000000;  // rows held at once
 // The symmetric designs take this part of the budget (a fraction of its
 // time: their searches are small and soon stall).
 constexpr std::uint64_t kSymmetricShare = 8;
-constexpr double kMostPartsCheckingEveryCombination = 6e8;      // parts looked up by the check of every combination
-constexpr double kMostDesignLines = 300000;    // lines a part's covering design chooses among
-constexpr double kMostLottoLines = 2.5e6;      // lines a wheel over fewer numbers than a line chooses among
+constexpr double kMostPartsCheckingEveryCombination =
+    6e8;                                     // parts looked up by the check of every combination
+constexpr double kMostDesignLines = 300000;  // lines a part's covering design chooses among
+constexpr double kMostLottoLines =
+    2.5e6;  // lines a wheel over fewer numbers than a line chooses among
 
 // A count that may pass 64 bits, grouped in thousands.
 std::string GroupedCount(double n) {
-    return n >= 1.8e19 ? std::string("超过 10^19") : GroupedNumberText(static_cast<std::uint64_t>(n));
+    return n >= 1.8e19 ? std::string("超过 10^19")
+                       : GroupedNumberText(static_cast<std::uint64_t>(n));
 }
 
 // "保 1–2、保 6–7": the guarantees of 1..lineSize that `fits` accepts, as ranges.
@@ -64,7 +66,8 @@ bool IndexFits(double rows, std::int32_t lineSize, std::int32_t t) {
 // machine's where it is told (`machineBytes` 0: not told).
 std::string MemoryNeeded(double bytes, std::uint64_t machineBytes) {
     std::string text = "约需 " + MemoryText(bytes);
-    if (machineBytes > 0) text.append("，本机 ").append(MemoryText(static_cast<double>(machineBytes)));
+    if (machineBytes > 0)
+        text.append("，本机 ").append(MemoryText(static_cast<double>(machineBytes)));
     return text;
 }
 
@@ -143,7 +146,8 @@ SearchBudget BudgetOf(const CoverOptions& options) {
 std::optional<std::vector<std::uint32_t>> CoveringDesign(std::uint32_t v, std::uint32_t k,
                                                          std::uint32_t t, SearchBudget budget,
                                                          double from, double to, WorkMeter& meter) {
-    if (!LottoDesignSearchable(v, k, t, t, kMostDesignLines, kMostIndexEntries)) return std::nullopt;
+    if (!LottoDesignSearchable(v, k, t, t, kMostDesignLines, kMostIndexEntries))
+        return std::nullopt;
     std::vector<std::uint32_t> design;
     LottoSearch search{v, k, t, t, {}, budget, AllCombinationsBound(v, k, t, t)};
     if (!LottoDesign(search, from, to, meter, design)) return std::nullopt;
@@ -226,28 +230,31 @@ Result<void> CheckCoverable(std::uint64_t rows, std::int32_t lineSize, std::int3
     const std::string orOthers = others.empty() ? "" : "，或改为" + others;
     const std::string needed = MemoryNeeded(bytes(count, t), machineBytes);
     if (!IndexFits(count, lineSize, t) && t == lineSize) {
-        return Failure{text + "，太多，无法都列为注（最多 " + GroupedCount(kMostRows) + " 组；" + needed +
-                       "）；请用更多条件把结果缩小到 " + GroupedCount(kMostRows) + " 组以下"};
+        return Failure{text + "，太多，无法都列为注（最多 " + GroupedCount(kMostRows) + " 组；" +
+                       needed + "）；请用更多条件把结果缩小到 " + GroupedCount(kMostRows) +
+                       " 组以下"};
     }
     if (!IndexFits(count, lineSize, t)) {
         const double entries = PartIndex::Entries(count, k, 0, 0, static_cast<std::uint32_t>(t));
         const double fitting =
             std::min(static_cast<double>(kMostRows), count * kMostIndexEntries / entries);
         return Failure{text + "、保 " + std::to_string(t) + " 时要索引的部分太多（约 " +
-                       GroupedCount(entries / 2) + " 个，最多 " + GroupedCount(kMostIndexEntries / 2) + " 个；" +
-                       needed + "）；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
+                       GroupedCount(entries / 2) + " 个，最多 " +
+                       GroupedCount(kMostIndexEntries / 2) + " 个；" + needed +
+                       "）；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" +
+                       orOthers};
     }
     // The memory grows about as the rows do.
     const double fitting = count * static_cast<double>(machineBytes) / bytes(count, t);
     return Failure{text + "，保 " + std::to_string(t) + " 的旋转矩阵" + needed +
-                   "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" + orOthers};
+                   "；可以用更多条件把结果缩小到约 " + GroupedCount(fitting) + " 组以下" +
+                   orOthers};
 }
 
 Outcome<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t lineSize,
-                        const CoverOptions& options) {
+                         const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
-    const std::size_t count =
-        lineSize > 0 ? values.size() / static_cast<std::size_t>(lineSize) : 0;
+    const std::size_t count = lineSize > 0 ? values.size() / static_cast<std::size_t>(lineSize) : 0;
     if (Result<void> fits = CheckCoverable(count, lineSize, t); !fits)
         return Failure{fits.Message()};
     const auto g = static_cast<std::uint32_t>(lineSize);
@@ -285,11 +292,13 @@ Outcome<Wheel> CoverRows(std::span<const std::int32_t> values, std::int32_t line
 }
 
 std::int32_t MostMatch(std::uint64_t candidates, std::int32_t lineSize) {
-    return static_cast<std::int32_t>(std::max<std::uint64_t>(static_cast<std::uint64_t>(std::max(lineSize, 1)),
-                                                             std::min<std::uint64_t>(candidates, INT32_MAX)));
+    return static_cast<std::int32_t>(
+        std::max<std::uint64_t>(static_cast<std::uint64_t>(std::max(lineSize, 1)),
+                                std::min<std::uint64_t>(candidates, INT32_MAX)));
 }
 
-std::int32_t MostMatchOffered(std::uint64_t candidates, std::int32_t lineSize, std::int32_t gameDrawn) {
+std::int32_t MostMatchOffered(std::uint64_t candidates, std::int32_t lineSize,
+                              std::int32_t gameDrawn) {
     const std::int32_t line = std::max(lineSize, 1);
     return gameDrawn > line ? std::min(MostMatch(candidates, lineSize), gameDrawn) : line;
 }
@@ -316,7 +325,8 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     };
     // Where every line is searched, the memory that takes.
     const auto bytes = [&](double numbers, std::int32_t guarantee) {
-        return WheelSearchBytes(Choose(numbers, k), numbers, k, static_cast<std::uint32_t>(guarantee));
+        return WheelSearchBytes(Choose(numbers, k), numbers, k,
+                                static_cast<std::uint32_t>(guarantee));
     };
     const auto inMemory = [&](double numbers, std::int32_t guarantee) {
         return machineBytes == 0 || !searchable(numbers, guarantee) ||
@@ -325,8 +335,9 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     const auto computable = [&](double numbers, std::int32_t guarantee) {
         if (guarantee == 1) return true;  // built outright, checked number by number
         const bool split = (drawn - 1) / static_cast<std::uint32_t>(guarantee - 1) >= 2;
-        const bool checkable = Choose(numbers, drawn) * Choose(drawn, static_cast<std::uint32_t>(guarantee)) <=
-                               kMostPartsCheckingEveryCombination;
+        const bool checkable =
+            Choose(numbers, drawn) * Choose(drawn, static_cast<std::uint32_t>(guarantee)) <=
+            kMostPartsCheckingEveryCombination;
         return checkable && (split || searchable(numbers, guarantee));
     };
     const auto fits = [&](double numbers, std::int32_t guarantee) {
@@ -335,8 +346,8 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     if (fits(v, t)) return {};
     std::uint64_t fewer = candidates;
     while (fewer > k && !fits(static_cast<double>(fewer), t)) --fewer;
-    const std::string named = (drawn != k ? "中 " + std::to_string(p) + " " : std::string()) + "保 " +
-                              std::to_string(t);
+    const std::string named =
+        (drawn != k ? "中 " + std::to_string(p) + " " : std::string()) + "保 " + std::to_string(t);
     std::string text = "全部组合共 " + GroupedCount(Choose(v, k)) + " 组，" + named + " 的旋转矩阵";
     if (computable(v, t)) {
         text += MemoryNeeded(bytes(v, t), machineBytes);
@@ -344,20 +355,21 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
         // Past what the search or the check can hold, whatever the memory: say which limit.
         const double checked = Choose(v, drawn) * Choose(drawn, static_cast<std::uint32_t>(t));
         const std::string limit = checked > kMostPartsCheckingEveryCombination
-                                      ? "逐组检查要看约 " + GroupedCount(checked) + " 个部分，最多 " +
+                                      ? "逐组检查要看约 " + GroupedCount(checked) +
+                                            " 个部分，最多 " +
                                             GroupedCount(kMostPartsCheckingEveryCombination) + " 个"
                                       : "要列出的组或索引超过上限";
         text += "太大，算不出来（" + limit + "；" + MemoryNeeded(bytes(v, t), machineBytes) + "）";
     }
     text += "；可以减少号码到 " + std::to_string(fewer) + " 个以下";
-    const std::string others =
-        FittingGuarantees(std::min(p, lineSize), [&](std::int32_t guarantee) { return fits(v, guarantee); });
+    const std::string others = FittingGuarantees(
+        std::min(p, lineSize), [&](std::int32_t guarantee) { return fits(v, guarantee); });
     if (!others.empty()) text += "，或改为" + others;
     return Failure{text};
 }
 
 Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t lineSize,
-                                   const CoverOptions& options) {
+                                    const CoverOptions& options) {
     const std::int32_t t = options.guarantee;
     if (Result<void> fits =
             CheckAllCombinationsCoverable(typed.size(), lineSize, t, 0, options.match);
@@ -435,14 +447,16 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
                 positions = std::move(*symmetric);
         }
         if (positions.empty() && !searchable)
-            return Failure{"全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
-                           " 的旋转矩阵太大，算不出来（" + MemoryNeeded(WheelSearchBytes(all, v, k, guarantee), MachineMemoryBytes()) +
-                           "）；请减少号码或改用别的保号数"};
+            return Failure{
+                "全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
+                " 的旋转矩阵太大，算不出来（" +
+                MemoryNeeded(WheelSearchBytes(all, v, k, guarantee), MachineMemoryBytes()) +
+                "）；请减少号码或改用别的保号数"};
     }
     if (searchable && drawn != k) {
         // Every draw of fewer or more numbers than a line: lines among every line of the numbers.
-        LottoSearch search{v, k, drawn, guarantee, positions, BudgetOf(options),
-                           distinctValues ? bound : 0};
+        LottoSearch search{
+            v, k, drawn, guarantee, positions, BudgetOf(options), distinctValues ? bound : 0};
         const std::vector<std::uint32_t> given = PositionLines(candidates, start, k);
         search.start.insert(search.start.end(), given.begin(), given.end());
         std::vector<std::uint32_t> searchedLines;
@@ -474,8 +488,9 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         byValues.AppendRowsOf(start, firstRows);
         std::sort(firstRows.begin(), firstRows.end());
         firstRows.erase(std::unique(firstRows.begin(), firstRows.end()), firstRows.end());
-        auto searched = SearchLines(distinct->rows, nullptr, guarantee, firstRows, BudgetOf(options),
-                                    distinctValues ? bound : 0, 0.35, 0.95, meter);
+        auto searched =
+            SearchLines(distinct->rows, nullptr, guarantee, firstRows, BudgetOf(options),
+                        distinctValues ? bound : 0, 0.35, 0.95, meter);
         if (!searched) return Cancelled{};
         bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;

@@ -1,11 +1,10 @@
-#include "wheel/line_search.h"
-
 #include <algorithm>
 
 #include "wheel/anneal.h"
 #include "wheel/bounds.h"
 #include "wheel/coverage.h"
 #include "wheel/greedy.h"
+#include "wheel/line_search.h"
 #include "wheel/part_index.h"
 
 namespace xuanhao {

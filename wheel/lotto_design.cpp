@@ -1,6 +1,5 @@
-#include "wheel/lotto_design.h"
-
 #include "wheel/combinations.h"
+#include "wheel/lotto_design.h"
 #include "wheel/part_index.h"
 
 namespace xuanhao {
@@ -24,8 +23,8 @@ MemberRows EveryChoice(std::uint32_t v, std::uint32_t size) {
 bool LottoDesignSearchable(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
                            double mostLines, double mostIndexEntries) {
     const double lines = Choose(v, k), rows = Choose(v, p);
-    return t >= 1 && t <= p && t <= k && p <= v && k <= v && lines <= mostLines && rows <= mostLines &&
-           PartIndex::Entries(rows, p, lines, k, t) <= mostIndexEntries;
+    return t >= 1 && t <= p && t <= k && p <= v && k <= v && lines <= mostLines &&
+           rows <= mostLines && PartIndex::Entries(rows, p, lines, k, t) <= mostIndexEntries;
 }
 
 std::uint64_t LineRank(std::uint32_t v, const std::uint32_t* line, std::uint32_t k) {
@@ -46,7 +45,8 @@ std::optional<Searched> LottoDesign(const LottoSearch& search, double from, doub
     const MemberRows lines = EveryChoice(search.v, search.k);
     std::vector<std::uint32_t> start;
     for (std::size_t at = 0; at + search.k <= search.start.size(); at += search.k)
-        start.push_back(static_cast<std::uint32_t>(LineRank(search.v, &search.start[at], search.k)));
+        start.push_back(
+            static_cast<std::uint32_t>(LineRank(search.v, &search.start[at], search.k)));
     auto searched = SearchLines(rows, &lines, search.t, start, search.budget, search.knownBound,
                                 from, to, meter);
     if (!searched) return std::nullopt;

@@ -11,9 +11,9 @@ namespace xuanhao {
 
 // A lotto design L(v, k, p, t): lines of k numbers among 0..v-1 such that any
 // p of the v numbers share at least t with some line (a covering design where
-// p = t); p may pass k, as where a game draws more numbers than a line holds. Searched among every line of k numbers, with every p numbers as the
-// rows to cover: where both are at most `mostLines` and their parts fit the
-// index. `start` (k numbers a line, each ascending) is where the search
+// p = t); p may pass k, as where a game draws more numbers than a line holds. Searched among every
+// line of k numbers, with every p numbers as the rows to cover: where both are at most `mostLines`
+// and their parts fit the index. `start` (k numbers a line, each ascending) is where the search
 // begins when smaller than its own greedy cover.
 struct LottoSearch {
     std::uint32_t v = 0, k = 0, p = 0, t = 0;

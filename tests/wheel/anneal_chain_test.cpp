@@ -2,8 +2,6 @@
 // recount from its lines. The final check of a wheel repairs whatever the
 // search leaves uncovered, so a count gone wrong would only show as worse
 // wheels; here it shows as itself.
-#include "wheel/anneal_chain.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <set>
 
 #include "tests/wheel/plain_wheel_check.h"
+#include "wheel/anneal_chain.h"
 #include "wheel/member_rows.h"
 
 namespace xuanhao {
