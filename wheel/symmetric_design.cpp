@@ -10,42 +10,16 @@
 #include "wheel/coverage.h"
 #include "wheel/greedy.h"
 #include "wheel/part_index.h"
+#include "wheel/set_rank.h"
 
 namespace xuanhao {
 
 namespace {
 
-constexpr std::uint32_t kMostMembers = 32;
+constexpr std::uint32_t kMostMembers = kMostRankedNumbers;
 // Beyond these the orbits take too long to list for a start of the search.
 constexpr double kMostSets = 4e6;
 constexpr double kMostOrbitPairs = 3e7;
-
-// C(n, r) for n and r up to kMostMembers, exact.
-class Binomials {
-  public:
-    Binomials() {
-        for (std::uint32_t n = 0; n <= kMostMembers; ++n) {
-            of_[n][0] = 1;
-            for (std::uint32_t r = 1; r <= n; ++r)
-                of_[n][r] = of_[n - 1][r - 1] + (r <= n - 1 ? of_[n - 1][r] : 0);
-        }
-    }
-    std::uint64_t operator()(std::uint32_t n, std::uint32_t r) const {
-        return r > n ? 0 : of_[n][r];
-    }
-
-  private:
-    std::array<std::array<std::uint64_t, kMostMembers + 1>, kMostMembers + 1> of_{};
-};
-
-const Binomials kChoose;
-
-// The place of an ascending set in the colexicographic order: dense from 0.
-std::uint64_t ColexRank(const std::uint32_t* set, std::uint32_t size) {
-    std::uint64_t rank = 0;
-    for (std::uint32_t i = 0; i < size; ++i) rank += kChoose(set[i], i + 1);
-    return rank;
-}
 
 using Set = std::array<std::uint32_t, kMostMembers>;
 
@@ -85,7 +59,7 @@ std::optional<Orbits> OrbitsOf(std::uint32_t v, std::uint32_t size, const Number
                                WorkMeter& meter) {
     constexpr std::uint32_t kNone = UINT32_MAX;
     Orbits orbits;
-    orbits.of.assign(kChoose(v, size), kNone);
+    orbits.of.assign(Binomial(v, size), kNone);
     Set first{};
     const bool finished = ForEachCombination(v, size, [&](const std::vector<std::uint32_t>& pick) {
         if (orbits.of[ColexRank(pick.data(), size)] != kNone) return meter.Add(1);
@@ -192,8 +166,8 @@ std::optional<std::vector<std::uint32_t>> SymmetricDesign(std::uint32_t v, std::
         return design;
     double pairs = 0;  // the draws a line covers
     for (std::uint32_t shared = t; shared <= std::min(k, p); ++shared)
-        pairs += static_cast<double>(kChoose(k, shared)) *
-                 static_cast<double>(kChoose(v - k, p - shared));
+        pairs += static_cast<double>(Binomial(k, shared)) *
+                 static_cast<double>(Binomial(v - k, p - shared));
     if (pairs * Choose(v, k) / group.order > kMostOrbitPairs) return design;
     const double span = to - from;
     meter.Phase(from, from + 0.3 * span,
