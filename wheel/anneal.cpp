@@ -1,3 +1,5 @@
+#include "wheel/anneal.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -6,7 +8,6 @@
 #include <mutex>
 #include <thread>
 
-#include "wheel/anneal.h"
 #include "wheel/anneal_chain.h"
 
 namespace xuanhao {
@@ -106,28 +107,38 @@ std::optional<std::vector<std::uint32_t>> AnnealWith(const Coverage& coverage,
     const std::uint64_t stall = stallOf(kRaceStall);
 
     // The temperatures race on the pilot's budget from the same start.
+    // (From the second start too, where there is one: its chains' seeds follow the twin's.)
     std::vector<std::unique_ptr<Chain>> chains;
     std::vector<Chain*> racing;
-    for (std::size_t c = 0; c < kChains; ++c) {
-        chains.push_back(
-            std::make_unique<Chain>(coverage, start, options.seed + c, kThresholds[c]));
+    const bool twoStarts = !options.secondStart.empty();
+    for (std::size_t c = 0; c < (twoStarts ? 2 : 1) * kChains; ++c) {
+        const bool second = c >= kChains;
+        chains.push_back(std::make_unique<Chain>(coverage, second ? options.secondStart : start,
+                                                 options.seed + c + (second ? 1 : 0),
+                                                 kThresholds[c % kChains], options.space));
         racing.push_back(chains.back().get());
     }
     std::uint64_t best = start.size();
     if (!RunChains(racing, pilot, options.lowerBound, stall, best, meter)) return std::nullopt;
     // The smallest cover wins; of equal ones the warmer, as a colder chain's
-    // lead in rows left uncovered is its coldness, not a better place to go on from.
+    // lead in rows left uncovered is its coldness, not a better place to go on
+    // from; of equal temperatures the one from the first start.
     std::size_t winner = 0;
-    for (std::size_t c = 1; c < kChains; ++c)
-        if (chains[c]->BestSize() <= chains[winner]->BestSize()) winner = c;
-    for (std::size_t c = 0; c < kChains; ++c)
+    for (std::size_t c = 1; c < chains.size(); ++c) {
+        const std::size_t size = chains[c]->BestSize(), winning = chains[winner]->BestSize();
+        const bool warmer =
+            c % kChains > winner % kChains || (c % kChains == winner % kChains && c < kChains);
+        if (size < winning || (size == winning && warmer)) winner = c;
+    }
+    for (std::size_t c = 0; c < chains.size(); ++c)
         if (c != winner) chains[c].reset();
 
     // The winner goes on beside a twin at its temperature with random numbers
     // of its own; after each round the one behind takes over the other's lines.
     const std::uint64_t finalStall = stallOf(kFinalStall);
     Chain& first = *chains[winner];
-    Chain second(coverage, {}, options.seed + kChains, kThresholds[winner]);
+    Chain second(coverage, {}, options.seed + kChains, kThresholds[winner % kChains],
+                 options.space);
     second.Adopt(first);
     const std::uint64_t rest = options.steps - std::min(options.steps, kChains * pilot);
     const std::uint64_t round = std::max<std::uint64_t>(rest / kRounds, 1);
@@ -149,17 +160,17 @@ std::optional<std::vector<std::uint32_t>> AnnealWith(const Coverage& coverage,
 
 }  // namespace
 
-std::uint64_t AnnealWork(std::uint64_t steps) {
+std::uint64_t AnnealWork(std::uint64_t steps, bool twoStarts) {
     const std::uint64_t pilot = steps * kPilotShareTwentieths / 20;
-    return kChains * pilot + 2 * (steps - std::min(steps, kChains * pilot));
+    return (twoStarts ? 2 : 1) * kChains * pilot + 2 * (steps - std::min(steps, kChains * pilot));
 }
 
 std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
                                                  const std::vector<std::uint32_t>& start,
                                                  const AnnealOptions& options, WorkMeter& meter) {
     if (start.size() <= options.lowerBound || coverage.Rows() == 0) return start;
-    // No chain holds more lines than the start: a move swaps, a full cover loses one.
-    if (RowStateFits32(coverage, start.size()))
+    // No chain holds more lines than its start: a move swaps, a full cover loses one.
+    if (RowStateFits32(coverage, std::max(start.size(), options.secondStart.size())))
         return AnnealWith<std::uint32_t>(coverage, start, options, meter);
     return AnnealWith<std::uint64_t>(coverage, start, options, meter);
 }

@@ -1,7 +1,10 @@
+#include "wheel/anneal_chain.h"
+
 #include <algorithm>
+#include <array>
 #include <bit>
 
-#include "wheel/anneal_chain.h"
+#include "wheel/set_rank.h"
 
 namespace xuanhao {
 
@@ -22,11 +25,13 @@ bool RowStateFits32(const Coverage& coverage, std::uint64_t mostLines) {
 
 template <typename Word>
 AnnealChain<Word>::AnnealChain(const Coverage& coverage, const std::vector<std::uint32_t>& start,
-                               std::uint64_t seed, const Thresholds& thresholds)
+                               std::uint64_t seed, const Thresholds& thresholds,
+                               const ChoiceSpace* space)
     : coverage_(coverage),
       cursor_(coverage),
       random_(seed),
       thresholds_(thresholds),
+      space_(space),
       shift_(XorBits(coverage)),
       one_(Word{1} << shift_),
       xorMask_(one_ - 1),
@@ -106,6 +111,11 @@ void AnnealChain<Word>::StepOnce() {
         return;
     }
     const std::uint32_t row = uncovered_[random_.Below(uncovered_.size())];
+    // Where lines have neighbours, half the moves go to one.
+    if (space_ != nullptr && (random_.Next() >> 63) != 0) {
+        NeighbourStep(row);
+        return;
+    }
     const std::uint32_t line = RandomLineOf(row);
     if (line == kNoLine || inCover_[line]) return;
 
@@ -137,10 +147,60 @@ void AnnealChain<Word>::StepOnce() {
         }
     });
     if (moving == kNoLine) return;
-    const std::int64_t delta = least - gain;
-    if (delta > 0 && (delta > kMostDelta || random_.Next() >= thresholds_.of[delta])) return;
+    if (!Accepted(least - gain)) return;
     Remove(moving);
     Add(line);
+}
+
+template <typename Word>
+void AnnealChain<Word>::NeighbourStep(std::uint32_t row) {
+    if (lines_.empty()) return;
+    const std::uint32_t from = lines_[random_.Below(lines_.size())];
+    const auto line = space_->lines->Row(from);
+    const auto drawn = space_->rows->Row(row);
+    const auto k = static_cast<std::uint32_t>(line.size());
+    // The line's numbers the row lacks, and the row's the line lacks.
+    std::array<std::uint32_t, kMostRankedNumbers> leaving{}, coming{}, next{};
+    std::uint32_t leavingCount = 0, comingCount = 0, shared = 0;
+    for (std::uint32_t i = 0, j = 0; i < k || j < drawn.size();) {
+        if (j == drawn.size() || (i < k && line[i] < drawn[j])) {
+            leaving[leavingCount++] = line[i++];
+        } else if (i == k || drawn[j] < line[i]) {
+            coming[comingCount++] = drawn[j++];
+        } else {
+            ++shared, ++i, ++j;
+        }
+    }
+    if (shared >= space_->t || k > kMostRankedNumbers) return;
+    // As many of each, at random, as the row needs shared.
+    const std::uint32_t swaps = space_->t - shared;
+    if (swaps > leavingCount || swaps > comingCount) return;
+    for (std::uint32_t s = 0; s < swaps; ++s) {
+        std::swap(leaving[s], leaving[s + random_.Below(leavingCount - s)]);
+        std::swap(coming[s], coming[s + random_.Below(comingCount - s)]);
+    }
+    std::uint32_t n = 0;
+    for (const std::uint32_t x : line)
+        if (std::find(leaving.begin(), leaving.begin() + swaps, x) == leaving.begin() + swaps)
+            next[n++] = x;
+    for (std::uint32_t s = 0; s < swaps; ++s) next[n++] = coming[s];
+    std::sort(next.begin(), next.begin() + k);
+    const auto to = static_cast<std::uint32_t>(LexRank(next.data(), k, space_->v));
+    if (inCover_[to]) return;
+    // What the new line covers anew, and what of the old line's own rows it keeps.
+    std::int64_t gain = 0, kept = 0;
+    const Word one = one_, mask = xorMask_;
+    steps_ += RowsOf(to, [&](std::uint32_t r) {
+        const Word state = rows_[r];
+        if (state < one) {
+            ++gain;
+        } else if (state < 2 * one && static_cast<std::uint32_t>(state & mask) == from) {
+            ++kept;
+        }
+    });
+    if (!Accepted(std::int64_t{loss_[from]} - kept - gain)) return;
+    Remove(from);
+    Add(to);
 }
 
 // A line that covers the row, at random: listed, one of its lines; else

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wheel/coverage.h"
+#include "wheel/member_rows.h"
 #include "wheel/overlap_counts.h"
 
 namespace xuanhao {
@@ -61,6 +62,17 @@ class Random {
     std::uint64_t state_;
 };
 
+// Lines that are every choice of k of 0..v-1 in order (a line's index is its
+// place in that order) and rows each p of those numbers, as in a covering or
+// lotto design: there a move may also take a line of the cover and change as
+// few of its numbers as make it cover the row, the small step annealing for
+// covering designs is known for.
+struct ChoiceSpace {
+    std::uint32_t v = 0, t = 0;
+    const MemberRows* lines = nullptr;
+    const MemberRows* rows = nullptr;
+};
+
 // Whether a row's state (how many lines of the cover cover it, and the xor of
 // those lines) fits 32 bits, for this coverage and a cover of at most
 // `mostLines` lines. Half the memory of 64 bits, so more of it stays in the
@@ -83,7 +95,8 @@ template <typename Word>
 class AnnealChain {
   public:
     AnnealChain(const Coverage& coverage, const std::vector<std::uint32_t>& start,
-                std::uint64_t seed, const Thresholds& thresholds);
+                std::uint64_t seed, const Thresholds& thresholds,
+                const ChoiceSpace* space = nullptr);
 
     // Goes on until `steps` more steps are taken, the cover is as small as
     // `lowerBound`, `stall` steps pass without a smaller cover, or `stop` is set.
@@ -120,6 +133,12 @@ class AnnealChain {
 
     // One step: a move, or with every row covered, keeping the cover and taking a line out.
     void StepOnce();
+    // A move of a line of the cover onto its neighbour that covers the row.
+    void NeighbourStep(std::uint32_t row);
+    // Takes the move that uncovers `delta` more rows than it covers, by chance.
+    bool Accepted(std::int64_t delta) {
+        return delta <= 0 || (delta <= kMostDelta && random_.Next() < thresholds_.of[delta]);
+    }
     std::uint32_t RandomLineOf(std::uint32_t row);
     // The cursor's walk over the rows of a line; where they are listed, each
     // row's state is fetched a few rows ahead, since those reads miss the cache.
@@ -133,6 +152,7 @@ class AnnealChain {
     CoverageCursor cursor_;
     Random random_;
     const Thresholds& thresholds_;
+    const ChoiceSpace* space_;
     // Rows: one word each, the count of lines covering it shifted above the
     // xor of those lines (the line itself when one covers it alone); where
     // each uncovered row is listed.

@@ -1,3 +1,5 @@
+#include "wheel/cover.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -5,7 +7,6 @@
 #include "wheel/anneal.h"
 #include "wheel/bounds.h"
 #include "wheel/combinations.h"
-#include "wheel/cover.h"
 #include "wheel/coverage.h"
 #include "wheel/greedy.h"
 #include "wheel/line_parts.h"
@@ -149,7 +150,7 @@ std::optional<std::vector<std::uint32_t>> CoveringDesign(std::uint32_t v, std::u
     if (!LottoDesignSearchable(v, k, t, t, kMostDesignLines, kMostIndexEntries))
         return std::nullopt;
     std::vector<std::uint32_t> design;
-    LottoSearch search{v, k, t, t, {}, budget, AllCombinationsBound(v, k, t, t)};
+    LottoSearch search{v, k, t, t, {}, {}, budget, AllCombinationsBound(v, k, t, t)};
     if (!LottoDesign(search, from, to, meter, design)) return std::nullopt;
     return design;
 }
@@ -396,7 +397,7 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     };
 
     // Lines of positions: built, or searched, whichever is smaller.
-    std::vector<std::uint32_t> positions;
+    std::vector<std::uint32_t> positions, symmetric;
     std::uint64_t bound = distinctValues ? AllCombinationsBound(v, k, drawn, guarantee) : 1;
     // A wheel made ahead of time: taken as it is when searched at least as
     // long as asked; otherwise where the search starts.
@@ -436,15 +437,16 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         if (auto split = SplitWheel(v, k, drawn, guarantee, design, meter))
             positions = std::move(*split);
         if (meter.Stopped()) return Cancelled{};
-        // A design the shifts of the numbers map to itself, where smaller.
+        // A design a group of the numbers maps to itself: the annealing
+        // races from it beside the greedy cover. Not in place of that: a
+        // design that regular is a hollow the annealing often stays in.
         if (searchable && distinctValues) {
             const SearchBudget budget = BudgetOf(options);
-            auto symmetric = SmallestSymmetricDesign(v, k, drawn, guarantee,
-                                                     {budget.steps / kSymmetricShare, budget.seed},
-                                                     splitShare, 0.3, meter);
-            if (!symmetric) return Cancelled{};
-            if (!symmetric->empty() && (positions.empty() || symmetric->size() < positions.size()))
-                positions = std::move(*symmetric);
+            auto found = SmallestSymmetricDesign(v, k, drawn, guarantee,
+                                                 {budget.steps / kSymmetricShare, budget.seed},
+                                                 splitShare, 0.3, meter);
+            if (!found) return Cancelled{};
+            symmetric = std::move(*found);
         }
         if (positions.empty() && !searchable)
             return Failure{
@@ -455,8 +457,14 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     }
     if (searchable && drawn != k) {
         // Every draw of fewer or more numbers than a line: lines among every line of the numbers.
-        LottoSearch search{
-            v, k, drawn, guarantee, positions, BudgetOf(options), distinctValues ? bound : 0};
+        LottoSearch search{v,
+                           k,
+                           drawn,
+                           guarantee,
+                           positions,
+                           std::move(symmetric),
+                           BudgetOf(options),
+                           distinctValues ? bound : 0};
         const std::vector<std::uint32_t> given = PositionLines(candidates, start, k);
         search.start.insert(search.start.end(), given.begin(), given.end());
         std::vector<std::uint32_t> searchedLines;
@@ -488,9 +496,11 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         byValues.AppendRowsOf(start, firstRows);
         std::sort(firstRows.begin(), firstRows.end());
         firstRows.erase(std::unique(firstRows.begin(), firstRows.end()), firstRows.end());
+        SearchExtras extras;
+        byValues.AppendRowsOf(valuesOf(symmetric), extras.secondStart);
         auto searched =
             SearchLines(distinct->rows, nullptr, guarantee, firstRows, BudgetOf(options),
-                        distinctValues ? bound : 0, 0.35, 0.95, meter);
+                        distinctValues ? bound : 0, 0.35, 0.95, meter, std::move(extras));
         if (!searched) return Cancelled{};
         bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;

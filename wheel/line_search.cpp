@@ -1,10 +1,11 @@
+#include "wheel/line_search.h"
+
 #include <algorithm>
 
 #include "wheel/anneal.h"
 #include "wheel/bounds.h"
 #include "wheel/coverage.h"
 #include "wheel/greedy.h"
-#include "wheel/line_search.h"
 #include "wheel/part_index.h"
 
 namespace xuanhao {
@@ -18,7 +19,7 @@ constexpr double kMostExactGreedySteps = 5e8;  // beyond, the greedy samples its
 std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* lines,
                                     std::uint32_t t, const std::vector<std::uint32_t>& start,
                                     SearchBudget budget, std::uint64_t knownBound, double from,
-                                    double to, WorkMeter& meter) {
+                                    double to, WorkMeter& meter, SearchExtras extras) {
     const double span = to - from;
     const double entries = static_cast<double>(rows.Count()) * Choose(rows.size, t);
     meter.Phase(from, from + 0.1 * span, static_cast<std::uint64_t>(2 * entries) + 1);
@@ -41,11 +42,13 @@ std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* li
     if (!greedy) return std::nullopt;
     searched.greedyLines = greedy->size();
 
-    meter.Phase(from + 0.25 * span, to, AnnealWork(budget.steps));
+    meter.Phase(from + 0.25 * span, to, AnnealWork(budget.steps, !extras.secondStart.empty()));
     AnnealOptions anneal;
     anneal.steps = budget.steps;
     anneal.seed = budget.seed;
     anneal.lowerBound = searched.lowerBound;
+    anneal.space = extras.space;
+    anneal.secondStart = std::move(extras.secondStart);
     std::optional<std::vector<std::uint32_t>> annealed = Anneal(*coverage, *greedy, anneal, meter);
     if (!annealed) return std::nullopt;
     searched.lines = std::move(*annealed);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "wheel/anneal_chain.h"
 #include "wheel/member_rows.h"
 #include "wheel/work_meter.h"
 
@@ -30,9 +31,17 @@ struct Searched {
 // the annealing. `lines` null: the lines are the rows. `knownBound` is a
 // lower bound known beforehand; the search stops on reaching it. The work
 // takes the progress share from `from` to `to`. Nothing when stopped.
+//
+// Further, where given: `space`, the lines are every choice of k numbers,
+// with moves to a neighbour; `secondStart`, a cover the annealing also
+// starts from (as it is, with no greedy lines added).
+struct SearchExtras {
+    const ChoiceSpace* space = nullptr;
+    std::vector<std::uint32_t> secondStart;
+};
 std::optional<Searched> SearchLines(const MemberRows& rows, const MemberRows* lines,
                                     std::uint32_t t, const std::vector<std::uint32_t>& start,
                                     SearchBudget budget, std::uint64_t knownBound, double from,
-                                    double to, WorkMeter& meter);
+                                    double to, WorkMeter& meter, SearchExtras extras = {});
 
 }  // namespace xuanhao

@@ -1,6 +1,8 @@
-#include "wheel/combinations.h"
 #include "wheel/lotto_design.h"
+
+#include "wheel/combinations.h"
 #include "wheel/part_index.h"
+#include "wheel/set_rank.h"
 
 namespace xuanhao {
 
@@ -43,12 +45,17 @@ std::optional<Searched> LottoDesign(const LottoSearch& search, double from, doub
                                     WorkMeter& meter, std::vector<std::uint32_t>& design) {
     const MemberRows rows = EveryChoice(search.v, search.p);
     const MemberRows lines = EveryChoice(search.v, search.k);
-    std::vector<std::uint32_t> start;
-    for (std::size_t at = 0; at + search.k <= search.start.size(); at += search.k)
-        start.push_back(
-            static_cast<std::uint32_t>(LineRank(search.v, &search.start[at], search.k)));
-    auto searched = SearchLines(rows, &lines, search.t, start, search.budget, search.knownBound,
-                                from, to, meter);
+    const auto ranks = [&](const std::vector<std::uint32_t>& given) {
+        std::vector<std::uint32_t> ranked;
+        for (std::size_t at = 0; at + search.k <= given.size(); at += search.k)
+            ranked.push_back(static_cast<std::uint32_t>(LineRank(search.v, &given[at], search.k)));
+        return ranked;
+    };
+    const ChoiceSpace space{search.v, search.t, &lines, &rows};
+    SearchExtras extras{search.v <= kMostRankedNumbers ? &space : nullptr,
+                        ranks(search.secondStart)};
+    auto searched = SearchLines(rows, &lines, search.t, ranks(search.start), search.budget,
+                                search.knownBound, from, to, meter, std::move(extras));
     if (!searched) return std::nullopt;
     design.clear();
     for (const std::uint32_t line : searched->lines) {

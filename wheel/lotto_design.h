@@ -18,6 +18,8 @@ namespace xuanhao {
 struct LottoSearch {
     std::uint32_t v = 0, k = 0, p = 0, t = 0;
     std::vector<std::uint32_t> start;
+    // A design the annealing also starts from, as it is (k numbers a line).
+    std::vector<std::uint32_t> secondStart;
     SearchBudget budget;
     std::uint64_t knownBound = 0;
 };

@@ -2,14 +2,17 @@
 // recount from its lines. The final check of a wheel repairs whatever the
 // search leaves uncovered, so a count gone wrong would only show as worse
 // wheels; here it shows as itself.
+#include "wheel/anneal_chain.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 
 #include "tests/wheel/plain_wheel_check.h"
-#include "wheel/anneal_chain.h"
+#include "wheel/combinations.h"
 #include "wheel/member_rows.h"
 
 namespace xuanhao {
@@ -99,6 +102,65 @@ TEST(AnnealChain, KeepsItsCountsEqualToARecountAfterEveryBurstOfMoves) {
                             chain.Best(), [&](std::uint32_t l) { return covers(l, row); }));
                 }
             }
+        }
+    }
+}
+
+// Where the lines are every choice of k numbers, half the moves take a line
+// of the cover to a neighbour: the same recount holds, every line is one of
+// them, and the moves find the least covers known: the Fano plane, C(9, 4, 3)
+// = 25 and C(11, 5, 3) = 20 (the chain without them stops at 21 there). The
+// lotto design (p > t) is for the recount only.
+TEST(AnnealChain, MovesToNeighboursKeepTheCountsAndFindTheLeastCover) {
+    const std::atomic<bool> stop{false};
+    for (const auto& [v, k, p, t, least] : std::vector<std::array<std::uint32_t, 5>>{
+             {7, 3, 2, 2, 7}, {9, 4, 3, 3, 25}, {10, 5, 4, 3, 0}, {11, 5, 3, 3, 20}}) {
+        SCOPED_TRACE(testing::Message() << "v " << v << " k " << k << " p " << p << " t " << t);
+        const auto everyChoice = [&](std::uint32_t size) {
+            MemberRows rows;
+            rows.size = size;
+            ForEachCombination(v, size, [&](const std::vector<std::uint32_t>& pick) {
+                rows.ids.insert(rows.ids.end(), pick.begin(), pick.end());
+                return true;
+            });
+            return rows;
+        };
+        const MemberRows rows = everyChoice(p), lines = everyChoice(k);
+        WorkMeter meter({});
+        const auto index = PartIndex::Build(rows, &lines, t, meter);
+        ASSERT_TRUE(index.has_value());
+        const auto coverage = Coverage::Build(*index, 1e9, meter);
+        ASSERT_TRUE(coverage.has_value());
+        const auto covers = [&](std::uint32_t line, std::uint32_t row) {
+            std::uint32_t shared = 0;
+            for (const std::uint32_t a : lines.Row(line))
+                for (const std::uint32_t b : rows.Row(row)) shared += a == b ? 1 : 0;
+            return shared >= t;
+        };
+        const ChoiceSpace space{v, t, &lines, &rows};
+        static constexpr Thresholds kWarm = ThresholdsAt(0.5);
+        std::vector<std::uint32_t> start;
+        for (std::uint32_t line = 0; line < lines.Count(); line += 3) start.push_back(line);
+        AnnealChain<std::uint64_t> chain(*coverage, start, 11, kWarm, &space);
+        for (int burst = 0; burst < 8; ++burst) {
+            chain.Run(50000, least, UINT64_MAX, stop);
+            std::vector<std::uint32_t> count(rows.Count(), 0);
+            for (const std::uint32_t line : chain.Lines()) {
+                ASSERT_LT(line, lines.Count());
+                for (std::uint32_t row = 0; row < rows.Count(); ++row)
+                    count[row] += covers(line, row);
+            }
+            for (std::uint32_t row = 0; row < rows.Count(); ++row)
+                ASSERT_EQ(chain.LinesCovering(row), count[row]) << "row " << row;
+            for (const std::uint32_t line : chain.Lines()) {
+                std::uint32_t alone = 0;
+                for (std::uint32_t row = 0; row < rows.Count(); ++row)
+                    alone += count[row] == 1 && covers(line, row);
+                ASSERT_EQ(chain.RowsCoveredAlone(line), alone) << "line " << line;
+            }
+        }
+        if (least > 0) {
+            EXPECT_EQ(chain.Best().size(), least);
         }
     }
 }
