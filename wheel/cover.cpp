@@ -462,7 +462,7 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
                            drawn,
                            guarantee,
                            positions,
-                           std::move(symmetric),
+                           symmetric,
                            BudgetOf(options),
                            distinctValues ? bound : 0};
         const std::vector<std::uint32_t> given = PositionLines(candidates, start, k);
