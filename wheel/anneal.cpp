@@ -122,10 +122,16 @@ std::optional<std::vector<std::uint32_t>> AnnealWith(const Coverage& coverage,
     if (!RunChains(racing, pilot, options.lowerBound, stall, best, meter)) return std::nullopt;
     // The smallest cover wins; of equal ones the warmer, as a colder chain's
     // lead in rows left uncovered is its coldness, not a better place to go on
-    // from; of equal temperatures the one from the first start.
+    // from; of equal temperatures the one from the first start. A chain from
+    // the second start wins only where it has left that start behind: one
+    // still at it sits in a hollow. The smallest of those stays the answer
+    // where the rest ends larger.
+    std::vector<std::uint32_t> secondBest = options.secondStart;
     std::size_t winner = 0;
     for (std::size_t c = 1; c < chains.size(); ++c) {
         const std::size_t size = chains[c]->BestSize(), winning = chains[winner]->BestSize();
+        if (c >= kChains && size < secondBest.size()) secondBest = chains[c]->Best();
+        if (c >= kChains && size >= options.secondStart.size()) continue;
         const bool warmer =
             c % kChains > winner % kChains || (c % kChains == winner % kChains && c < kChains);
         if (size < winning || (size == winning && warmer)) winner = c;
@@ -155,6 +161,7 @@ std::optional<std::vector<std::uint32_t>> AnnealWith(const Coverage& coverage,
             second.Adopt(first);
         }
     }
+    if (twoStarts && secondBest.size() < first.Best().size()) return secondBest;
     return first.Best();
 }
 

@@ -17,7 +17,8 @@ struct AnnealOptions {
     // Where the lines are every choice of k numbers: the moves to a neighbour too.
     const ChoiceSpace* space = nullptr;
     // A second cover the race also starts from (a design of whole orbits):
-    // every temperature races from each, and the smallest goes on.
+    // every temperature races from each and the smallest goes on, one from
+    // the second start only where it has left that start behind.
     std::vector<std::uint32_t> secondStart;
 };
 

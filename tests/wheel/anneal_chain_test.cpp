@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <set>
 
 #include "tests/wheel/plain_wheel_check.h"
+#include "wheel/anneal.h"
 #include "wheel/combinations.h"
 #include "wheel/member_rows.h"
 
@@ -163,6 +165,47 @@ TEST(AnnealChain, MovesToNeighboursKeepTheCountsAndFindTheLeastCover) {
             EXPECT_EQ(chain.Best().size(), least);
         }
     }
+}
+
+// A second start the race begins from too: a cover it cannot better (the
+// least there is) goes on only as the answer, and the answer is never larger.
+TEST(Anneal, ASecondStartThatCannotBeBetteredIsStillTheAnswer) {
+    const std::uint32_t v = 11, k = 5, t = 3;
+    MemberRows rows, lines;
+    rows.size = t;
+    lines.size = k;
+    ForEachCombination(v, t, [&](const std::vector<std::uint32_t>& pick) {
+        rows.ids.insert(rows.ids.end(), pick.begin(), pick.end());
+        return true;
+    });
+    ForEachCombination(v, k, [&](const std::vector<std::uint32_t>& pick) {
+        lines.ids.insert(lines.ids.end(), pick.begin(), pick.end());
+        return true;
+    });
+    WorkMeter meter({});
+    const auto index = PartIndex::Build(rows, &lines, t, meter);
+    ASSERT_TRUE(index.has_value());
+    const auto coverage = Coverage::Build(*index, 1e9, meter);
+    ASSERT_TRUE(coverage.has_value());
+    // C(11, 5, 3) = 20: found once, then given as the second start to a race
+    // from every line, too short to get there on its own.
+    const std::atomic<bool> stop{false};
+    static constexpr Thresholds kWarm = ThresholdsAt(0.5);
+    std::vector<std::uint32_t> every(lines.Count());
+    std::iota(every.begin(), every.end(), 0U);
+    const ChoiceSpace space{v, t, &lines, &rows};
+    AnnealChain<std::uint64_t> finder(*coverage, every, 3, kWarm, &space);
+    finder.Run(2000000, 20, UINT64_MAX, stop);
+    ASSERT_EQ(finder.Best().size(), 20U);
+    AnnealOptions options;
+    options.steps = 20000;
+    const auto alone = Anneal(*coverage, every, options, meter);
+    ASSERT_TRUE(alone.has_value());
+    EXPECT_GT(alone->size(), 20U);
+    options.secondStart = finder.Best();
+    const auto raced = Anneal(*coverage, every, options, meter);
+    ASSERT_TRUE(raced.has_value());
+    EXPECT_EQ(raced->size(), 20U);
 }
 
 }  // namespace
