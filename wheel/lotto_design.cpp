@@ -6,9 +6,6 @@
 
 namespace xuanhao {
 
-namespace {
-
-// Every choice of `size` of 0..v-1, in order, as member rows.
 MemberRows EveryChoice(std::uint32_t v, std::uint32_t size) {
     MemberRows rows;
     rows.size = size;
@@ -19,8 +16,6 @@ MemberRows EveryChoice(std::uint32_t v, std::uint32_t size) {
     });
     return rows;
 }
-
-}  // namespace
 
 bool LottoDesignSearchable(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
                            double mostLines, double mostIndexEntries) {

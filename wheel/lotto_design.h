@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "wheel/line_search.h"
+#include "wheel/member_rows.h"
 #include "wheel/work_meter.h"
 
 namespace xuanhao {
@@ -32,6 +33,10 @@ bool LottoDesignSearchable(std::uint32_t v, std::uint32_t k, std::uint32_t p, st
 // nothing when stopped. The work takes the progress share from `from` to `to`.
 std::optional<Searched> LottoDesign(const LottoSearch& search, double from, double to,
                                     WorkMeter& meter, std::vector<std::uint32_t>& lines);
+
+// Every choice of `size` of 0..v-1, in order, as member rows: the lines
+// and rows the search is over.
+MemberRows EveryChoice(std::uint32_t v, std::uint32_t size);
 
 // The place of a line of k ascending numbers among 0..v-1 in the order in
 // which every choice of k is visited (lexicographic).

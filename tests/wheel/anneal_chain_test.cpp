@@ -14,7 +14,7 @@
 
 #include "tests/wheel/plain_wheel_check.h"
 #include "wheel/anneal.h"
-#include "wheel/combinations.h"
+#include "wheel/lotto_design.h"
 #include "wheel/member_rows.h"
 
 namespace xuanhao {
@@ -108,6 +108,22 @@ TEST(AnnealChain, KeepsItsCountsEqualToARecountAfterEveryBurstOfMoves) {
     }
 }
 
+// Every choice of p of 0..v-1 as the rows and of k as the lines, with the
+// pairs of a line and a row it covers (t shared) listed.
+struct DesignCoverage {
+    DesignCoverage(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t)
+        : rows(EveryChoice(v, p)), lines(EveryChoice(v, k)) {
+        WorkMeter meter({});
+        index = PartIndex::Build(rows, &lines, t, meter);
+        if (index) coverage = Coverage::Build(*index, 1e9, meter);
+    }
+    DesignCoverage(const DesignCoverage&) = delete;
+    DesignCoverage& operator=(const DesignCoverage&) = delete;
+    MemberRows rows, lines;
+    std::optional<PartIndex> index;
+    std::optional<Coverage> coverage;  // points into `index`: never copied
+};
+
 // Where the lines are every choice of k numbers, half the moves take a line
 // of the cover to a neighbour: the same recount holds, every line is one of
 // them, and the moves find the least covers known: the Fano plane, C(9, 4, 3)
@@ -118,21 +134,10 @@ TEST(AnnealChain, MovesToNeighboursKeepTheCountsAndFindTheLeastCover) {
     for (const auto& [v, k, p, t, least] : std::vector<std::array<std::uint32_t, 5>>{
              {7, 3, 2, 2, 7}, {9, 4, 3, 3, 25}, {10, 5, 4, 3, 0}, {11, 5, 3, 3, 20}}) {
         SCOPED_TRACE(testing::Message() << "v " << v << " k " << k << " p " << p << " t " << t);
-        const auto everyChoice = [&](std::uint32_t size) {
-            MemberRows rows;
-            rows.size = size;
-            ForEachCombination(v, size, [&](const std::vector<std::uint32_t>& pick) {
-                rows.ids.insert(rows.ids.end(), pick.begin(), pick.end());
-                return true;
-            });
-            return rows;
-        };
-        const MemberRows rows = everyChoice(p), lines = everyChoice(k);
-        WorkMeter meter({});
-        const auto index = PartIndex::Build(rows, &lines, t, meter);
-        ASSERT_TRUE(index.has_value());
-        const auto coverage = Coverage::Build(*index, 1e9, meter);
-        ASSERT_TRUE(coverage.has_value());
+        const DesignCoverage design(v, k, p, t);
+        ASSERT_TRUE(design.coverage.has_value());
+        const MemberRows &rows = design.rows, &lines = design.lines;
+        const auto& coverage = design.coverage;
         const auto covers = [&](std::uint32_t line, std::uint32_t row) {
             std::uint32_t shared = 0;
             for (const std::uint32_t a : lines.Row(line))
@@ -171,22 +176,11 @@ TEST(AnnealChain, MovesToNeighboursKeepTheCountsAndFindTheLeastCover) {
 // least there is) goes on only as the answer, and the answer is never larger.
 TEST(Anneal, ASecondStartThatCannotBeBetteredIsStillTheAnswer) {
     const std::uint32_t v = 11, k = 5, t = 3;
-    MemberRows rows, lines;
-    rows.size = t;
-    lines.size = k;
-    ForEachCombination(v, t, [&](const std::vector<std::uint32_t>& pick) {
-        rows.ids.insert(rows.ids.end(), pick.begin(), pick.end());
-        return true;
-    });
-    ForEachCombination(v, k, [&](const std::vector<std::uint32_t>& pick) {
-        lines.ids.insert(lines.ids.end(), pick.begin(), pick.end());
-        return true;
-    });
+    const DesignCoverage design(v, k, t, t);
+    ASSERT_TRUE(design.coverage.has_value());
+    const MemberRows &rows = design.rows, &lines = design.lines;
+    const auto& coverage = design.coverage;
     WorkMeter meter({});
-    const auto index = PartIndex::Build(rows, &lines, t, meter);
-    ASSERT_TRUE(index.has_value());
-    const auto coverage = Coverage::Build(*index, 1e9, meter);
-    ASSERT_TRUE(coverage.has_value());
     // C(11, 5, 3) = 20: found once, then given as the second start to a race
     // from every line, too short to get there on its own.
     const std::atomic<bool> stop{false};
