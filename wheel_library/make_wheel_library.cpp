@@ -2,7 +2,11 @@
 // every line size, count of numbers and 中 p 保 t in its range, the search
 // at the default effort and at a higher one going on from it, the smaller
 // kept, each checked against every draw of p before it is written. The
-// same program makes the same file on any machine.
+// same program makes the same file on any machine. Each design depends on
+// its own v, k, p and t only, so the file can be made a part at a time
+// (--part): the designs of the part are made again, the others kept as the
+// file has them, and the file is the same as one made whole.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,10 +17,14 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "wheel/bounds.h"
 #include "wheel/cover.h"
 #include "wheel_library/design_file.h"
 
@@ -28,15 +36,41 @@ constexpr std::int32_t kLibraryEffort = xuanhao::kDefaultEffort + 1;
 constexpr std::uint64_t kLeastSteps = 20000000;  // fewer: the search is instant anyway
 constexpr std::size_t kMostLines = 3000;
 
-// The numbers a line size's wheels go up to.
-struct Range {
-    std::uint32_t k, mostNumbers;
+// The library's parts: a line size and the numbers its wheels go over.
+struct Part {
+    std::uint32_t k, fewestNumbers, mostNumbers;
 };
-constexpr Range kRanges[] = {{5, 17}, {6, 15}, {7, 13}};
+constexpr Part kParts[] = {{5, 6, 17}, {6, 7, 15}, {7, 8, 13}};
+constexpr std::uint32_t kMostNumbers = 30;
 
-int Usage() {
-    std::fprintf(stderr, "usage: xuanhao-make-wheels FILE\n");
+int Usage(const char* why) {
+    if (*why != '\0') std::fprintf(stderr, "xuanhao-make-wheels: %s\n", why);
+    std::fprintf(stderr,
+                 "usage: xuanhao-make-wheels FILE [--part K:FROM-TO]\n"
+                 "  --part K:FROM-TO  only the designs with lines of K (5 to 7) over FROM to TO\n"
+                 "                    numbers (K+1 to %u); FILE's other designs are kept\n",
+                 kMostNumbers);
     return 2;
+}
+
+// "K:FROM-TO" in plain digits; nothing where it is not one.
+std::optional<Part> ReadPart(std::string_view text) {
+    std::uint32_t read[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits == 0 || digits > 2) return std::nullopt;
+        for (const char c : text.substr(0, digits))
+            read[i] = read[i] * 10 + static_cast<std::uint32_t>(c - '0');
+        text.remove_prefix(digits);
+        const char after = i == 0 ? ':' : i == 1 ? '-' : '\0';
+        if (after == '\0') break;
+        if (text.empty() || text.front() != after) return std::nullopt;
+        text.remove_prefix(1);
+    }
+    const auto [k, from, to] = read;
+    if (!text.empty() || k < 5 || k > 7 || from <= k || from > to || to > kMostNumbers)
+        return std::nullopt;
+    return Part{k, from, to};
 }
 
 // One design: nothing when it is not kept (not computable, instant at the
@@ -52,7 +86,8 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t)
     const auto k32 = static_cast<std::int32_t>(k);
     Made made;
     if (!xuanhao::CheckAllCombinationsCoverable(v, k32, static_cast<std::int32_t>(t), 0,
-                                                static_cast<std::int32_t>(p)))
+                                                static_cast<std::int32_t>(p)) ||
+        xuanhao::AllCombinationsBound(v, k, p, t) > kMostLines)
         return made;
     std::vector<std::int32_t> numbers(v);
     std::iota(numbers.begin(), numbers.end(), 1);
@@ -69,9 +104,10 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t)
     Design design{v, k, p, t, kLibraryEffort, {}};
     for (const std::int32_t n : best.lines) design.lines.push_back(static_cast<std::uint32_t>(n));
     char line[160];
-    std::snprintf(line, sizeof line, "%u 选 %u 中 %u 保 %u: %zu 注 (effort 3: %zu), %.1f s\n", v, k, p, t,
-                  design.LineCount(), plain->LineCount(k32),
-                  std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    std::snprintf(
+        line, sizeof line, "%u 选 %u 中 %u 保 %u: %zu 注 (effort 3: %zu), %.1f s\n", v, k, p, t,
+        design.LineCount(), plain->LineCount(k32),
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     made.line = line;
     made.broken = !xuanhao::KeepsItsGuarantee(design);
     made.design = std::move(design);
@@ -81,16 +117,43 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return Usage();
+    if (argc < 2 || argv[1][0] == '-') return Usage("");
+    if (argc > 4) return Usage("too many arguments");
+    if (argc > 2 && std::strcmp(argv[2], "--part") != 0) return Usage("unknown option");
+    if (argc == 3) return Usage("--part needs K:FROM-TO");
     const std::string out = argv[1];
+    std::vector<Part> parts(std::begin(kParts), std::end(kParts));
+    std::vector<Design> kept;  // the file's designs outside the part
+    if (argc == 4) {
+        const std::optional<Part> part = ReadPart(argv[3]);
+        if (!part) return Usage("--part takes K:FROM-TO, such as 5:18-20");
+        parts = {*part};
+        // The other parts come from the file as it is; none where there is no file yet.
+        if (std::filesystem::exists(out)) {
+            std::ifstream file(out, std::ios::binary);
+            std::ostringstream bytes;
+            if (!(bytes << file.rdbuf())) {
+                std::fprintf(stderr, "cannot read %s\n", out.c_str());
+                return 1;
+            }
+            xuanhao::Result<std::vector<Design>> read = xuanhao::ReadDesigns(bytes.str());
+            if (!read) {
+                std::fprintf(stderr, "%s: %s\n", out.c_str(), read.Message().c_str());
+                return 1;
+            }
+            for (Design& d : *read)
+                if (d.k != part->k || d.v < part->fewestNumbers || d.v > part->mostNumbers)
+                    kept.push_back(std::move(d));
+        }
+    }
     struct Job {
         std::uint32_t v, k, p, t;
     };
     std::vector<Job> jobs;
-    for (const Range& range : kRanges)
-        for (std::uint32_t v = range.k + 1; v <= range.mostNumbers; ++v)
-            for (std::uint32_t p = 2; p <= range.k; ++p)
-                for (std::uint32_t t = 2; t <= p; ++t) jobs.push_back({v, range.k, p, t});
+    for (const Part& part : parts)
+        for (std::uint32_t v = part.fewestNumbers; v <= part.mostNumbers; ++v)
+            for (std::uint32_t p = 2; p <= part.k; ++p)
+                for (std::uint32_t t = 2; t <= p; ++t) jobs.push_back({v, part.k, p, t});
     // Two designs at a time: much of a search is one thread. Each design is
     // the same whichever thread made it, and the file keeps the jobs' order.
     std::vector<Made> made(jobs.size());
@@ -106,7 +169,7 @@ int main(int argc, char** argv) {
     std::thread second(work);
     work();
     second.join();
-    std::vector<Design> designs;
+    std::vector<Design> designs = std::move(kept);
     for (Made& m : made) {
         if (m.broken) {
             std::fprintf(stderr, "the guarantee does not hold: %s", m.line.c_str());
@@ -114,6 +177,10 @@ int main(int argc, char** argv) {
         }
         if (m.design) designs.push_back(std::move(*m.design));
     }
+    // One order whichever parts were made when: by line size, numbers, 中, 保.
+    std::stable_sort(designs.begin(), designs.end(), [](const Design& a, const Design& b) {
+        return std::tie(a.k, a.v, a.p, a.t) < std::tie(b.k, b.v, b.p, b.t);
+    });
     // Written whole beside the old file, then put in its place.
     const std::string written = out + ".new";
     {
