@@ -263,6 +263,16 @@ int Main(int argc, char** argv) {
             records.mostV = std::atoi(argv[++i]);
             records.lotto = false;
         }
+        if (std::strcmp(argv[i], "--records-from") == 0 && i + 1 < argc) {
+            recordsOnly = true;
+            records.fewestV = std::atoi(argv[++i]);
+            records.lotto = false;
+        }
+        if (std::strcmp(argv[i], "--records-most") == 0 && i + 1 < argc) {
+            recordsOnly = true;
+            records.mostRecord = std::atof(argv[++i]);
+            records.lotto = false;
+        }
         if (std::strcmp(argv[i], "--records-k") == 0 && i + 1 < argc) {
             recordsOnly = true;
             records.k = std::atoi(argv[++i]);

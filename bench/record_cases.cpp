@@ -100,7 +100,9 @@ void RecordCases(const RecordSelection& selection) {
         "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     Tally small, upTo2000, all;
     for (const RecordCell& c : cells) {
-        if (c.v > selection.mostV || (selection.k != 0 && c.k != selection.k)) continue;
+        if (c.v < selection.fewestV || c.v > selection.mostV || c.record > selection.mostRecord ||
+            (selection.k != 0 && c.k != selection.k))
+            continue;
         const Measured ours = Ours(c.v, c.k, c.t, c.t);
         const double lines = ours.figures[0], seconds = ours.figures[2];
         if (lines <= 0) {

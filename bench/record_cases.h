@@ -6,7 +6,9 @@ namespace xuanhao {
 
 // Which cells of the table of best known covering designs to measure.
 struct RecordSelection {
-    std::int32_t mostV = 22;   // cells up to this many numbers
+    std::int32_t fewestV = 0;  // cells from this many numbers
+    std::int32_t mostV = 22;   // up to this many
+    double mostRecord = 1e18;  // whose record is at most this
     std::int32_t tableV = 22;  // each printed up to this many; the rest summed up only
     std::int32_t k = 0;        // lines of this size only; 0: every size
     bool lotto = true;         // and the lotto designs beside their lower bound
