@@ -1,11 +1,14 @@
 // Makes the file of wheels that ships with the program (旋转矩阵库): for
 // every line size, count of numbers and 中 p 保 t in its range, the search
 // at the default effort and at a higher one going on from it, the smaller
-// kept, each checked against every draw of p before it is written. The
-// same program makes the same file on any machine. Each design depends on
-// its own v, k, p and t only, so the file can be made a part at a time
-// (--part): the designs of the part are made again, the others kept as the
-// file has them, and the file is the same as one made whole.
+// kept, each checked against every draw of p before it is written; where
+// the file already holds a smaller design for the same wheel, that one
+// stays, so that a wheel never grows when the search changes. The same
+// program and the same file before make the same file on any machine. Each
+// design depends on its own v, k, p and t only, so the file can be made a
+// part at a time (--part): the designs of the part are made again, the
+// others kept as the file has them, and the file is the same as one made
+// whole.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -82,7 +85,15 @@ struct Made {
     bool broken = false;
 };
 
-Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t) {
+std::string Words(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t) {
+    return std::to_string(v) + " 选 " + std::to_string(k) + " 中 " + std::to_string(p) + " 保 " +
+           std::to_string(t);
+}
+
+// `before`: the file's design for the same wheel, if any. A library never
+// loses a line it had: where the search ends larger, that design stays.
+Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
+             const Design* before) {
     const auto k32 = static_cast<std::int32_t>(k);
     Made made;
     if (!xuanhao::CheckAllCombinationsCoverable(v, k32, static_cast<std::int32_t>(t), 0,
@@ -96,21 +107,34 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t)
     options.match = static_cast<std::int32_t>(p);
     options.guarantee = static_cast<std::int32_t>(t);
     const auto plain = xuanhao::CoverAllCombinations(numbers, k32, options);
-    if (!plain || plain->steps < kLeastSteps || plain->LineCount(k32) > kMostLines) return made;
-    options.effort = kLibraryEffort;
-    options.start = plain->lines;
-    const auto more = xuanhao::CoverAllCombinations(numbers, k32, options);
-    const auto& best = more && more->lines.size() < plain->lines.size() ? *more : *plain;
-    Design design{v, k, p, t, kLibraryEffort, {}};
-    for (const std::int32_t n : best.lines) design.lines.push_back(static_cast<std::uint32_t>(n));
-    char line[160];
+    const bool worthMaking =
+        plain && plain->steps >= kLeastSteps && plain->LineCount(k32) <= kMostLines;
+    if (worthMaking) {
+        options.effort = kLibraryEffort;
+        options.start = plain->lines;
+        const auto more = xuanhao::CoverAllCombinations(numbers, k32, options);
+        const auto& best = more && more->lines.size() < plain->lines.size() ? *more : *plain;
+        Design design{v, k, p, t, kLibraryEffort, {}};
+        for (const std::int32_t n : best.lines)
+            design.lines.push_back(static_cast<std::uint32_t>(n));
+        made.design = std::move(design);
+    }
+    const std::size_t searched = plain ? plain->LineCount(k32) : SIZE_MAX;
+    const std::size_t madeSize = made.design ? made.design->LineCount() : searched;
+    std::string kept;
+    if (before != nullptr && before->LineCount() < madeSize &&
+        xuanhao::KeepsItsGuarantee(*before)) {
+        made.design = *before;
+        kept = ", the file's kept";
+    }
+    if (!made.design) return made;
+    char line[200];
     std::snprintf(
-        line, sizeof line, "%u 选 %u 中 %u 保 %u: %zu 注 (effort 3: %zu), %.1f s\n", v, k, p, t,
-        design.LineCount(), plain->LineCount(k32),
+        line, sizeof line, "%s: %zu 注 (effort 3: %zu%s), %.1f s\n", Words(v, k, p, t).c_str(),
+        made.design->LineCount(), plain ? plain->LineCount(k32) : 0, kept.c_str(),
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     made.line = line;
-    made.broken = !xuanhao::KeepsItsGuarantee(design);
-    made.design = std::move(design);
+    made.broken = !xuanhao::KeepsItsGuarantee(*made.design);
     return made;
 }
 
@@ -123,29 +147,39 @@ int main(int argc, char** argv) {
     if (argc == 3) return Usage("--part needs K:FROM-TO");
     const std::string out = argv[1];
     std::vector<Part> parts(std::begin(kParts), std::end(kParts));
-    std::vector<Design> kept;  // the file's designs outside the part
     if (argc == 4) {
         const std::optional<Part> part = ReadPart(argv[3]);
         if (!part) return Usage("--part takes K:FROM-TO, such as 5:18-20");
         parts = {*part};
-        // The other parts come from the file as it is; none where there is no file yet.
-        if (std::filesystem::exists(out)) {
-            std::ifstream file(out, std::ios::binary);
-            std::ostringstream bytes;
-            if (!(bytes << file.rdbuf())) {
-                std::fprintf(stderr, "cannot read %s\n", out.c_str());
-                return 1;
-            }
-            xuanhao::Result<std::vector<Design>> read = xuanhao::ReadDesigns(bytes.str());
-            if (!read) {
-                std::fprintf(stderr, "%s: %s\n", out.c_str(), read.Message().c_str());
-                return 1;
-            }
-            for (Design& d : *read)
-                if (d.k != part->k || d.v < part->fewestNumbers || d.v > part->mostNumbers)
-                    kept.push_back(std::move(d));
-        }
     }
+    // The file as it is (none where there is none yet): its designs outside
+    // the part stay as they are, and each of the part's is made again beside it.
+    std::vector<Design> before;
+    if (std::filesystem::exists(out)) {
+        std::ifstream file(out, std::ios::binary);
+        std::ostringstream bytes;
+        if (!(bytes << file.rdbuf())) {
+            std::fprintf(stderr, "cannot read %s\n", out.c_str());
+            return 1;
+        }
+        xuanhao::Result<std::vector<Design>> read = xuanhao::ReadDesigns(bytes.str());
+        if (!read) {
+            std::fprintf(stderr, "%s: %s\n", out.c_str(), read.Message().c_str());
+            return 1;
+        }
+        before = std::move(*read);
+    }
+    const auto inParts = [&parts](const Design& d) {
+        return std::any_of(parts.begin(), parts.end(), [&d](const Part& part) {
+            return d.k == part.k && d.v >= part.fewestNumbers && d.v <= part.mostNumbers;
+        });
+    };
+    const auto beforeOf = [&before](std::uint32_t v, std::uint32_t k, std::uint32_t p,
+                                    std::uint32_t t) -> const Design* {
+        for (const Design& d : before)
+            if (d.v == v && d.k == k && d.p == p && d.t == t) return &d;
+        return nullptr;
+    };
     struct Job {
         std::uint32_t v, k, p, t;
     };
@@ -161,7 +195,8 @@ int main(int argc, char** argv) {
     std::mutex log;
     const auto work = [&] {
         for (std::size_t j = next++; j < jobs.size(); j = next++) {
-            made[j] = MakeOne(jobs[j].v, jobs[j].k, jobs[j].p, jobs[j].t);
+            const Job& job = jobs[j];
+            made[j] = MakeOne(job.v, job.k, job.p, job.t, beforeOf(job.v, job.k, job.p, job.t));
             const std::lock_guard lock(log);
             std::fputs(made[j].line.c_str(), stderr);
         }
@@ -169,7 +204,9 @@ int main(int argc, char** argv) {
     std::thread second(work);
     work();
     second.join();
-    std::vector<Design> designs = std::move(kept);
+    std::vector<Design> designs;
+    for (const Design& d : before)
+        if (!inParts(d)) designs.push_back(d);
     for (Made& m : made) {
         if (m.broken) {
             std::fprintf(stderr, "the guarantee does not hold: %s", m.line.c_str());
