@@ -266,6 +266,7 @@ int Main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--records-from") == 0 && i + 1 < argc) {
             recordsOnly = true;
             records.fewestV = std::atoi(argv[++i]);
+            records.tableV = 99;  // a row for each
             records.lotto = false;
         }
         if (std::strcmp(argv[i], "--records-most") == 0 && i + 1 < argc) {
