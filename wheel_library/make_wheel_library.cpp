@@ -39,11 +39,13 @@ constexpr std::int32_t kLibraryEffort = xuanhao::kDefaultEffort + 1;
 constexpr std::uint64_t kLeastSteps = 20000000;  // fewer: the search is instant anyway
 constexpr std::size_t kMostLines = 3000;
 
-// The library's parts: a line size and the numbers its wheels go over.
+// The library's parts: a line size and the numbers its wheels go over. Made
+// whole, they take about 80 minutes on two cores; bench/README.md says how
+// long each part took.
 struct Part {
     std::uint32_t k, fewestNumbers, mostNumbers;
 };
-constexpr Part kParts[] = {{5, 6, 17}, {6, 7, 15}, {7, 8, 13}};
+constexpr Part kParts[] = {{5, 6, 21}, {6, 7, 17}, {7, 8, 15}};
 constexpr std::uint32_t kMostNumbers = 30;
 
 int Usage(const char* why) {
