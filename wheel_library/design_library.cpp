@@ -19,19 +19,23 @@ namespace {
 constexpr std::size_t kMostLibraryBytes = std::size_t{64} << 20;
 
 std::vector<Design> ReadFirstUsable() {
-    for (const std::string& path : WheelLibraryFiles()) {
-        std::istringstream noInput;
-        ReadBounds bounds;
-        bounds.mostBytes = kMostLibraryBytes;
-        const Outcome<std::string> bytes = ReadBounded(path, noInput, bounds, {});
-        if (!bytes) continue;
-        Result<std::vector<Design>> designs = ReadDesigns(*bytes);
-        if (designs) return std::move(*designs);
-    }
+    for (const std::string& path : WheelLibraryFiles())
+        if (Result<std::vector<Design>> designs = ReadDesignFile(path)) return std::move(*designs);
     return {};
 }
 
 }  // namespace
+
+Result<std::vector<Design>> ReadDesignFile(const std::string& path) {
+    std::istringstream noInput;
+    ReadBounds bounds;
+    bounds.mostBytes = kMostLibraryBytes;
+    const Outcome<std::string> bytes = ReadBounded(path, noInput, bounds, {});
+    if (!bytes) return Failure{bytes.Message()};
+    Result<std::vector<Design>> designs = ReadDesigns(*bytes);
+    if (!designs) return Failure{path + "：" + designs.Message()};
+    return designs;
+}
 
 std::vector<std::string> WheelLibraryFiles() {
     std::vector<std::string> files;

@@ -10,6 +10,11 @@
 
 namespace xuanhao {
 
+// The designs of the file at `path`, read up to the size a library file may
+// have; a failure says why (it cannot be read, is too large, or is not a
+// file of designs whose checksum holds).
+Result<std::vector<Design>> ReadDesignFile(const std::string& path);
+
 // The files of designs: the player's own (in the data folder, as games are),
 // then the one installed with the program (and, for a build run from its own
 // tree, the source tree's).

@@ -20,7 +20,6 @@
 #include <mutex>
 #include <numeric>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -30,6 +29,7 @@
 #include "wheel/bounds.h"
 #include "wheel/cover.h"
 #include "wheel_library/design_file.h"
+#include "wheel_library/design_library.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '-') return Usage("");
+    if (argc < 2 || argv[1][0] == '-' || argv[1][0] == '\0') return Usage("");
     if (argc > 4) return Usage("too many arguments");
     if (argc > 2 && std::strcmp(argv[2], "--part") != 0) return Usage("unknown option");
     if (argc == 3) return Usage("--part needs K:FROM-TO");
@@ -158,15 +158,9 @@ int main(int argc, char** argv) {
     // the part stay as they are, and each of the part's is made again beside it.
     std::vector<Design> before;
     if (std::filesystem::exists(out)) {
-        std::ifstream file(out, std::ios::binary);
-        std::ostringstream bytes;
-        if (!(bytes << file.rdbuf())) {
-            std::fprintf(stderr, "cannot read %s\n", out.c_str());
-            return 1;
-        }
-        xuanhao::Result<std::vector<Design>> read = xuanhao::ReadDesigns(bytes.str());
+        xuanhao::Result<std::vector<Design>> read = xuanhao::ReadDesignFile(out);
         if (!read) {
-            std::fprintf(stderr, "%s: %s\n", out.c_str(), read.Message().c_str());
+            std::fprintf(stderr, "%s\n", read.Message().c_str());
             return 1;
         }
         before = std::move(*read);
@@ -230,7 +224,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::filesystem::rename(written, out);
+    std::error_code renamed;
+    std::filesystem::rename(written, out, renamed);
+    if (renamed) {
+        std::fprintf(stderr, "cannot put %s in place: %s\n", written.c_str(),
+                     renamed.message().c_str());
+        return 1;
+    }
     std::fprintf(stderr, "%zu designs written to %s\n", designs.size(), out.c_str());
     return 0;
 }
