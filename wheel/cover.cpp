@@ -14,6 +14,7 @@
 #include "wheel/lotto_design.h"
 #include "wheel/member_rows.h"
 #include "wheel/memory_estimate.h"
+#include "wheel/one_more_number.h"
 #include "wheel/part_index.h"
 #include "wheel/split_wheel.h"
 #include "wheel/symmetric_design.h"
@@ -34,6 +35,8 @@ constexpr double kMostPartsCheckingEveryCombination =
 constexpr double kMostDesignLines = 300000;  // lines a part's covering design chooses among
 constexpr double kMostLottoLines =
     2.5e6;  // lines a wheel over fewer numbers than a line chooses among
+// Each of the two wheels over one number fewer takes this part of the budget.
+constexpr std::uint64_t kOneNumberFewerShare = 8;
 
 // A count that may pass 64 bits, grouped in thousands.
 std::string GroupedCount(double n) {
@@ -369,8 +372,75 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
     return Failure{text};
 }
 
-Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::int32_t lineSize,
-                                    const CoverOptions& options) {
+namespace {
+
+Outcome<Wheel> CoverEveryCombination(std::span<const std::int32_t> typed, std::int32_t lineSize,
+                                     const CoverOptions& options, bool fromOneNumberFewer);
+
+// The lines of a wheel made ahead of time over 0..v-1, where the library
+// holds one made at the effort asked for or more.
+std::optional<std::vector<std::uint32_t>> KnownLines(const CoverOptions& options, std::uint32_t v,
+                                                     std::uint32_t k, std::uint32_t p,
+                                                     std::uint32_t t) {
+    if (!options.library) return std::nullopt;
+    std::optional<KnownWheel> known = options.library(v, k, p, t);
+    if (!known || known->effort < options.effort) return std::nullopt;
+    for (std::uint32_t& n : known->lines) --n;
+    return std::move(known->lines);
+}
+
+// A wheel over 0..v-1 built from two over one number fewer (see
+// WithOneNumberMore), and what making its parts took.
+struct FromFewer {
+    std::vector<std::uint32_t> lines;  // empty where it does not apply or a part cannot be had
+    std::uint64_t budget = 0;          // of the search's budget
+    std::uint64_t steps = 0;           // of the work meter's
+};
+
+// Each part taken from the library, or found the way every wheel is, on a
+// share of the budget, but not itself built so. Nothing when stopped. Tells
+// the progress check of the share from `from` to `to`.
+std::optional<FromFewer> FromOneNumberFewer(std::uint32_t v, std::uint32_t k, std::uint32_t p,
+                                            std::uint32_t t, const CoverOptions& options,
+                                            double from, double to) {
+    FromFewer built;
+    if (!OneNumberMoreApplies(v, k, p, t)) return built;
+    std::vector<std::int32_t> numbers(v - 1);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::vector<std::uint32_t> parts[2];
+    for (std::uint32_t drop = 0; drop < 2; ++drop) {
+        if (auto known = KnownLines(options, v - 1, k - drop, p - drop, t - drop)) {
+            parts[drop] = std::move(*known);
+            continue;
+        }
+        const double partFrom = from + (to - from) * drop / 2, partTo = partFrom + (to - from) / 2;
+        CoverOptions smaller;
+        smaller.match = static_cast<std::int32_t>(p - drop);
+        smaller.guarantee = static_cast<std::int32_t>(t - drop);
+        smaller.effort = options.effort;
+        smaller.steps = BudgetOf(options).steps / kOneNumberFewerShare;
+        smaller.seed = options.seed;
+        smaller.library = options.library;
+        if (options.progress) {
+            smaller.progress = [&](double share, std::uint64_t found) {
+                return options.progress(partFrom + (partTo - partFrom) * share, found);
+            };
+        }
+        Outcome<Wheel> wheel =
+            CoverEveryCombination(numbers, static_cast<std::int32_t>(k - drop), smaller, false);
+        if (wheel.WasCancelled()) return std::nullopt;
+        built.budget += smaller.steps;
+        if (!wheel.Done()) return built;
+        built.steps += wheel->steps;
+        for (const std::int32_t n : wheel->lines)
+            parts[drop].push_back(static_cast<std::uint32_t>(n));
+    }
+    built.lines = WithOneNumberMore(v, k, parts[0], parts[1]);
+    return built;
+}
+
+Outcome<Wheel> CoverEveryCombination(std::span<const std::int32_t> typed, std::int32_t lineSize,
+                                     const CoverOptions& options, bool fromOneNumberFewer) {
     const std::int32_t t = options.guarantee;
     if (Result<void> fits =
             CheckAllCombinationsCoverable(typed.size(), lineSize, t, 0, options.match);
@@ -398,6 +468,7 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
 
     // Lines of positions: built, or searched, whichever is smaller.
     std::vector<std::uint32_t> positions, symmetric;
+    std::vector<std::uint32_t> constructed;  // the answer where the search ends larger
     std::uint64_t bound = distinctValues ? AllCombinationsBound(v, k, drawn, guarantee) : 1;
     // A wheel made ahead of time: taken as it is when searched at least as
     // long as asked; otherwise where the search starts.
@@ -417,10 +488,12 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         }
     }
     if (guarantee == 1) positions = MeetingLines(v, k, drawn);
-    const bool searchable =
+    bool searchable =
         guarantee > 1 && (drawn == k ? IndexFits(all, lineSize, t)
                                      : LottoDesignSearchable(v, k, drawn, guarantee,
                                                              kMostLottoLines, kMostIndexEntries));
+    // What the search has left of the budget, once the wheels it is built from took theirs.
+    SearchBudget searchBudget = BudgetOf(options);
     if (guarantee > 1) {
         const double splitShare = searchable ? 0.2 : 0.9;
         // Each part's design takes half of the share still left to the split.
@@ -448,6 +521,26 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
             if (!found) return Cancelled{};
             symmetric = std::move(*found);
         }
+        // Built from wheels over one number fewer: beside the design of
+        // whole orbits where the search races from one, else beside the split.
+        if (fromOneNumberFewer) {
+            std::optional<FromFewer> built =
+                FromOneNumberFewer(v, k, drawn, guarantee, options, 0.3, 0.35);
+            if (!built) return Cancelled{};
+            searchBudget.steps -= std::min(searchBudget.steps, built->budget);
+            meter.Phase(0.35, 0.35, 1);
+            if (!meter.Add(built->steps)) return Cancelled{};
+            std::vector<std::uint32_t>& lines = built->lines;
+            if (distinctValues && !lines.empty() && lines.size() / k <= bound) {
+                positions = std::move(lines);  // as few as there can be: nothing to search
+                searchable = false;
+            } else if (!lines.empty() && searchable && symmetric.empty()) {
+                symmetric = std::move(lines);
+            } else if (!lines.empty()) {
+                std::vector<std::uint32_t>& beside = searchable ? constructed : positions;
+                if (beside.empty() || lines.size() < beside.size()) beside = std::move(lines);
+            }
+        }
         if (positions.empty() && !searchable)
             return Failure{
                 "全部组合共 " + GroupedCount(all) + " 组，保 " + std::to_string(t) +
@@ -457,18 +550,12 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     }
     if (searchable && drawn != k) {
         // Every draw of fewer or more numbers than a line: lines among every line of the numbers.
-        LottoSearch search{v,
-                           k,
-                           drawn,
-                           guarantee,
-                           positions,
-                           symmetric,
-                           BudgetOf(options),
-                           distinctValues ? bound : 0};
+        LottoSearch search{v,         k,         drawn,        guarantee,
+                           positions, symmetric, searchBudget, distinctValues ? bound : 0};
         const std::vector<std::uint32_t> given = PositionLines(candidates, start, k);
         search.start.insert(search.start.end(), given.begin(), given.end());
         std::vector<std::uint32_t> searchedLines;
-        const auto searched = LottoDesign(search, 0.3, 0.95, meter, searchedLines);
+        const auto searched = LottoDesign(search, 0.35, 0.95, meter, searchedLines);
         if (!searched) return Cancelled{};
         if (distinctValues) bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;
@@ -476,6 +563,8 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         wheel.pairs = searched->pairs;
         if (positions.empty() || searchedLines.size() < positions.size())
             positions = std::move(searchedLines);
+        if (!constructed.empty() && constructed.size() < positions.size())
+            positions = constructed;
     }
     std::vector<std::int32_t> values;  // every combination, when searched
     std::optional<DistinctMemberRows> distinct;
@@ -486,7 +575,7 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
             for (const std::uint32_t p : pick) values.push_back(candidates[p]);
             return true;
         });
-        meter.Phase(0.3, 0.35, values.size() * 2 + 1);
+        meter.Phase(0.35, 0.4, values.size() * 2 + 1);
         distinct = ToDistinctMemberRows(values, k, meter);
         if (!distinct) return Cancelled{};
         // The built wheel is where the search starts when it is smaller than the greedy's.
@@ -499,14 +588,19 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
         SearchExtras extras;
         byValues.AppendRowsOf(valuesOf(symmetric), extras.secondStart);
         auto searched =
-            SearchLines(distinct->rows, nullptr, guarantee, firstRows, BudgetOf(options),
-                        distinctValues ? bound : 0, 0.35, 0.95, meter, std::move(extras));
+            SearchLines(distinct->rows, nullptr, guarantee, firstRows, searchBudget,
+                        distinctValues ? bound : 0, 0.4, 0.95, meter, std::move(extras));
         if (!searched) return Cancelled{};
         bound = std::max(bound, searched->lowerBound);
         wheel.greedyLines = searched->greedyLines;
         wheel.pairsListed = searched->pairsListed;
         wheel.pairs = searched->pairs;
-        for (const std::uint32_t r : searched->lines) chosen.push_back(distinct->first[r]);
+        std::vector<std::uint32_t> rows = std::move(searched->lines);
+        if (!constructed.empty() && constructed.size() / k < rows.size()) {
+            rows.clear();
+            byValues.AppendRowsOf(valuesOf(constructed), rows);
+        }
+        for (const std::uint32_t r : rows) chosen.push_back(distinct->first[r]);
     }
     wheel.lowerBound = bound;
     wheel.rows = distinct ? distinct->rows.Count() : static_cast<std::uint64_t>(Choose(v, drawn));
@@ -562,6 +656,13 @@ Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> typed, std::in
     wheel.lines = std::move(built);
     wheel.steps = meter.Done();
     return wheel;
+}
+
+}  // namespace
+
+Outcome<Wheel> CoverAllCombinations(std::span<const std::int32_t> candidates, std::int32_t lineSize,
+                                    const CoverOptions& options) {
+    return CoverEveryCombination(candidates, lineSize, options, true);
 }
 
 }  // namespace xuanhao

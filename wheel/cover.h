@@ -114,7 +114,9 @@ Result<void> CheckAllCombinationsCoverable(std::uint64_t candidates, std::int32_
 // (over all combinations where p is the line size, otherwise among every
 // line of the candidates with every p of them as the draws to cover) and
 // wheels built by splitting the numbers into parts that each draw meets in
-// t numbers, each part covered on its own; then an exact check over every
+// t numbers, each part covered on its own, or from two wheels over one
+// number fewer (their parts taken from the library where it holds them,
+// else searched on a share of the budget); then an exact check over every
 // draw of p, which makes a draw it finds uncovered, filled with the first
 // candidates it lacks, a line of its own. The same numbers in any order
 // give the same lines.

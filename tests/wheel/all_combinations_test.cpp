@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 #include "tests/wheel/plain_wheel_check.h"
 #include "wheel/bounds.h"
 #include "wheel/combinations.h"
 #include "wheel/cover.h"
+#include "wheel/one_more_number.h"
 #include "wheel/split_wheel.h"
 
 namespace xuanhao {
@@ -147,6 +149,39 @@ TEST(CoverAllCombinations, TheOrderTheNumbersComeInDoesNotChangeTheWheel) {
     }
 }
 
+TEST(CoverAllCombinations, ProgressOnlyRisesAndAStopIsHeardInEveryPhase) {
+    // 14 选 5 中 4 保 3: split, orbits, the two wheels over 13 numbers it is
+    // built from, and the search, each asked how far it has come.
+    std::vector<std::int32_t> candidates(14);
+    std::iota(candidates.begin(), candidates.end(), 1);
+    CoverOptions options;
+    options.match = 4;
+    options.guarantee = 3;
+    options.steps = 4000000;
+    std::vector<double> shares;
+    options.progress = [&](double share, std::uint64_t) {
+        shares.push_back(share);
+        return true;
+    };
+    ASSERT_TRUE(CoverAllCombinations(candidates, 5, options).Done());
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    const auto inBuilding = [&](double share) { return share > 0.3 && share < 0.35; };
+    EXPECT_TRUE(std::any_of(shares.begin(), shares.end(), inBuilding))
+        << "the wheels over one number fewer tell how far they have come";
+    for (const double stopAt : {0.25, 0.31, 0.34, 0.45, 0.7}) {
+        SCOPED_TRACE(stopAt);
+        int askedAfterTheStop = -1;
+        options.progress = [&](double share, std::uint64_t) {
+            if (askedAfterTheStop >= 0) ++askedAfterTheStop;
+            if (share < stopAt) return true;
+            askedAfterTheStop = std::max(askedAfterTheStop, 0);
+            return false;
+        };
+        EXPECT_TRUE(CoverAllCombinations(candidates, 5, options).WasCancelled());
+        EXPECT_EQ(askedAfterTheStop, 0) << "no work goes on once stopped";
+    }
+}
+
 TEST(CoverAllCombinations, GuaranteeOneTakesTheFewestLinesThereAre) {
     // A draw of k misses a wheel's numbers only when k numbers are left out.
     for (std::uint32_t v = 5; v <= 20; ++v) {
@@ -188,6 +223,52 @@ TEST(SplitWheel, PartsThatEveryDrawMeetsInTNumbersKeepTheGuarantee) {
     }
     // A guarantee no split into two parts can keep: nothing is built.
     EXPECT_FALSE(SplitWheel(15, 5, 5, 4, everyLine, meter).has_value());
+}
+
+TEST(WithOneNumberMore, TwoWheelsOverOneNumberFewerKeepTheGuarantee) {
+    // Random small wheels, draws of fewer and more numbers than a line among
+    // them; the two smaller wheels are searched ones, so that a line of either
+    // counts.
+    std::mt19937 random(37);
+    const auto draw = [&](std::uint32_t least, std::uint32_t most) {
+        return std::uniform_int_distribution<std::uint32_t>(least, most)(random);
+    };
+    int built = 0;
+    while (built < 24) {
+        const std::uint32_t v = draw(5, 11), k = draw(2, std::min(6U, v - 1)), t = draw(2, k),
+                            p = draw(t, v - 1);
+        if (!OneNumberMoreApplies(v, k, p, t)) continue;
+        SCOPED_TRACE(std::to_string(v) + " by " + std::to_string(k) + ", 中 " + std::to_string(p) +
+                     " 保 " + std::to_string(t));
+        std::vector<std::int32_t> fewer(v - 1);
+        std::iota(fewer.begin(), fewer.end(), 0);
+        std::vector<std::uint32_t> parts[2];
+        for (std::uint32_t drop = 0; drop < 2; ++drop) {
+            CoverOptions options;
+            options.match = static_cast<std::int32_t>(p - drop);
+            options.guarantee = static_cast<std::int32_t>(t - drop);
+            options.steps = 20000;
+            const Outcome<Wheel> wheel =
+                CoverAllCombinations(fewer, static_cast<std::int32_t>(k - drop), options);
+            ASSERT_TRUE(wheel.Done()) << wheel.Message();
+            for (const std::int32_t n : wheel->lines)
+                parts[drop].push_back(static_cast<std::uint32_t>(n));
+        }
+        const std::vector<std::uint32_t> positions = WithOneNumberMore(v, k, parts[0], parts[1]);
+        ASSERT_EQ(positions.size(), parts[0].size() / k * k + parts[1].size() / (k - 1) * k);
+        std::vector<std::int32_t> numbers(v), lines(positions.begin(), positions.end());
+        std::iota(numbers.begin(), numbers.end(), 0);
+        for (std::size_t at = 0; at < lines.size(); at += k)
+            EXPECT_TRUE(std::is_sorted(lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                       lines.begin() + static_cast<std::ptrdiff_t>(at + k)));
+        EXPECT_TRUE(MissedPlainly(Draws(numbers, p), p, lines, k, static_cast<int>(t)).empty());
+        ++built;
+    }
+    // Where every draw holds the last number, or the guarantee is the whole line, nothing is built.
+    EXPECT_FALSE(OneNumberMoreApplies(9, 5, 9, 3));
+    EXPECT_FALSE(OneNumberMoreApplies(9, 5, 5, 5));
+    EXPECT_TRUE(OneNumberMoreApplies(9, 5, 6, 5));
+    EXPECT_FALSE(OneNumberMoreApplies(6, 6, 3, 2)) << "no line of 6 among 5 numbers";
 }
 
 TEST(Bounds, CountPairAndSchonheimBounds) {
