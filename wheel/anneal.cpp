@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "wheel/anneal_chain.h"
 
@@ -175,11 +176,24 @@ std::uint64_t AnnealWork(std::uint64_t steps, bool twoStarts) {
 std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
                                                  const std::vector<std::uint32_t>& start,
                                                  const AnnealOptions& options, WorkMeter& meter) {
-    if (start.size() <= options.lowerBound || coverage.Rows() == 0) return start;
+    // A line named twice would count twice in the rows it covers: each once,
+    // where first named.
+    const auto once = [&](const std::vector<std::uint32_t>& lines) {
+        std::vector<std::uint8_t> named(coverage.Lines(), 0);
+        std::vector<std::uint32_t> distinct;
+        distinct.reserve(lines.size());
+        for (const std::uint32_t line : lines)
+            if (!std::exchange(named[line], 1)) distinct.push_back(line);
+        return distinct;
+    };
+    const std::vector<std::uint32_t> first = once(start);
+    AnnealOptions distinct = options;
+    distinct.secondStart = once(options.secondStart);
+    if (first.size() <= distinct.lowerBound || coverage.Rows() == 0) return first;
     // No chain holds more lines than its start: a move swaps, a full cover loses one.
-    if (RowStateFits32(coverage, std::max(start.size(), options.secondStart.size())))
-        return AnnealWith<std::uint32_t>(coverage, start, options, meter);
-    return AnnealWith<std::uint64_t>(coverage, start, options, meter);
+    if (RowStateFits32(coverage, std::max(first.size(), distinct.secondStart.size())))
+        return AnnealWith<std::uint32_t>(coverage, first, distinct, meter);
+    return AnnealWith<std::uint64_t>(coverage, first, distinct, meter);
 }
 
 }  // namespace xuanhao

@@ -32,9 +32,9 @@ struct AnnealOptions {
 // budgets first; the winner goes on beside a twin with random numbers of its
 // own, and after each round the one behind takes over the other's lines.
 // Chains run side by side where the machine has the cores; the result is the
-// same either way. Returns the smallest complete cover met (`start` itself,
-// or the second start where complete and smaller, at worst); nothing when
-// stopped.
+// same either way. A line named twice in a start counts once. Returns the
+// smallest complete cover met (`start` itself, or the second start where
+// complete and smaller, at worst); nothing when stopped.
 std::optional<std::vector<std::uint32_t>> Anneal(const Coverage& coverage,
                                                  const std::vector<std::uint32_t>& start,
                                                  const AnnealOptions& options, WorkMeter& meter);

@@ -53,6 +53,13 @@ TEST(CoverAllCombinations, EveryDrawSharesTheGuaranteeWithALine) {
             const std::vector<std::int32_t> draws = Draws(c.candidates, static_cast<std::uint32_t>(c.k));
             EXPECT_TRUE(MissedPlainly(draws, wheel->lines, static_cast<std::size_t>(c.k), t).empty());
             EXPECT_LE(wheel->lowerBound, wheel->LineCount(c.k));
+            // No line twice, also where values repeat.
+            std::vector<std::vector<std::int32_t>> lines;
+            for (std::size_t at = 0; at < wheel->lines.size(); at += static_cast<std::size_t>(c.k))
+                lines.emplace_back(wheel->lines.begin() + static_cast<std::ptrdiff_t>(at),
+                                   wheel->lines.begin() + static_cast<std::ptrdiff_t>(at) + c.k);
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(std::adjacent_find(lines.begin(), lines.end()), lines.end());
         }
     }
 }

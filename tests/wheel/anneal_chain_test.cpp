@@ -202,5 +202,41 @@ TEST(Anneal, ASecondStartThatCannotBeBetteredIsStillTheAnswer) {
     EXPECT_EQ(raced->size(), 20U);
 }
 
+TEST(Anneal, ALineGivenTwiceCountsOnce) {
+    // A start may name a line twice (two lines of positions can be one line
+    // of values where values repeat). C(11, 5, 3) = 20 with one line again,
+    // as the second start of a race too short to better it: the answer
+    // covers every row and holds no line twice.
+    const std::uint32_t v = 11, k = 5, t = 3;
+    const DesignCoverage design(v, k, t, t);
+    ASSERT_TRUE(design.coverage.has_value());
+    const auto& coverage = design.coverage;
+    const ChoiceSpace space{v, t, &design.lines, &design.rows};
+    std::vector<std::uint32_t> every(design.lines.Count());
+    std::iota(every.begin(), every.end(), 0U);
+    const std::atomic<bool> stop{false};
+    AnnealChain<std::uint64_t> finder(*coverage, every, 3, ThresholdsAt(0.5), &space);
+    finder.Run(2000000, 20, UINT64_MAX, stop);
+    ASSERT_EQ(finder.Best().size(), 20U);
+    for (const std::size_t twice : {0U, 7U, 19U}) {
+        SCOPED_TRACE(twice);
+        AnnealOptions options;
+        options.steps = 2000;
+        options.secondStart = finder.Best();
+        options.secondStart.insert(options.secondStart.begin() + 3, finder.Best()[twice]);
+        WorkMeter meter({});
+        const auto raced = Anneal(*coverage, every, options, meter);
+        ASSERT_TRUE(raced.has_value());
+        EXPECT_EQ(std::set(raced->begin(), raced->end()).size(), raced->size()) << "a line twice";
+        for (std::uint32_t row = 0; row < coverage->Rows(); ++row) {
+            const auto lines = coverage->RowLines().Of(row);
+            EXPECT_TRUE(std::ranges::any_of(*raced, [&](std::uint32_t l) {
+                return std::ranges::find(lines, l) != lines.end();
+            })) << "row " << row;
+        }
+        EXPECT_LE(raced->size(), 20U);
+    }
+}
+
 }  // namespace
 }  // namespace xuanhao
