@@ -524,11 +524,14 @@ Outcome<Wheel> CoverEveryCombination(std::span<const std::int32_t> typed, std::i
         // Built from wheels over one number fewer: beside the design of
         // whole orbits where the search races from one, else beside the split.
         if (fromOneNumberFewer) {
+            // After the split's share where nothing is searched after it.
+            const double buildFrom = searchable ? 0.3 : splitShare,
+                         buildTo = searchable ? 0.35 : 0.95;
             std::optional<FromFewer> built =
-                FromOneNumberFewer(v, k, drawn, guarantee, options, 0.3, 0.35);
+                FromOneNumberFewer(v, k, drawn, guarantee, options, buildFrom, buildTo);
             if (!built) return Cancelled{};
             searchBudget.steps -= std::min(searchBudget.steps, built->budget);
-            meter.Phase(0.35, 0.35, 1);
+            meter.Phase(buildTo, buildTo, 1);
             if (!meter.Add(built->steps)) return Cancelled{};
             std::vector<std::uint32_t>& lines = built->lines;
             if (distinctValues && !lines.empty() && lines.size() / k <= bound) {
@@ -563,8 +566,7 @@ Outcome<Wheel> CoverEveryCombination(std::span<const std::int32_t> typed, std::i
         wheel.pairs = searched->pairs;
         if (positions.empty() || searchedLines.size() < positions.size())
             positions = std::move(searchedLines);
-        if (!constructed.empty() && constructed.size() < positions.size())
-            positions = constructed;
+        if (!constructed.empty() && constructed.size() < positions.size()) positions = constructed;
     }
     std::vector<std::int32_t> values;  // every combination, when searched
     std::optional<DistinctMemberRows> distinct;
