@@ -215,7 +215,8 @@ TEST(Anneal, ALineGivenTwiceCountsOnce) {
     std::vector<std::uint32_t> every(design.lines.Count());
     std::iota(every.begin(), every.end(), 0U);
     const std::atomic<bool> stop{false};
-    AnnealChain<std::uint64_t> finder(*coverage, every, 3, ThresholdsAt(0.5), &space);
+    static constexpr Thresholds kWarm = ThresholdsAt(0.5);  // held by reference: kept alive
+    AnnealChain<std::uint64_t> finder(*coverage, every, 3, kWarm, &space);
     finder.Run(2000000, 20, UINT64_MAX, stop);
     ASSERT_EQ(finder.Best().size(), 20U);
     for (const std::size_t twice : {0U, 7U, 19U}) {
