@@ -1,0 +1,114 @@
+#include "game_plan/plan_model.h"
+
+#include <utility>
+
+#include "conditions/condition_text_parts.h"
+#include "history/hits.h"
+#include "run/gather_survivors.h"
+
+namespace xuanhao {
+
+SecondZoneRead ReadSecondZone(const Game& game, const std::string& text, const std::string& field) {
+    using State = SecondZoneRead::State;
+    SecondZoneRead read;
+    if (!game.second) return read;
+    const Result<std::vector<std::int64_t>> typed = ParseNumberSet(text, field);
+    if (!typed) {
+        read.state = State::kUnreadable;
+        read.message = typed.Message();
+        return read;
+    }
+    Result<std::vector<std::int32_t>> picks = SecondPicks(game, *typed);
+    if (!picks) {
+        read.state = typed->empty() ? State::kEmpty : State::kRefused;
+        read.message = picks.Message();
+        return read;
+    }
+    read.state = State::kPicked;
+    read.picks = std::move(*picks);
+    return read;
+}
+
+PlanModel::PlanModel(std::string secondField) : secondField_(std::move(secondField)) {}
+
+void PlanModel::Changed(PlanInput input) { ++versions_.versions[static_cast<std::size_t>(input)]; }
+
+void PlanModel::SetGame(std::optional<Game> game, const PlayChoices& choices) {
+    chosen_ = std::move(game);
+    choices_ = choices;
+    played_ = chosen_ ? std::optional<Game>(AsPlayed(*chosen_, choices_)) : std::nullopt;
+    Changed(PlanInput::kGame);
+}
+
+void PlanModel::SetSecondText(std::string text) {
+    secondText_ = std::move(text);
+    Changed(PlanInput::kSecond);
+}
+
+void PlanModel::SetLines(std::shared_ptr<const RunRecord> lines) {
+    lines_ = std::move(lines);
+    Changed(PlanInput::kLines);
+}
+
+void PlanModel::SetHistory(std::shared_ptr<const DrawHistory> history) {
+    history_ = std::move(history);
+    Changed(PlanInput::kHistory);
+}
+
+std::string PlanModel::ChoicesText() const {
+    return chosen_ ? PlayChoicesText(*chosen_, choices_) : std::string();
+}
+
+SecondZoneRead PlanModel::SecondZone() const {
+    return played_ ? ReadSecondZone(*played_, secondText_, secondField_) : SecondZoneRead{};
+}
+
+InputStamp PlanModel::Now(std::initializer_list<PlanInput> read) const {
+    InputStamp stamp;
+    for (const PlanInput input : read) {
+        const auto at = static_cast<std::size_t>(input);
+        stamp.versions[at] = versions_.versions[at];
+    }
+    return stamp;
+}
+
+bool PlanModel::IsCurrent(const InputStamp& from) const {
+    for (std::size_t at = 0; at < kPlanInputCount; ++at) {
+        if (from.versions[at] != 0 && from.versions[at] != versions_.versions[at]) return false;
+    }
+    return true;
+}
+
+std::optional<GamePricing> PlanModel::Pricing() const {
+    if (!played_ || !lines_) return std::nullopt;
+    GamePricing pricing;
+    pricing.from = Now({PlanInput::kGame, PlanInput::kSecond, PlanInput::kLines});
+    pricing.mismatch = GameMismatchOf(*played_, *lines_);
+    if (!pricing.mismatch.empty()) return pricing;
+    pricing.second = SecondZone();
+    if (!pricing.second.Ready()) return pricing;
+    pricing.cost = CostOf(*played_, lines_->foundCount, pricing.second.picks.size());
+    pricing.tooManyToCount = TooManyForHits(*lines_);
+    return pricing;
+}
+
+std::optional<PlanModel::FiguresJob> PlanModel::CountFigures(bool prizes, bool odds) const {
+    const std::optional<GamePricing> pricing = Pricing();
+    if (!pricing || !pricing->Countable()) return std::nullopt;
+    const InputStamp from =
+        Now({PlanInput::kGame, PlanInput::kSecond, PlanInput::kLines, PlanInput::kHistory});
+    return [game = *played_, picks = pricing->second.picks, lines = lines_,
+            history = prizes ? history_ : nullptr, odds,
+            from](const ProgressCheck& progress) -> Outcome<StampedFigures> {
+        Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(*lines, progress);
+        if (rows.WasCancelled()) return Cancelled{};
+        if (!rows) return Failure{rows.Message()};
+        Outcome<GameFigures> counted =
+            CountGameFigures(game, *rows, picks, {history.get(), odds}, progress);
+        if (counted.WasCancelled()) return Cancelled{};
+        if (!counted) return Failure{counted.Message()};
+        return StampedFigures{std::move(*counted), from};
+    };
+}
+
+}  // namespace xuanhao
