@@ -89,7 +89,8 @@ GamePanel::GamePanel(QWidget* parent)
       tiers_(new QTableWidget(this)),
       note_(new QLabel(this)),
       strip_(new JobStrip(QStringLiteral("奖金"), this)),
-      recomputeSoon_(new QTimer(this)) {
+      countSoon_(new QTimer(this)),
+      plan_("第二区") {
     setObjectName(QStringLiteral("奖金页"));
     chooser_->setObjectName(QStringLiteral("游戏选择"));
     chooser_->setAccessibleName(QStringLiteral("游戏"));
@@ -110,8 +111,8 @@ GamePanel::GamePanel(QWidget* parent)
     addOn_->setObjectName(QStringLiteral("追加"));
     addOn_->setToolTip(QStringLiteral("追加投注：每注多花钱，部分奖级多得奖金（浮动奖按自设金额加）"));
     addOn_->hide();
-    connect(bigPool_, &QCheckBox::toggled, this, &GamePanel::Recompute);
-    connect(addOn_, &QCheckBox::toggled, this, &GamePanel::Recompute);
+    connect(bigPool_, &QCheckBox::toggled, this, &GamePanel::ChoicesChanged);
+    connect(addOn_, &QCheckBox::toggled, this, &GamePanel::ChoicesChanged);
     summary_->setObjectName(QStringLiteral("游戏金额"));
     tiers_->setObjectName(QStringLiteral("奖级表"));
     tiers_->setColumnCount(8);
@@ -132,10 +133,14 @@ GamePanel::GamePanel(QWidget* parent)
                                   "浮动奖按游戏文件里设定的金额计（未设的按 0 计）。"));
     note_->hide();
     strip_->Say(QString());
-    recomputeSoon_->setSingleShot(true);
-    recomputeSoon_->setInterval(250);
-    connect(recomputeSoon_, &QTimer::timeout, this, &GamePanel::Recompute);
-    connect(second_, &QLineEdit::textChanged, recomputeSoon_, qOverload<>(&QTimer::start));
+    countSoon_->setSingleShot(true);
+    countSoon_->setInterval(250);
+    connect(countSoon_, &QTimer::timeout, this, &GamePanel::CountFigures);
+    // The cost follows each key; the prizes and odds are counted once typing pauses.
+    connect(second_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        plan_.SetSecondText(text.toStdString());
+        Recompute(Count::kAfterPause);
+    });
     connect(chooser_, &QComboBox::activated, this, &GamePanel::OnChosen);
 
     choiceRow_->setObjectName(QStringLiteral("游戏行"));
@@ -169,7 +174,9 @@ void GamePanel::OnChosen(int index) {
         const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开游戏文件"),
                                                           LastFolder(QStringLiteral("游戏")),
                                                           QStringLiteral("游戏文件 (*.txt);;所有文件 (*)"));
-        chooser_->setCurrentIndex(game_ ? chooser_->findText(QString::fromStdString(game_->name)) : 0);
+        const std::optional<Game>& chosen = plan_.Chosen();
+        chooser_->setCurrentIndex(chosen ? chooser_->findText(QString::fromStdString(chosen->name))
+                                         : 0);
         if (path.isEmpty()) return;
         RememberFolder(QStringLiteral("游戏"), path);
         Result<Game> game = FindGame(QFile::encodeName(path).toStdString());
@@ -182,21 +189,25 @@ void GamePanel::OnChosen(int index) {
         index = chooser_->count() - 2;
         chooser_->setCurrentIndex(index);
     }
-    game_ = index > 0 ? std::optional<Game>(games_[static_cast<std::size_t>(index - 1)]) : std::nullopt;
-    second_->setVisible(game_ && game_->second);
-    if (game_ && game_->second) {
+    plan_.SetGame(
+        index > 0 ? std::optional<Game>(games_[static_cast<std::size_t>(index - 1)]) : std::nullopt,
+        Choices());
+    const std::optional<Game>& game = plan_.Chosen();
+    second_->setVisible(game && game->second);
+    if (game && game->second) {
         second_->setPlaceholderText(QStringLiteral("第二区号码（%1-%2），每注配 %3 个")
-                                        .arg(game_->second->least)
-                                        .arg(game_->second->most)
-                                        .arg(game_->second->picked));
+                                        .arg(game->second->least)
+                                        .arg(game->second->most)
+                                        .arg(game->second->picked));
     }
-    bigPool_->setVisible(game_ && !game_->bigPool.empty());
-    if (game_ && !game_->bigPool.empty())
-        bigPool_->setText(QStringLiteral("奖池 %1及以上").arg(QString::fromStdString(game_->bigPool)));
-    addOn_->setVisible(game_ && game_->addOnFen > 0);
-    if (game_ && game_->addOnFen > 0)
-        addOn_->setText(QStringLiteral("追加（每注多 %1 元）").arg(Yuan(game_->addOnFen)));
-    emit DrawShapeChanged(game_ ? game_->main.drawn : 0, game_ ? game_->SecondDrawn() : 0);
+    bigPool_->setVisible(game && !game->bigPool.empty());
+    if (game && !game->bigPool.empty())
+        bigPool_->setText(
+            QStringLiteral("奖池 %1及以上").arg(QString::fromStdString(game->bigPool)));
+    addOn_->setVisible(game && game->addOnFen > 0);
+    if (game && game->addOnFen > 0)
+        addOn_->setText(QStringLiteral("追加（每注多 %1 元）").arg(Yuan(game->addOnFen)));
+    emit DrawShapeChanged(game ? game->main.drawn : 0, game ? game->SecondDrawn() : 0);
     Recompute();
 }
 
@@ -206,6 +217,11 @@ void GamePanel::SetChoices(const PlayChoices& choices) {
     const QSignalBlocker blockPool(bigPool_), blockAddOn(addOn_);
     bigPool_->setChecked(choices.bigPool);
     addOn_->setChecked(choices.addOn);
+    ChoicesChanged();
+}
+
+void GamePanel::ChoicesChanged() {
+    plan_.SetGame(plan_.Chosen(), Choices());
     Recompute();
 }
 
@@ -220,42 +236,35 @@ bool GamePanel::ChooseGame(const QString& name) {
 void GamePanel::SetSecondText(const QString& text) { second_->setText(text); }
 
 QString GamePanel::CostOf(std::uint64_t lines, std::int32_t lineSize) const {
-    if (!game_ || game_->main.picked != lineSize) return {};
-    std::size_t picked = 0;
-    if (game_->second) {
-        picked = SecondPicksTyped().size();  // none where they cannot be read
-        if (picked == 0) return {};
-    }
-    return QStringLiteral("%1 元").arg(Yuan(xuanhao::CostOf(AsPlayed(*game_, Choices()), lines, picked).fen));
+    const std::optional<Game>& game = plan_.Played();
+    if (!game || game->main.picked != lineSize) return {};
+    const SecondZoneRead second = plan_.SecondZone();
+    if (!second.Ready()) return {};
+    return QStringLiteral("%1 元").arg(
+        Yuan(xuanhao::CostOf(*game, lines, second.picks.size()).fen));
 }
 QString GamePanel::SecondText() const { return second_->text(); }
 
-std::vector<std::int32_t> GamePanel::SecondPicksTyped() const {
-    if (!game_ || !game_->second) return {};
-    const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
-    if (!typed) return {};
-    Result<std::vector<std::int32_t>> picks = SecondPicks(*game_, *typed);
-    return picks ? std::move(*picks) : std::vector<std::int32_t>{};
-}
-bool GamePanel::Busy() const { return strip_->Busy() || recomputeSoon_->isActive(); }
+std::vector<std::int32_t> GamePanel::SecondPicksTyped() const { return plan_.SecondZone().picks; }
+bool GamePanel::Busy() const { return strip_->Busy() || countSoon_->isActive(); }
 
 void GamePanel::Stop() {
-    recomputeSoon_->stop();
+    countSoon_->stop();
     strip_->CancelWork();
 }
 
 void GamePanel::SetLines(std::shared_ptr<const RunRecord> lines) {
-    lines_ = std::move(lines);
+    plan_.SetLines(std::move(lines));
     Recompute();
 }
 
 void GamePanel::SetDraws(std::shared_ptr<const DrawHistory> draws) {
-    draws_ = std::move(draws);
+    plan_.SetHistory(std::move(draws));
     Recompute();
 }
 
-void GamePanel::Recompute() {
-    recomputeSoon_->stop();
+void GamePanel::Recompute(Count count) {
+    countSoon_->stop();
     emit CostChanged();
     strip_->CancelSilently();
     tiers_->hide();
@@ -264,111 +273,126 @@ void GamePanel::Recompute() {
         summary_->setText(text);
         summary_->setStyleSheet(fault ? QStringLiteral("color: #c62828;") : QString());
     };
-    played_.reset();
     fitNote_->hide();
-    if (!game_) return say(QStringLiteral("在窗口上方选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
-    if (!lines_) return say(QString());
-    const Game game = AsPlayed(*game_, Choices());
-    played_ = game;
-    const std::string mismatch = GameMismatchOf(game, *lines_);
-    if (!mismatch.empty()) {
+    if (!plan_.Chosen())
+        return say(QStringLiteral(
+            "在窗口上方选一个游戏，看表中这些注的费用、按开奖历史会中多少，以及中奖的概率。"));
+    const std::optional<GamePricing> pricing = plan_.Pricing();
+    if (!pricing) return say(QString());
+    const Game& game = *plan_.Played();
+    if (!pricing->mismatch.empty()) {
         // Said at the top of the window, with what to change; the figures wait.
-        const bool size = lines_->lineSize != game.main.picked;
-        fitNote_->setText(QString::fromStdString(mismatch) +
-                          (size ? QStringLiteral("：请在主窗口把奇数个数和偶数个数改成合计 %1 个，再点开始。").arg(game.main.picked)
-                                : QStringLiteral("：请在主窗口的候选号码里去掉它们，再点开始。")));
+        const QString mismatch = QString::fromStdString(pricing->mismatch);
+        const bool size = plan_.Lines()->lineSize != game.main.picked;
+        fitNote_->setText(
+            mismatch +
+            (size ? QStringLiteral("：请在主窗口把奇数个数和偶数个数改成合计 %1 个，再点开始。")
+                        .arg(game.main.picked)
+                  : QStringLiteral("：请在主窗口的候选号码里去掉它们，再点开始。")));
         fitNote_->show();
-        return say(QString::fromStdString(mismatch) + QStringLiteral("，算不了费用和奖金。"), true);
+        return say(mismatch + QStringLiteral("，算不了费用和奖金。"), true);
     }
-    std::vector<std::int32_t> picks;
-    if (game.second) {
-        const Result<std::vector<std::int64_t>> typed = ParseNumberSet(second_->text().toStdString(), "第二区");
-        Result<std::vector<std::int32_t>> chosen =
-            typed ? SecondPicks(game, *typed) : Result<std::vector<std::int32_t>>(Failure{typed.Message()});
-        // What could not be read is named; an empty field asks for the numbers.
-        if (!typed) return say(QString::fromStdString(typed.Message()), true);
-        if (typed->empty()) {
-            return say(QStringLiteral("请填第二区（%1-%2）的号码：每注配 %3 个，选多了按复式算。")
-                           .arg(game.second->least)
-                           .arg(game.second->most)
-                           .arg(game.second->picked),
-                       false);
-        }
-        if (!chosen) return say(QString::fromStdString(chosen.Message()), true);
-        picks = std::move(*chosen);
+    const SecondZoneRead& second = pricing->second;
+    // What could not be read is named; an empty field asks for the numbers.
+    if (second.state == SecondZoneRead::State::kEmpty) {
+        return say(QStringLiteral("请填第二区（%1-%2）的号码：每注配 %3 个，选多了按复式算。")
+                       .arg(game.second->least)
+                       .arg(game.second->most)
+                       .arg(game.second->picked),
+                   false);
     }
-    const GameCost priced = xuanhao::CostOf(game, lines_->foundCount, picks.size());
+    if (!second.Ready()) return say(QString::fromStdString(second.message), true);
+    const GameCost& priced = *pricing->cost;
     // 双色球：620 注 × 2（第二区 2 选 1）= 1,240 注，2,480 元
     QString cost = QStringLiteral("%1：%2 注").arg(QString::fromStdString(game.name), Grouped(priced.lines));
     if (game.second) {
         cost += QStringLiteral(" × %1（第二区 %2 选 %3）= %4 注")
                     .arg(Grouped(priced.variants))
-                    .arg(picks.size())
+                    .arg(second.picks.size())
                     .arg(game.second->picked)
                     .arg(Grouped(priced.tickets));
     }
     cost += QStringLiteral("，%1 元").arg(Yuan(priced.fen));
-    const std::string choices = PlayChoicesText(*game_, Choices());
+    const std::string choices = plan_.ChoicesText();
     if (!choices.empty()) cost += QStringLiteral("（%1）").arg(QString::fromStdString(choices));
     say(cost);
-    if (TooManyForHits(*lines_)) {
+    if (pricing->tooManyToCount) {
         return say(cost + QStringLiteral("；多于 %1 组，不算奖金和概率：请先用更多条件缩小，或算旋转矩阵。")
                               .arg(Grouped(kMostHitRows)));
     }
-    auto figures = std::make_shared<GameFigures>();
-    const auto lines = lines_;
-    const auto draws = draws_;
+    if (count == Count::kAfterPause) return countSoon_->start();
+    CountFigures();
+}
+
+void GamePanel::CountFigures() {
+    countSoon_->stop();
+    std::optional<PlanModel::FiguresJob> job = plan_.CountFigures(true, true);
+    if (!job) return;
+    const QString cost = summary_->text();
+    auto figures = std::make_shared<StampedFigures>();
     strip_->Run(
         QStringLiteral("正在计算奖金和概率"), QString(),
-        [game, picks, lines, draws, figures](const ProgressCheck& progress) -> Outcome<void> {
-            Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(*lines, progress);
-            if (!rows) return Cancelled{};
-            Outcome<GameFigures> counted = CountGameFigures(game, *rows, picks, {draws.get(), true}, progress);
+        [count = std::move(*job), figures](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<StampedFigures> counted = count(progress);
             if (counted.WasCancelled()) return Cancelled{};
             if (!counted) return Failure{counted.Message()};
             *figures = std::move(*counted);
             return {};
         },
-        [this, figures, cost, draws] {
-            QString text = cost;
-            if (figures->prizes) {
-                const PrizeTally& prizes = *figures->prizes;
-                text += QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元（税后 %5 元），回报率 %6%")
-                            .arg(Grouped(prizes.draws), RulesUsedText(*played_, prizes), Yuan(prizes.spentFen),
-                                 Yuan(prizes.wonFen), Yuan(prizes.wonAfterTaxFen))
-                            .arg(prizes.ReturnPercent(), 0, 'f', 1);
-                if (prizes.unpriced > 0)
-                    text += QStringLiteral("（另有 %1 期不知第二区，不算）").arg(Grouped(prizes.unpriced));
-                if (prizes.bestDraw) {
-                    const std::string label(draws->draws[*prizes.bestDraw].label);
-                    text += QStringLiteral("，最好一期 %1 中 %2 元")
-                                .arg(QString::fromStdString(label.empty() ? "第 " + std::to_string(*prizes.bestDraw + 1) + " 期" : label),
-                                     Yuan(prizes.bestWonFen));
-                }
-                if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
-            } else if (figures->otherDraws) {
-                text += QStringLiteral("；读入的开奖历史不是%1的开奖，不算奖金（请读入%1的开奖历史）")
-                            .arg(QString::fromStdString(played_->name));
-            } else {
-                text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
-            }
-            text += QStringLiteral("；任一奖级至少中一注的概率 %1").arg(Chance(figures->odds->any.atLeastOne, figures->odds->any.halfWidth, !figures->odds->exact));
-            // What a ticket wins on average, beside what it costs.
-            const ExpectedReturn expected = ExpectedReturnOf(*played_, *figures->odds);
-            text += QStringLiteral("；平均每注中 %1 元（每注 %2 元），这些注平均共中 %3 元%4%5")
-                        .arg(expected.perTicketFen / kFenPerYuan, 0, 'f', 2)
-                        .arg(Yuan(played_->priceFen))
-                        .arg(expected.allFen / kFenPerYuan, 0, 'f', 2)
-                        .arg(expected.floatingCounted ? QStringLiteral("（浮动奖按设定金额计）") : QString(),
-                             expected.floatingLeftOut ? QStringLiteral("（不含未设金额的浮动奖）") : QString());
-            summary_->setText(text);
-            ShowTiers(*figures);
+        [this, figures, cost] {
+            // Figures of inputs since changed wait for the count that follows.
+            if (!plan_.IsCurrent(figures->from)) return;
+            ShowFigures(cost, figures->figures);
         },
         QStringLiteral("奖金"), QStringLiteral("已取消计算奖金和概率"));
 }
 
+void GamePanel::ShowFigures(const QString& cost, const GameFigures& figures) {
+    const Game& played = *plan_.Played();
+    QString text = cost;
+    if (figures.prizes) {
+        const PrizeTally& prizes = *figures.prizes;
+        text +=
+            QStringLiteral("；开奖历史 %1 期%2：投入 %3 元，奖金 %4 元（税后 %5 元），回报率 %6%")
+                .arg(Grouped(prizes.draws), RulesUsedText(played, prizes), Yuan(prizes.spentFen),
+                     Yuan(prizes.wonFen), Yuan(prizes.wonAfterTaxFen))
+                .arg(prizes.ReturnPercent(), 0, 'f', 1);
+        if (prizes.unpriced > 0)
+            text += QStringLiteral("（另有 %1 期不知第二区，不算）").arg(Grouped(prizes.unpriced));
+        if (prizes.bestDraw) {
+            const std::string label(plan_.History()->draws[*prizes.bestDraw].label);
+            text +=
+                QStringLiteral("，最好一期 %1 中 %2 元")
+                    .arg(QString::fromStdString(
+                             label.empty() ? "第 " + std::to_string(*prizes.bestDraw + 1) + " 期"
+                                           : label),
+                         Yuan(prizes.bestWonFen));
+        }
+        if (prizes.floatingWon) text += QStringLiteral("（浮动奖按设定金额计）");
+    } else if (figures.otherDraws) {
+        text += QStringLiteral("；读入的开奖历史不是%1的开奖，不算奖金（请读入%1的开奖历史）")
+                    .arg(QString::fromStdString(played.name));
+    } else {
+        text += QStringLiteral("；读入开奖历史（历史…）后可看这些注当初会中多少");
+    }
+    text += QStringLiteral("；任一奖级至少中一注的概率 %1")
+                .arg(Chance(figures.odds->any.atLeastOne, figures.odds->any.halfWidth,
+                            !figures.odds->exact));
+    // What a ticket wins on average, beside what it costs.
+    const ExpectedReturn expected = ExpectedReturnOf(played, *figures.odds);
+    text +=
+        QStringLiteral("；平均每注中 %1 元（每注 %2 元），这些注平均共中 %3 元%4%5")
+            .arg(expected.perTicketFen / kFenPerYuan, 0, 'f', 2)
+            .arg(Yuan(played.priceFen))
+            .arg(expected.allFen / kFenPerYuan, 0, 'f', 2)
+            .arg(expected.floatingCounted ? QStringLiteral("（浮动奖按设定金额计）") : QString(),
+                 expected.floatingLeftOut ? QStringLiteral("（不含未设金额的浮动奖）") : QString());
+    summary_->setText(text);
+    ShowTiers(figures);
+}
+
 void GamePanel::ShowTiers(const GameFigures& figures) {
-    const Game& game = *played_;
+    const Game& game = *plan_.Played();
     const std::vector<PrizeTier>& tiers = game.Tiers();
     std::optional<TierTotals> totals;
     if (figures.prizes) totals = TotalsByTierInForce(game, *figures.prizes);

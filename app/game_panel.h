@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game_plan/plan_model.h"
 #include "history/draw_history.h"
 #include "run/run_record.h"
 
@@ -19,7 +20,6 @@ class QTimer;
 namespace xuanhao {
 
 class JobStrip;
-struct GameFigures;
 
 // The player's game and the page 奖金 of the results window. The game is
 // chosen on a row of its own that the window puts at its top (ChoiceRow):
@@ -44,7 +44,7 @@ class GamePanel : public QWidget {
     PlayChoices Choices() const;
     void SetChoices(const PlayChoices& choices);
 
-    const std::optional<Game>& Chosen() const { return game_; }
+    const std::optional<Game>& Chosen() const { return plan_.Chosen(); }
     // What `lines` of `lineSize` cost as the chosen game is played ("42,890 元");
     // empty without a game, for lines of another size, or before the second
     // zone's numbers are picked.
@@ -74,8 +74,15 @@ class GamePanel : public QWidget {
 
   private:
     void OnChosen(int index);
-    // The figures for the game, the lines and the draws as they are now.
-    void Recompute();
+    void ChoicesChanged();
+    // The figures for the game, the lines and the draws as they are now: the
+    // cost at once, the prizes and odds on a background job, started at once
+    // or once the player pauses typing.
+    enum class Count : std::uint8_t { kAtOnce, kAfterPause };
+    void Recompute(Count count = Count::kAtOnce);
+    void CountFigures();
+    // The prizes and odds counted, after the cost.
+    void ShowFigures(const QString& cost, const GameFigures& figures);
     void ShowTiers(const GameFigures& figures);
 
     QWidget* choiceRow_;
@@ -88,12 +95,9 @@ class GamePanel : public QWidget {
     QTableWidget* tiers_;
     QLabel* note_;
     JobStrip* strip_;
-    QTimer* recomputeSoon_;
+    QTimer* countSoon_;
     std::vector<Game> games_;  // as the chooser lists them
-    std::optional<Game> game_;
-    std::optional<Game> played_;  // the game with the choices made, as the figures shown price it
-    std::shared_ptr<const RunRecord> lines_;
-    std::shared_ptr<const DrawHistory> draws_;
+    PlanModel plan_;  // the game, the second zone, the lines and the draws the figures come from
 };
 
 }  // namespace xuanhao

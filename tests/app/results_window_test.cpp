@@ -831,6 +831,25 @@ TEST_F(ResultsTest, AGameShowsWhatTheLinesCostWouldHaveWonAndTheirOdds) {
     EXPECT_EQ(tiers->item(2, 1)->text(), "5+1");
     EXPECT_EQ(tiers->item(2, 2)->text(), "3,000");
     EXPECT_FALSE(tiers->item(5, 5)->text().isEmpty());
+    // Typing in the second zone: the cost and the title follow each key; the
+    // prizes of the picks before go at once, and come back for the new picks
+    // once typing pauses.
+    game->SetSecondText(QStringLiteral("11"));
+    EXPECT_EQ(game->Summary()->text(),
+              QStringLiteral("双色球：%1 注 × 1（第二区 1 选 1）= %1 注，%2 元（奖池不足 15 亿元）")
+                  .arg(lines)
+                  .arg(2 * lines));
+    EXPECT_TRUE(tiers->isHidden());
+    EXPECT_EQ(results->windowTitle(),
+              QStringLiteral("双色球 · 结果 — 共 %1 组，%2 元").arg(lines).arg(2 * lines));
+    ASSERT_TRUE(QTest::qWaitFor([game] { return !game->Busy(); }, 60000));
+    EXPECT_NE(game->Summary()->text().indexOf(
+                  QStringLiteral("= %1 注，%2 元（奖池不足 15 亿元）；开奖历史 2 期")
+                      .arg(lines)
+                      .arg(2 * lines)),
+              -1)
+        << game->Summary()->text().toStdString();
+    EXPECT_FALSE(tiers->isHidden());
     // Groups of another size than the game's lines: it says which differs.
     ASSERT_TRUE(game->ChooseGame(QStringLiteral("49选6")));
     EXPECT_TRUE(game->Summary()->text().startsWith(QStringLiteral("49选6：%1 注，%2 元").arg(lines).arg(2 * lines)))
