@@ -11,12 +11,11 @@
 #include "cli/plan_request.h"
 #include "cli/terminal_progress.h"
 #include "cli/text_source.h"
+#include "conditions/condition_text_parts.h"
+#include "conditions/conditions.h"
 #include "convert/error_text.h"
 #include "convert/message_box.h"
 #include "convert/split_text.h"
-#include "conditions/condition_text_parts.h"
-#include "conditions/conditions.h"
-#include "run/condition_setting.h"
 #include "filter/control_names.h"
 #include "filter/group_size.h"
 #include "filter/run_start.h"
@@ -26,20 +25,22 @@
 #include "game/prizes.h"
 #include "game/ticket_prizes.h"
 #include "game_plan/game_figures.h"
-#include "ticket/ticket.h"
+#include "game_plan/plan_model.h"
 #include "history/back_test.h"
-#include "history/lift.h"
 #include "history/draw_history_file.h"
 #include "history/hits.h"
+#include "history/lift.h"
 #include "history/number_stats.h"
 #include "input/input_limits.h"
 #include "output/row_writer.h"
 #include "output/survivors.h"
 #include "plan/plan_file.h"
 #include "run/candidates.h"
+#include "run/condition_setting.h"
 #include "run/gather_survivors.h"
 #include "run/narrow.h"
 #include "run/run.h"
+#include "ticket/ticket.h"
 #include "wheel/wheel_base.h"
 #include "wheel_library/design_library.h"
 
@@ -170,7 +171,9 @@ class Session {
         return request_.csv ? RowFormat::kCsv : request_.slip ? RowFormat::kSlip : RowFormat::kComma;
     }
     // What ends each row: a slip's second zone, where the game has one and its numbers were given.
-    std::string RowEnd() const { return request_.slip && game_ ? SlipSecondZone(secondPicks_) : std::string(); }
+    std::string RowEnd() const {
+        return request_.slip && game_ ? SlipSecondZone(plan_.SecondZone().picks) : std::string();
+    }
 
     int UsageError(const std::string& reason) {
         err_ << "xuanhao-cli: " << reason << "（用 xuanhao-cli --help 查看用法）\n";
@@ -357,7 +360,8 @@ class Session {
         Outcome<DrawHistory> history = ReadDrawHistoryFile(path, in_, shape, name, GoOn, options);
         if (history.WasCancelled()) return Cancelled();
         if (!history) return FileFailure(history.Message());
-        history_ = std::move(*history);
+        history_ = std::make_shared<const DrawHistory>(std::move(*history));
+        plan_.SetHistory(history_);
         err_ << "历史：" << history_->OrderText() << "\n";
         if (history_->merged > 0) err_ << "历史：同一期号重复列出的 " << history_->merged << " 期只算一次\n";
         if (history_->mainOnly > 0 && game_) {
@@ -392,8 +396,7 @@ class Session {
         if (!game) return FileFailure(game.Message());
         if (request_.bigPool && game->bigPool.empty()) return UsageError("--big-pool：" + game->name + "的奖金不看奖池");
         if (request_.addOn && game->addOnFen == 0) return UsageError("--add-on：" + game->name + "没有追加");
-        choicesText_ = PlayChoicesText(*game, {request_.bigPool, request_.addOn});
-        game_ = AsPlayed(*game, {request_.bigPool, request_.addOn});
+        plan_.SetGame(std::move(*game), {request_.bigPool, request_.addOn});
         if (request_.ticket) {
             if (request_.second) return UsageError("--second 不能与 --ticket 一起用：第二区的号码写在票里 + 之后");
             Result<Ticket> ticket = ReadTicket(*request_.ticket, game_->main.picked);
@@ -403,11 +406,11 @@ class Session {
         }
         if (request_.second) {
             if (!game_->second) return UsageError("--second：" + game_->name + "没有第二区");
-            const Result<std::vector<std::int64_t>> typed = ParseNumberSet(*request_.second, "--second");
-            if (!typed) return UsageError(typed.Message());
-            Result<std::vector<std::int32_t>> picks = SecondPicks(*game_, *typed);
-            if (!picks) return UsageError("--second：" + picks.Message());
-            secondPicks_ = std::move(*picks);
+            plan_.SetSecondText(*request_.second);
+            const SecondZoneRead second = plan_.SecondZone();
+            if (second.state == SecondZoneRead::State::kUnreadable)
+                return UsageError(second.message);
+            if (!second.Ready()) return UsageError("--second：" + second.message);
         }
         return std::nullopt;
     }
@@ -423,47 +426,51 @@ class Session {
             told["refused"] = why;
             return request_.prizes || request_.odds ? kExitMessage : kExitReported;
         };
-        const std::string mismatch = GameMismatchOf(*game_, record_);
-        if (!mismatch.empty()) return refuse(mismatch + "，算不了费用和奖金");
-        if (game_->second && secondPicks_.empty()) {
+        // The lines the figures are of: a file checked, a wheel, or the survivors.
+        if (request_.cover && request_.check) {
+            plan_.SetLines(std::make_shared<const RunRecord>(
+                RunRecord{record_.texts,
+                          record_.lineSize,
+                          checkedLines_.size() / static_cast<std::size_t>(groupSize_),
+                          checkedLines_,
+                          {}}));
+        } else {
+            plan_.SetLines(std::shared_ptr<const RunRecord>(std::shared_ptr<const RunRecord>(),
+                                                            &record_));  // not owned
+        }
+        const GamePricing pricing = *plan_.Pricing();
+        if (!pricing.mismatch.empty()) return refuse(pricing.mismatch + "，算不了费用和奖金");
+        if (!pricing.second.Ready()) {
             return refuse("请用 --second 选第二区（" + std::to_string(game_->second->least) + "-" +
                           std::to_string(game_->second->most) + "）的号码，每注配 " +
                           std::to_string(game_->second->picked) + " 个");
         }
-        std::vector<std::int32_t> gathered;
-        std::span<const std::int32_t> lines;
-        if (request_.cover && request_.check) {
-            lines = checkedLines_;
-        } else if (request_.cover || record_.KeptCount() == record_.foundCount) {
-            lines = record_.keptRows;
-        } else {
-            if (TooManyForHits(record_)) {
-                return refuse("结果共 " + std::to_string(record_.foundCount) + " 组，多于 " +
-                              std::to_string(kMostHitRows) + " 组，不计算；请先用更多条件缩小，或用 --cover");
-            }
-            Outcome<std::vector<std::int32_t>> rows = GatherSurvivors(record_, GoOn);
-            if (!rows) return Cancelled();
-            gathered = std::move(*rows);
-            lines = gathered;
+        if (pricing.tooManyToCount) {
+            return refuse("结果共 " + std::to_string(record_.foundCount) + " 组，多于 " +
+                          std::to_string(kMostHitRows) +
+                          " 组，不计算；请先用更多条件缩小，或用 --cover");
         }
-        const GameCost cost = CostOf(*game_, lines.size() / static_cast<std::size_t>(groupSize_), secondPicks_.size());
+        const GameCost& cost = *pricing.cost;
         to << "费用：" << cost.tickets << " 注，" << YuanText(cost.fen) << " 元"
-           << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
+           << (ChoicesText().empty() ? "" : "（" + ChoicesText() + "）") << "\n";
         told["tickets"] = cost.tickets;
         told["cost_fen"] = cost.fen;
-        GameFiguresAsked asked;
-        asked.history = request_.prizes && history_ ? &*history_ : nullptr;
-        asked.odds = request_.odds;
-        const Outcome<GameFigures> figures = CountGameFigures(*game_, lines, secondPicks_, asked, GoOn);
-        if (figures.WasCancelled()) return Cancelled();
-        if (!figures) return refuse(figures.Message());
-        if (figures->prizes) {
-            to << PrizeLines(*game_, *figures->prizes);
-            told["prizes"] = JsonOf(*game_, *figures->prizes);
+        if (!request_.prizes && !request_.odds) {
+            to << std::flush;
+            return kExitReported;
         }
-        if (figures->odds) {
-            to << OddsLines(*game_, *figures->odds);
-            told["odds"] = JsonOf(*game_, *figures->odds);
+        const Outcome<StampedFigures> counted =
+            (*plan_.CountFigures(request_.prizes, request_.odds))(GoOn);
+        if (counted.WasCancelled()) return Cancelled();
+        if (!counted) return refuse(counted.Message());
+        const GameFigures& figures = counted->figures;
+        if (figures.prizes) {
+            to << PrizeLines(*game_, *figures.prizes);
+            told["prizes"] = JsonOf(*game_, *figures.prizes);
+        }
+        if (figures.odds) {
+            to << OddsLines(*game_, *figures.odds);
+            told["odds"] = JsonOf(*game_, *figures.odds);
         }
         to << std::flush;
         return kExitReported;
@@ -476,8 +483,9 @@ class Session {
         const std::uint64_t tickets = TicketsOf(*game_, *ticket_);
         const std::int32_t secondPerLine = game_->second ? game_->second->picked : 0;
         const std::string kind = TicketKind(*ticket_, game_->main.picked, secondPerLine);
-        to << "票：" << kind << "：" << tickets << " 注，" << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
-           << (choicesText_.empty() ? "" : "（" + choicesText_ + "）") << "\n";
+        to << "票：" << kind << "：" << tickets << " 注，"
+           << YuanText(static_cast<Fen>(tickets) * game_->priceFen) << " 元"
+           << (ChoicesText().empty() ? "" : "（" + ChoicesText() + "）") << "\n";
         JsonReport& told = report_["game"] = GameJson();
         told["ticket_kind"] = kind;
         told["tickets"] = tickets;
@@ -499,7 +507,9 @@ class Session {
     }
 
     // The game played, and how, as the JSON report names it.
-    JsonReport GameJson() const { return {{"name", game_->name}, {"choices", choicesText_}}; }
+    JsonReport GameJson() const { return {{"name", game_->name}, {"choices", ChoicesText()}}; }
+    // How the game is played, where it has choices: 奖池不足 8 亿元，追加.
+    std::string ChoicesText() const { return plan_.ChoicesText(); }
 
     // The report as one JSON document on standard output, with the exit status.
     void WriteJson(int status) {
@@ -812,12 +822,12 @@ class Session {
     RunRecord record_;
     std::vector<std::int32_t> checkedLines_;
     bool checked_ = false;
-    std::optional<DrawHistory> history_;
-    std::optional<Game> game_;
-    std::string choicesText_;  // how the game is played, where it has choices: 奖池不足 8 亿元，追加
+    std::shared_ptr<const DrawHistory> history_;
+    PlanModel plan_{
+        "--second"};  // the game, the second zone, the lines and the draws its figures come from
+    const std::optional<Game>& game_ = plan_.Played();  // the game as played
     std::optional<Ticket> ticket_;  // --ticket, priced instead of the lines
     std::uint64_t runFound_ = 0;    // the run's survivors, before the further conditions
-    std::vector<std::int32_t> secondPicks_;
     int writeError_ = 0;
     bool failureTold_ = false;
     bool fileFailed_ = false;   // a file could not be used: no report
