@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_library.h"
+#include "tests/support/named_game.h"
 
 namespace xuanhao {
 namespace {
 
-Game Named(const std::string& name) {
-    Result<Game> game = FindGame(name);
-    EXPECT_TRUE(game) << game.Message();
-    return *game;
-}
+using testing_support::NamedGame;
 
 RunRecord RunOf(const std::string& candidates, const std::string& odd, const std::string& even) {
     RunRecord run;
@@ -24,22 +20,22 @@ RunRecord RunOf(const std::string& candidates, const std::string& odd, const std
 }
 
 TEST(GameMismatchOf, NamesWhatKeepsTheRunsGroupsFromBeingLines) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     EXPECT_EQ(GameMismatchOf(ssq, RunOf("1,2,3,4,5,6,7,33", "3", "3")), "");
     EXPECT_NE(GameMismatchOf(ssq, RunOf("1,2,3,4,5,6,7", "3", "2")), "");   // lines of 5
     EXPECT_NE(GameMismatchOf(ssq, RunOf("1,2,3,4,5,6,34", "3", "3")), "");  // 34 is no red ball
 }
 
 TEST(EveryLineOf, IsTheGamesEveryDrawWhereItDrawsALineOfTheRunsSize) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     EXPECT_EQ(EveryLineOf(ssq, 6), std::optional<std::uint64_t>(1107568));  // 33 choose 6
     EXPECT_EQ(EveryLineOf(ssq, 5), std::nullopt);
-    EXPECT_EQ(EveryLineOf(Named("快乐8选五"), 5), std::nullopt);  // draws 20, a line holds 5
+    EXPECT_EQ(EveryLineOf(NamedGame("快乐8选五"), 5), std::nullopt);  // draws 20, a line holds 5
 }
 
 TEST(CostOf, CountsEachLineOnceForEveryChoiceOfTheSecondZone) {
-    const Game ssq = Named("双色球");
-    const Game kl8 = Named("快乐8选五");
+    const Game ssq = NamedGame("双色球");
+    const Game kl8 = NamedGame("快乐8选五");
     struct Case {
         const Game& game;
         std::uint64_t lines;
@@ -56,7 +52,7 @@ TEST(CostOf, CountsEachLineOnceForEveryChoiceOfTheSecondZone) {
 }
 
 TEST(CountGameFigures, PricesOnlyAHistoryOfTheGamesDrawsAndCountsTheOddsAsked) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     const std::vector<std::int32_t> lines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     const std::vector<std::int32_t> blue = {7};
     DrawHistory ours;

@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_library.h"
 #include "history/hits.h"
+#include "tests/support/named_game.h"
 
 namespace xuanhao {
 namespace {
 
-Game Named(const std::string& name) {
-    Result<Game> game = FindGame(name);
-    EXPECT_TRUE(game) << game.Message();
-    return *game;
-}
+using testing_support::NamedGame;
 
 // Two 双色球 lines, every row kept.
 std::shared_ptr<const RunRecord> TwoLines() {
@@ -37,7 +33,7 @@ std::shared_ptr<const DrawHistory> SsqHistory(const Game& ssq) {
 
 TEST(ReadSecondZone, TellsAPickFromWhatIsNone) {
     using State = SecondZoneRead::State;
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     struct Case {
         std::string text;
         State state;
@@ -57,13 +53,13 @@ TEST(ReadSecondZone, TellsAPickFromWhatIsNone) {
         EXPECT_EQ(read.Ready(), c.state == State::kPicked);
     }
     // A game without a second zone needs none, whatever is typed.
-    const SecondZoneRead none = ReadSecondZone(Named("快乐8选五"), "garbage", "蓝球框");
+    const SecondZoneRead none = ReadSecondZone(NamedGame("快乐8选五"), "garbage", "蓝球框");
     EXPECT_EQ(none.state, State::kNoZone);
     EXPECT_TRUE(none.Ready());
 }
 
 TEST(PlanModel, PricesTheLinesInHandOnlyWhereTheyCanBeTheGamesAndTheSecondZoneIsPicked) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     PlanModel plan("第二区");
     EXPECT_FALSE(plan.Pricing());  // no game, no lines
     plan.SetLines(TwoLines());
@@ -109,7 +105,7 @@ TEST(PlanModel, PricesTheLinesInHandOnlyWhereTheyCanBeTheGamesAndTheSecondZoneIs
 }
 
 TEST(PlanModel, CountsTheFiguresOfTheInputsAsTheyWereAndTellsWhenTheyChanged) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     const auto history = SsqHistory(ssq);
     PlanModel plan("第二区");
     plan.SetGame(ssq);
@@ -155,7 +151,7 @@ TEST(PlanModel, CountsTheFiguresOfTheInputsAsTheyWereAndTellsWhenTheyChanged) {
 }
 
 TEST(PlanModel, AJobKeepsItsOwnInputsAndStops) {
-    const Game ssq = Named("双色球");
+    const Game ssq = NamedGame("双色球");
     PlanModel plan("第二区");
     plan.SetGame(ssq, {false, false});
     plan.SetSecondText("7");
