@@ -88,7 +88,7 @@ std::optional<GamePricing> PlanModel::Pricing() const {
     pricing.second = SecondZone();
     if (!pricing.second.Ready()) return pricing;
     pricing.cost = CostOf(*played_, lines_->foundCount, pricing.second.picks.size());
-    pricing.tooManyToCount = TooManyForHits(*lines_);
+    pricing.tooManyToCount = TooManyLinesToCount();
     return pricing;
 }
 
@@ -108,6 +108,21 @@ std::optional<PlanModel::FiguresJob> PlanModel::CountFigures(bool prizes, bool o
         if (counted.WasCancelled()) return Cancelled{};
         if (!counted) return Failure{counted.Message()};
         return StampedFigures{std::move(*counted), from};
+    };
+}
+
+bool PlanModel::TooManyLinesToCount() const { return lines_ && TooManyForHits(*lines_); }
+
+std::optional<PlanModel::HitsJob> PlanModel::CountHits() const {
+    if (!lines_ || !history_ || TooManyLinesToCount()) return std::nullopt;
+    const InputStamp from = Now({PlanInput::kLines, PlanInput::kHistory});
+    return [lines = lines_, history = history_,
+            from](const ProgressCheck& progress) -> Outcome<StampedHits> {
+        Outcome<HitDistribution> counted =
+            CountHitsOf(history->draws, *lines, lines->lineSize, progress);
+        if (counted.WasCancelled()) return Cancelled{};
+        if (!counted) return Failure{counted.Message()};
+        return StampedHits{std::move(*counted), from};
     };
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_plan/game_figures.h"
+#include "history/hits.h"
 
 namespace xuanhao {
 
@@ -64,6 +65,12 @@ struct StampedFigures {
     InputStamp from;  // the game, the second zone, the lines, the history
 };
 
+// How the lines would have matched the draws, with the inputs it came from.
+struct StampedHits {
+    HitDistribution hits;
+    InputStamp from;  // the lines, the history
+};
+
 // A plan played as a game: the game chosen and how it is played, the
 // second-zone numbers typed, the lines in hand (survivors, a wheel, a
 // player's lines) and the draw history. It derives the game's figures from
@@ -99,6 +106,14 @@ class PlanModel {
     // thread. None where the pricing is not Countable().
     using FiguresJob = std::function<Outcome<StampedFigures>(const ProgressCheck&)>;
     std::optional<FiguresJob> CountFigures(bool prizes, bool odds) const;
+
+    // Whether the lines in hand are more than are matched against the draws
+    // or priced beyond their cost (survivors not kept, past kMostHitRows).
+    bool TooManyLinesToCount() const;
+    // The work of matching the lines in hand against every draw of the
+    // history; none without both, or with too many lines.
+    using HitsJob = std::function<Outcome<StampedHits>(const ProgressCheck&)>;
+    std::optional<HitsJob> CountHits() const;
 
     // Whether every input the stamp read is still the version it read.
     bool IsCurrent(const InputStamp& from) const;

@@ -150,6 +150,35 @@ TEST(PlanModel, CountsTheFiguresOfTheInputsAsTheyWereAndTellsWhenTheyChanged) {
     }
 }
 
+TEST(PlanModel, MatchesTheLinesInHandAgainstTheDrawsWithoutAGame) {
+    const Game ssq = NamedGame("双色球");
+    PlanModel plan("第二区");
+    plan.SetLines(TwoLines());
+    EXPECT_FALSE(plan.CountHits());  // no draws
+    plan.SetHistory(SsqHistory(ssq));
+    const std::optional<PlanModel::HitsJob> job = plan.CountHits();
+    ASSERT_TRUE(job);
+    const Outcome<StampedHits> counted = (*job)({});
+    ASSERT_TRUE(counted) << counted.Message();
+    const Outcome<HitDistribution> direct =
+        CountHits(plan.History()->draws, TwoLines()->keptRows, 6);
+    EXPECT_EQ(counted->hits.byMatch, direct->byMatch);
+    EXPECT_EQ(counted->hits.byMatch[6], 1u);  // the first line is the first draw
+
+    // The hits are of the lines and the draws: a game or its second zone leaves them current.
+    plan.SetGame(ssq);
+    plan.SetSecondText("7");
+    EXPECT_TRUE(plan.IsCurrent(counted->from));
+    plan.SetHistory(SsqHistory(ssq));
+    EXPECT_FALSE(plan.IsCurrent(counted->from));
+
+    auto many = std::make_shared<RunRecord>(*TwoLines());
+    many->foundCount = kMostHitRows + 1;
+    plan.SetLines(many);
+    EXPECT_TRUE(plan.TooManyLinesToCount());
+    EXPECT_FALSE(plan.CountHits());
+}
+
 TEST(PlanModel, AJobKeepsItsOwnInputsAndStops) {
     const Game ssq = NamedGame("双色球");
     PlanModel plan("第二区");
