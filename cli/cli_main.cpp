@@ -122,7 +122,13 @@ class Session {
           errBuffer_(err.rdbuf()),
           out_(&outBuffer_),
           err_(&errBuffer_),
-          errIsTerminal_(errIsTerminal) {}
+          errIsTerminal_(errIsTerminal) {
+        // The lines in hand are the run's record (its survivors, or a wheel
+        // once made), which the session holds; a file of lines checked
+        // takes their place.
+        plan_.SetLines(
+            std::shared_ptr<const RunRecord>(std::shared_ptr<const RunRecord>(), &record_));
+    }
 
     int Main(int argc, const char* const* argv) {
         const int status = Steps(argc, argv);
@@ -278,6 +284,8 @@ class Session {
         }
         groupSize_ = GroupSizeOf(window_.GetControlText(controls::奇数编辑框),
                                  window_.GetControlText(controls::偶数编辑框));
+        record_.lineSize =
+            groupSize_;  // no lines yet, but of this size where the run ends with a message
         return std::nullopt;
     }
 
@@ -426,18 +434,6 @@ class Session {
             told["refused"] = why;
             return request_.prizes || request_.odds ? kExitMessage : kExitReported;
         };
-        // The lines the figures are of: a file checked, a wheel, or the survivors.
-        if (request_.cover && request_.check) {
-            plan_.SetLines(std::make_shared<const RunRecord>(
-                RunRecord{record_.texts,
-                          record_.lineSize,
-                          checkedLines_.size() / static_cast<std::size_t>(groupSize_),
-                          checkedLines_,
-                          {}}));
-        } else {
-            plan_.SetLines(std::shared_ptr<const RunRecord>(std::shared_ptr<const RunRecord>(),
-                                                            &record_));  // not owned
-        }
         const GamePricing pricing = *plan_.Pricing();
         if (!pricing.mismatch.empty()) return refuse(pricing.mismatch + "，算不了费用和奖金");
         if (!pricing.second.Ready()) {
@@ -607,24 +603,22 @@ class Session {
     // The best match of each draw with the wheel's lines, the lines checked,
     // or the survivors as narrowed.
     int TellHits() {
-        if (!request_.cover && TooManyForHits(record_)) {
+        if (plan_.TooManyLinesToCount()) {
             const std::string refused = "结果共 " + std::to_string(record_.foundCount) + " 组，多于 " +
                                         std::to_string(kMostHitRows) + " 组，不统计；请先用更多条件缩小，或用 --cover";
             Status() << "命中：" << refused << "\n";
             report_["history"]["hits_refused"] = refused;
             return kExitMessage;
         }
-        const auto hits = [&] {
+        const Outcome<StampedHits> counted = [&] {
             TerminalProgress progress(err_, errIsTerminal_);
-            const ProgressCheck shown = Shown(progress, "正在统计命中");
-            return request_.cover && request_.check
-                       ? CountHits(history_->draws, checkedLines_, groupSize_, shown)
-                       : CountHitsOf(history_->draws, record_, groupSize_, shown);
+            return (*plan_.CountHits())(Shown(progress, "正在统计命中"));
         }();
-        if (!hits) return Cancelled();
-        report_["history"]["hits"] = JsonOf(*hits);
-        for (std::size_t j = hits->byMatch.size(); j-- > 0;)
-            Status() << "命中 " << j << "：" << hits->byMatch[j] << " 期\n";
+        if (!counted) return Cancelled();
+        const HitDistribution& hits = counted->hits;
+        report_["history"]["hits"] = JsonOf(hits);
+        for (std::size_t j = hits.byMatch.size(); j-- > 0;)
+            Status() << "命中 " << j << "：" << hits.byMatch[j] << " 期\n";
         return kExitReported;
     }
 
@@ -751,7 +745,12 @@ class Session {
             [] { return !stopRequested; });
         if (lines.WasCancelled() || stopRequested) return Cancelled();
         if (!lines) return FileFailure(lines.Message());
-        checkedLines_ = *lines;
+        plan_.SetLines(std::make_shared<const RunRecord>(
+            RunRecord{record_.texts,
+                      record_.lineSize,
+                      lines->size() / static_cast<std::size_t>(groupSize_),
+                      *lines,
+                      {}}));
         // With --rows the rows the lines miss go out as they are found.
         StreamSink sink(out_);
         // Over every combination with 中 p, the rows are draws of p.
@@ -820,7 +819,6 @@ class Session {
     std::int32_t match_ = 0;  // 中 p over every combination; 0: the group size
     std::int32_t effort_ = kDefaultEffort;
     RunRecord record_;
-    std::vector<std::int32_t> checkedLines_;
     bool checked_ = false;
     std::shared_ptr<const DrawHistory> history_;
     PlanModel plan_{
