@@ -77,7 +77,7 @@ QString MatchesText(const Game& game, const PrizeTier& tier) {
 
 }  // namespace
 
-GamePanel::GamePanel(QWidget* parent)
+GamePanel::GamePanel(QWidget* parent, PlanModel& plan)
     : QWidget(parent),
       choiceRow_(new QWidget(this)),
       fitNote_(new QLabel(this)),
@@ -90,7 +90,7 @@ GamePanel::GamePanel(QWidget* parent)
       note_(new QLabel(this)),
       strip_(new JobStrip(QStringLiteral("奖金"), this)),
       countSoon_(new QTimer(this)),
-      plan_("第二区") {
+      plan_(plan) {
     setObjectName(QStringLiteral("奖金页"));
     chooser_->setObjectName(QStringLiteral("游戏选择"));
     chooser_->setAccessibleName(QStringLiteral("游戏"));
@@ -251,16 +251,6 @@ bool GamePanel::Busy() const { return strip_->Busy() || countSoon_->isActive(); 
 void GamePanel::Stop() {
     countSoon_->stop();
     strip_->CancelWork();
-}
-
-void GamePanel::SetLines(std::shared_ptr<const RunRecord> lines) {
-    plan_.SetLines(std::move(lines));
-    Recompute();
-}
-
-void GamePanel::SetDraws(std::shared_ptr<const DrawHistory> draws) {
-    plan_.SetHistory(std::move(draws));
-    Recompute();
 }
 
 void GamePanel::Recompute(Count count) {

@@ -31,11 +31,10 @@ class JobStrip;
 class GamePanel : public QWidget {
     Q_OBJECT
   public:
-    explicit GamePanel(QWidget* parent);
-
-    // The lines shown (survivors, a wheel's lines, rows a check missed), and the draws read.
-    void SetLines(std::shared_ptr<const RunRecord> lines);
-    void SetDraws(std::shared_ptr<const DrawHistory> draws);
+    // The game, its choices and the second zone are set on `plan`; the lines
+    // shown (survivors, a wheel's lines, rows a check missed) and the draws
+    // read are set by the window, which then calls Recompute.
+    GamePanel(QWidget* parent, PlanModel& plan);
     // The game by its name (empty: none), and the second-zone numbers, as if chosen and typed.
     bool ChooseGame(const QString& name);
     void SetSecondText(const QString& text);
@@ -66,6 +65,12 @@ class GamePanel : public QWidget {
     // Stops work under way (the window closes).
     void Stop();
 
+    // The figures for the plan's inputs as they are now: the cost at once,
+    // the prizes and odds on a background job, started at once or once the
+    // player pauses typing.
+    enum class Count : std::uint8_t { kAtOnce, kAfterPause };
+    void Recompute(Count count = Count::kAtOnce);
+
   signals:
     // How the chosen game draws (0, 0 without a game): the history is read so.
     void DrawShapeChanged(std::int32_t drawSize, std::int32_t secondSize);
@@ -75,11 +80,6 @@ class GamePanel : public QWidget {
   private:
     void OnChosen(int index);
     void ChoicesChanged();
-    // The figures for the game, the lines and the draws as they are now: the
-    // cost at once, the prizes and odds on a background job, started at once
-    // or once the player pauses typing.
-    enum class Count : std::uint8_t { kAtOnce, kAfterPause };
-    void Recompute(Count count = Count::kAtOnce);
     void CountFigures();
     // The prizes and odds counted, after the cost.
     void ShowFigures(const QString& cost, const GameFigures& figures);
@@ -97,7 +97,7 @@ class GamePanel : public QWidget {
     JobStrip* strip_;
     QTimer* countSoon_;
     std::vector<Game> games_;  // as the chooser lists them
-    PlanModel plan_;  // the game, the second zone, the lines and the draws the figures come from
+    PlanModel& plan_;  // the game, the second zone, the lines and the draws the figures come from
 };
 
 }  // namespace xuanhao

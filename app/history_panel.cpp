@@ -35,10 +35,11 @@
 
 namespace xuanhao {
 
-HistoryPanel::HistoryPanel(QWidget* window, ConditionsPanel* conditions,
+HistoryPanel::HistoryPanel(QWidget* window, PlanModel& plan, ConditionsPanel* conditions,
                            std::function<Result<ConditionSetting>()> setting)
     : QObject(window),
       window_(window),
+      plan_(plan),
       conditions_(conditions),
       setting_(std::move(setting)),
       view_(new HistoryView(window)),
@@ -98,7 +99,7 @@ void HistoryPanel::AskForDraw() {
 
 bool HistoryPanel::AddDraw(const QString& typed) {
     const std::string caption = "录入开奖";
-    if (!draws_ || !run_) {
+    if (!plan_.History() || !run_) {
         ShowMessage("请先读入开奖历史（历史…），再录入最新一期", 0, caption);
         return false;
     }
@@ -120,14 +121,14 @@ bool HistoryPanel::AddDraw(const QString& typed) {
     }
     const std::string text = bytes.toStdString();
     const std::string today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString();
-    const Result<std::string> line = LineOfDraw(text, *draws_, *draw, today);
+    const Result<std::string> line = LineOfDraw(text, *plan_.History(), *draw, today);
     if (!line) {
         ShowMessage("录入开奖：" + line.Message(), 0, caption);
         return false;
     }
     const std::string where = path_.isEmpty() ? "在" + name.toStdString() + "的开奖历史里" : "在 " + name.toStdString() + " 里";
     if (!AskToGoOn(caption, where + "加上这一行：\n" + *line + "\n要加上吗？")) return false;
-    const Result<std::string> added = FileWithDraw(text, *draws_, *draw, today);
+    const Result<std::string> added = FileWithDraw(text, *plan_.History(), *draw, today);
     if (!added) {
         ShowMessage("录入开奖：" + added.Message(), 0, caption);
         return false;
@@ -171,7 +172,8 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
     readingRefused_ = refused;
     reading_->Run(
         QStringLiteral("正在读取 %1").arg(name), QStringLiteral("已读 %1 期"),
-        [read, readHistory, source, shape, options, refused](const ProgressCheck& progress) -> Outcome<void> {
+        [read, readHistory, source, shape, options,
+         refused](const ProgressCheck& progress) -> Outcome<void> {
             Outcome<DrawHistory> history = readHistory(shape, options, source, progress);
             if (history.WasCancelled()) return Cancelled{};
             if (!history) {
@@ -181,8 +183,9 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
             *read = std::move(*history);
             return {};
         },
-        [this, read, name, path = readingPath_, bytes = readingBytes_, bytesName = readingBytesName_] {
-            draws_ = read;
+        [this, read, name, path = readingPath_, bytes = readingBytes_,
+         bytesName = readingBytesName_] {
+            plan_.SetHistory(read);
             path_ = path;
             bytes_ = bytes;
             bytesName_ = bytesName;
@@ -200,15 +203,16 @@ void HistoryPanel::LoadWith(const Reader& readHistory, const QString& name) {
 }
 
 void HistoryPanel::ShowFigures() {
-    if (!draws_ || !run_) return;
+    if (!plan_.History() || !run_) return;
     // The chart follows the run's candidates and the game's numbers.
     if (const Result<ConditionSetting> setting = setting_())
         view_->SetInputs(RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}), *setting);
     ShowQuickSets();  // of the history shown, whether or not its draws compare with the lines
-    const std::uint64_t total = draws_->draws.size();
+    const std::uint64_t total = plan_.History()->draws.size();
     // Read for a run of other groups: its draws and these rows do not compare.
-    const std::size_t drawn = draws_->draws.empty() ? 0 : draws_->draws.front().numbers.size();
-    if (!DrawsCompareWithLines(*draws_, run_->lineSize)) {
+    const std::size_t drawn =
+        plan_.History()->draws.empty() ? 0 : plan_.History()->draws.front().numbers.size();
+    if (!DrawsCompareWithLines(*plan_.History(), run_->lineSize)) {
         funnel_->setText(
             shape_ && static_cast<std::size_t>(shape_->drawn) == drawn
                 ? QStringLiteral("开奖历史 %1 期，每期开 %2 个号码，每组 %3 个：不分阶段对比（命中和奖金照算）")
@@ -233,7 +237,7 @@ void HistoryPanel::ShowFigures() {
     if (conditions) conditions->tolerance = conditions_->Tolerance();
     RunRecord texts = *run_;
     texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
-    if (const std::optional<BackTest> test = BackTestDraws(draws_->draws, texts)) {
+    if (const std::optional<BackTest> test = BackTestDraws(plan_.History()->draws, texts)) {
         QStringList stages = {QStringLiteral("候选 ") + Grouped(test->candidates.cumulative),
                               QStringLiteral("奇偶比 ") + Grouped(test->oddEven.cumulative),
                               QStringLiteral("和值 ") + Grouped(test->sum.cumulative),
@@ -250,16 +254,18 @@ void HistoryPanel::ShowFigures() {
     for (const auto& [row, single] : conditions_->SingleConditions()) {
         const Result<xuanhao::Conditions> alone = ParseConditions(single, given);
         conditions_->ShowRowNote(
-            row, !alone          ? QStringLiteral("—")
-                 : !alone->Any() ? QString()
-                                 : share(DrawsPassing(draws_->draws, run_->lineSize, *alone)));
+            row, !alone ? QStringLiteral("—")
+                 : !alone->Any()
+                     ? QString()
+                     : share(DrawsPassing(plan_.History()->draws, run_->lineSize, *alone)));
     }
 }
 
 void HistoryPanel::SetGameLines(std::optional<std::uint64_t> lines) {
     if (lines == gameLines_) return;
     gameLines_ = lines;
-    if (draws_ && !reading_->Busy()) ShowFigures();  // the candidates' 提升 is of other lines now
+    if (plan_.History() && !reading_->Busy())
+        ShowFigures();  // the candidates' 提升 is of other lines now
 }
 
 void HistoryPanel::CountLifts(const RunRecord& run) {
@@ -268,7 +274,7 @@ void HistoryPanel::CountLifts(const RunRecord& run) {
     lift_->show();
     auto lifts = std::make_shared<std::vector<NamedLift>>();
     const auto record = std::make_shared<const RunRecord>(run);
-    const auto draws = draws_;
+    const auto draws = plan_.History();
     const std::optional<std::uint64_t> every = gameLines_;
     lift_->Run(
         QStringLiteral("正在计算各步的提升"), QString(),
@@ -303,7 +309,7 @@ void HistoryPanel::CountLifts(const RunRecord& run) {
 
 void HistoryPanel::ShowQuickSets() {
     // Over the draws the 走势图 shows: its range decides what is hot and cold.
-    if (!draws_ || !run_) return;
+    if (!plan_.History() || !run_) return;
     const TrendModel& shown = *view_->Model();
     const QuickSets quick =
         QuickSetsOf(shown.Draws(), shown.MainStats(), static_cast<std::size_t>(std::max(1, run_->lineSize)));
@@ -329,56 +335,54 @@ void HistoryPanel::SetFileOrder(FileOrder order) {
     if (order == order_) return;
     order_ = order;
     // Only a file that told no order of its own reads otherwise now.
-    if (draws_ && draws_->orderedBy.empty()) ReadAgain();
+    if (plan_.History() && plan_.History()->orderedBy.empty()) ReadAgain();
 }
 
 void HistoryPanel::ReadAgain() {
     if (!path_.isEmpty()) {
         Load(path_);
-    } else if (draws_) {
+    } else if (plan_.History()) {
         LoadBytes(bytes_, bytesName_);
     }
 }
 
-void HistoryPanel::SetLines(std::shared_ptr<const RunRecord> lines, bool wheel) {
-    lines_ = std::move(lines);
-    wheel_ = wheel;
-}
+void HistoryPanel::SetLinesAreWheel(bool wheel) { wheel_ = wheel; }
 
 void HistoryPanel::CountHits() {
-    if (!draws_ || !lines_) return;
+    if (!plan_.History() || !plan_.Lines()) return;
     hits_->CancelSilently();  // the lines or the draws changed: its count is of no use
-    const auto lines = lines_;
-    const auto draws = draws_;
-    const bool wheel = wheel_;
-    if (TooManyForHits(*lines)) {
+    if (plan_.TooManyLinesToCount()) {
         hits_->Say(
             QStringLiteral(
                 "开奖历史命中：结果有 %1 组，多于 %2 组，不统计；请先用更多条件缩小，或算旋转矩阵")
-                .arg(Grouped(lines->foundCount), Grouped(kMostHitRows)));
+                .arg(Grouped(plan_.Lines()->foundCount), Grouped(kMostHitRows)));
         hits_->show();
         return;
     }
-    auto hits = std::make_shared<HitDistribution>();
+    const bool wheel = wheel_;
+    auto hits = std::make_shared<StampedHits>();
     hits_->show();
     hits_->Run(
         QStringLiteral("正在统计开奖历史命中"), QString(),
-        [lines, draws, hits](const ProgressCheck& progress) -> Outcome<void> {
-            Outcome<HitDistribution> counted = CountHitsOf(draws->draws, *lines, lines->lineSize, progress);
+        [count = *plan_.CountHits(), hits](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<StampedHits> counted = count(progress);
             if (counted.WasCancelled()) return Cancelled{};
+            if (!counted) return Failure{counted.Message()};
             *hits = std::move(*counted);
             return {};
         },
         [this, hits, wheel] {
-            if (hits->byMatch.empty()) return;
+            // Hits of lines or draws since changed wait for the count that follows.
+            if (!plan_.IsCurrent(hits->from) || hits->hits.byMatch.empty()) return;
+            const HitDistribution& counted = hits->hits;
             QStringList parts;
-            for (std::size_t j = hits->byMatch.size(); j-- > 0;)
-                if (hits->byMatch[j] > 0 || j + 1 == hits->byMatch.size())
-                    parts << QStringLiteral("中 %1：%2 期").arg(j).arg(Grouped(hits->byMatch[j]));
+            for (std::size_t j = counted.byMatch.size(); j-- > 0;)
+                if (counted.byMatch[j] > 0 || j + 1 == counted.byMatch.size())
+                    parts << QStringLiteral("中 %1：%2 期").arg(j).arg(Grouped(counted.byMatch[j]));
             hits_->Say(QStringLiteral("开奖历史命中（%1 期，对表中%2 %3 %4）：")
-                           .arg(Grouped(hits->draws),
+                           .arg(Grouped(counted.draws),
                                 wheel ? QStringLiteral("的") : QStringLiteral("全部"),
-                                Grouped(hits->lines),
+                                Grouped(counted.lines),
                                 wheel ? QStringLiteral("注") : QStringLiteral("组")) +
                        parts.join(QStringLiteral("，")));
         },

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "game_plan/plan_model.h"
 #include "history/draw_history.h"
 #include "run/run_record.h"
 
@@ -29,7 +30,8 @@ class HistoryPanel : public QObject {
     Q_OBJECT
   public:
     // `setting` tells what the conditions read beside their texts.
-    HistoryPanel(QWidget* window, ConditionsPanel* conditions,
+    // The draws read are the plan's history; its lines in hand are matched against them.
+    HistoryPanel(QWidget* window, PlanModel& plan, ConditionsPanel* conditions,
                  std::function<Result<ConditionSetting>()> setting);
 
     // Asks for a file and reads it.
@@ -66,13 +68,13 @@ class HistoryPanel : public QObject {
     void ShowFigures();
     // 上期号码, 热号 and 冷号 of the draws the 走势图 shows.
     void ShowQuickSets();
-    // The lines whose hits are counted: a wheel's, or every survivor.
-    void SetLines(std::shared_ptr<const RunRecord> lines, bool wheel);
+    // Whether the plan's lines in hand are a wheel's (or survivors), as the hits line names them.
+    void SetLinesAreWheel(bool wheel);
     // How the lines would have matched the draws, counted anew.
     void CountHits();
 
     // The draws read last; none before a history is read.
-    std::shared_ptr<const DrawHistory> Draws() const { return draws_; }
+    std::shared_ptr<const DrawHistory> Draws() const { return plan_.History(); }
 
     HistoryView* View() const { return view_; }
     QLabel* Funnel() const { return funnel_; }
@@ -95,6 +97,7 @@ class HistoryPanel : public QObject {
     void CountLifts(const RunRecord& run);
 
     QWidget* window_;
+    PlanModel& plan_;
     ConditionsPanel* conditions_;
     std::function<Result<ConditionSetting>()> setting_;
     HistoryView* view_;
@@ -104,9 +107,7 @@ class HistoryPanel : public QObject {
     JobStrip* lift_;
     std::optional<std::uint64_t> gameLines_;
     std::shared_ptr<const RunRecord> run_;
-    std::shared_ptr<const RunRecord> lines_;
     bool wheel_ = false;
-    std::shared_ptr<const DrawHistory> draws_;
     QString path_;         // the file of the draws shown
     QString readingPath_;  // the file being read
     QByteArray bytes_, readingBytes_;  // the text of the draws shown, and being read, where no file holds it

@@ -64,9 +64,9 @@ ResultsWindow::ResultsWindow(QWidget* owner)
       panel_(narrowing_->Panel()),
       wheel_(new WheelPanel(this)),
       pages_(new QTabWidget(this)),
-      history_(new HistoryPanel(this, panel_, [this] { return narrowing_->Setting(); })),
+      history_(new HistoryPanel(this, plan_, panel_, [this] { return narrowing_->Setting(); })),
       warning_(new QLabel(this)),
-      game_(new GamePanel(this)) {
+      game_(new GamePanel(this, plan_)) {
     setObjectName(QStringLiteral("结果窗口"));
     export_->SetGoOnCheck(
         [this](const char* doing) { return narrowing_->GoOnDespiteStale(doing); });
@@ -100,7 +100,7 @@ ResultsWindow::ResultsWindow(QWidget* owner)
         history_->SetGameLines(game ? EveryLineOf(*game, game->main.picked) : std::nullopt);
     });
     connect(history_, &HistoryPanel::Loaded, this, [this] {
-        game_->SetDraws(history_->Draws());
+        game_->Recompute();
         const auto& draws = history_->Draws()->draws;
         narrowing_->SetLatestDraw(draws.empty() ? std::nullopt : std::optional<Draw>(draws.back().Owned()));
     });
@@ -316,8 +316,9 @@ void ResultsWindow::SetTitle(const QString& title, const RunRecord* counted) {
 }
 
 void ResultsWindow::SetLinesShown(std::shared_ptr<const RunRecord> lines, bool wheel) {
-    game_->SetLines(lines);
-    history_->SetLines(std::move(lines), wheel);
+    plan_.SetLines(std::move(lines));
+    history_->SetLinesAreWheel(wheel);
+    game_->Recompute();
 }
 
 void ResultsWindow::ShowRecord(std::shared_ptr<const RunRecord> record) {

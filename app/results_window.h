@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conditions/condition_text_parts.h"
+#include "game_plan/plan_model.h"
 #include "history/draw_history.h"
 #include "output/survivors.h"
 #include "plan/plan.h"
@@ -137,6 +138,9 @@ class ResultsWindow : public QWidget {
     bool placed_ = false;                         // opened once: placed where it was left
     QPushButton* planButton_ = nullptr;
     std::shared_ptr<const RunRecord> survivors_;  // those that pass the conditions
+    // The game, the second zone, the lines shown and the history: what the
+    // pages' figures are made from.
+    PlanModel plan_{"第二区"};
     QLabel* note_;
     RowsTable* table_;
     RowsExport* export_;
