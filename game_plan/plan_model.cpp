@@ -55,6 +55,11 @@ void PlanModel::SetHistory(std::shared_ptr<const DrawHistory> history) {
     Changed(PlanInput::kHistory);
 }
 
+void PlanModel::SetRun(std::shared_ptr<const RunRecord> run) {
+    run_ = std::move(run);
+    Changed(PlanInput::kRun);
+}
+
 std::string PlanModel::ChoicesText() const {
     return chosen_ ? PlayChoicesText(*chosen_, choices_) : std::string();
 }
@@ -123,6 +128,32 @@ std::optional<PlanModel::HitsJob> PlanModel::CountHits() const {
         if (counted.WasCancelled()) return Cancelled{};
         if (!counted) return Failure{counted.Message()};
         return StampedHits{std::move(*counted), from};
+    };
+}
+
+bool PlanModel::DrawsCompare() const {
+    return run_ && history_ && DrawsCompareWithLines(*history_, run_->lineSize);
+}
+
+std::optional<StampedStages> PlanModel::Stages() const {
+    if (!DrawsCompare()) return std::nullopt;
+    std::optional<BackTest> stages = BackTestDraws(history_->draws, *run_);
+    if (!stages) return std::nullopt;
+    return StampedStages{std::move(*stages), Now({PlanInput::kRun, PlanInput::kHistory})};
+}
+
+std::optional<PlanModel::LiftsJob> PlanModel::CountLifts() const {
+    if (!DrawsCompare()) return std::nullopt;
+    const std::optional<std::uint64_t> everyLine =
+        played_ ? EveryLineOf(*played_, run_->lineSize) : std::nullopt;
+    const InputStamp from = Now({PlanInput::kRun, PlanInput::kHistory, PlanInput::kGame});
+    return [run = run_, history = history_, everyLine,
+            from](const ProgressCheck& progress) -> Outcome<StampedLifts> {
+        Outcome<std::vector<NamedLift>> counted =
+            LiftsOf(*run, run->foundCount, history->draws, everyLine, progress);
+        if (counted.WasCancelled()) return Cancelled{};
+        if (!counted) return Failure{counted.Message()};
+        return StampedLifts{std::move(*counted), from};
     };
 }
 

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "game_plan/game_figures.h"
+#include "history/back_test.h"
 #include "history/hits.h"
+#include "history/lift.h"
 
 namespace xuanhao {
 
-// The inputs of a plan that the game's figures are made from.
-enum class PlanInput : std::uint8_t { kGame, kSecond, kLines, kHistory };
-inline constexpr std::size_t kPlanInputCount = 4;
+// The inputs of a plan that its figures are made from.
+enum class PlanInput : std::uint8_t { kGame, kSecond, kLines, kHistory, kRun };
+inline constexpr std::size_t kPlanInputCount = 5;
 
 // Which version of each input a figure was made from (0 where it did not
 // read that input): the figure is current while those inputs are unchanged.
@@ -71,6 +73,18 @@ struct StampedHits {
     InputStamp from;  // the lines, the history
 };
 
+// What each stage of the run would have kept of the history's draws.
+struct StampedStages {
+    BackTest stages;
+    InputStamp from;  // the run, the history
+};
+
+// What each stage and condition is worth by the history (提升).
+struct StampedLifts {
+    std::vector<NamedLift> lifts;
+    InputStamp from;  // the run, the history, the game
+};
+
 // A plan played as a game: the game chosen and how it is played, the
 // second-zone numbers typed, the lines in hand (survivors, a wheel, a
 // player's lines) and the draw history. It derives the game's figures from
@@ -86,6 +100,10 @@ class PlanModel {
     void SetSecondText(std::string text);
     void SetLines(std::shared_ptr<const RunRecord> lines);
     void SetHistory(std::shared_ptr<const DrawHistory> history);
+    // The run the history tests: its texts and group size, its survivors
+    // before the further conditions (foundCount) and the further conditions
+    // (with 容错) as they are now.
+    void SetRun(std::shared_ptr<const RunRecord> run);
 
     // The game chosen, as its file gives it and as played with its choices; none without one.
     const std::optional<Game>& Chosen() const { return chosen_; }
@@ -96,6 +114,7 @@ class PlanModel {
     SecondZoneRead SecondZone() const;
     const std::shared_ptr<const RunRecord>& Lines() const { return lines_; }
     const std::shared_ptr<const DrawHistory>& History() const { return history_; }
+    const std::shared_ptr<const RunRecord>& Run() const { return run_; }
 
     // The lines in hand as the game's tickets; none without a game or lines.
     std::optional<GamePricing> Pricing() const;
@@ -115,6 +134,18 @@ class PlanModel {
     using HitsJob = std::function<Outcome<StampedHits>(const ProgressCheck&)>;
     std::optional<HitsJob> CountHits() const;
 
+    // Whether the history's draws compare with the run's groups stage by
+    // stage (each draw as large as a group); false without both.
+    bool DrawsCompare() const;
+    // Every draw through every stage of the run; none where the draws do not
+    // compare or the texts open no run.
+    std::optional<StampedStages> Stages() const;
+    // The work of counting each stage's and condition's 提升, against every
+    // line of the game where it draws a line of the run's size; none where
+    // the draws do not compare. Asked for where there are Stages().
+    using LiftsJob = std::function<Outcome<StampedLifts>(const ProgressCheck&)>;
+    std::optional<LiftsJob> CountLifts() const;
+
     // Whether every input the stamp read is still the version it read.
     bool IsCurrent(const InputStamp& from) const;
 
@@ -128,6 +159,7 @@ class PlanModel {
     std::string secondText_;
     std::shared_ptr<const RunRecord> lines_;
     std::shared_ptr<const DrawHistory> history_;
+    std::shared_ptr<const RunRecord> run_;
     InputStamp versions_;  // every input's version now
 };
 

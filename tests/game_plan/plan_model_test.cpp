@@ -179,6 +179,59 @@ TEST(PlanModel, MatchesTheLinesInHandAgainstTheDrawsWithoutAGame) {
     EXPECT_FALSE(plan.CountHits());
 }
 
+// The run's texts over 1 to 12 with its 924 groups of 6.
+std::shared_ptr<const RunRecord> RunOfSix() {
+    auto run = std::make_shared<RunRecord>(*TwoLines());
+    run->keptRows.clear();
+    run->foundCount = 924;
+    return run;
+}
+
+TEST(PlanModel, TestsTheRunOnTheDrawsAndCountsItsLiftAgainstTheGamesLines) {
+    const Game ssq = NamedGame("双色球");
+    PlanModel plan("第二区");
+    plan.SetHistory(SsqHistory(ssq));
+    EXPECT_FALSE(plan.DrawsCompare());  // no run
+    auto fives = std::make_shared<RunRecord>(*RunOfSix());
+    fives->lineSize = 5;
+    plan.SetRun(fives);
+    EXPECT_FALSE(plan.DrawsCompare()) << "draws of 6 and groups of 5";
+    EXPECT_FALSE(plan.Stages());
+    EXPECT_FALSE(plan.CountLifts());
+
+    plan.SetRun(RunOfSix());
+    ASSERT_TRUE(plan.DrawsCompare());
+    const std::optional<StampedStages> stages = plan.Stages();
+    ASSERT_TRUE(stages);
+    const std::optional<BackTest> direct = BackTestDraws(plan.History()->draws, *plan.Run());
+    EXPECT_EQ(stages->stages.candidates.cumulative, direct->candidates.cumulative);
+    EXPECT_EQ(stages->stages.candidates.cumulative, 1u);  // only the first draw lies within 1 to 12
+    EXPECT_EQ(stages->stages.target.cumulative, direct->target.cumulative);
+
+    // 候选's lift is of every line where a game that draws lines of 6 is chosen.
+    const auto candidatesLift = [&plan] {
+        const Outcome<StampedLifts> counted = (*plan.CountLifts())({});
+        EXPECT_TRUE(counted);
+        return counted->lifts.front();
+    };
+    const NamedLift alone = candidatesLift();
+    plan.SetGame(ssq);
+    const Outcome<StampedLifts> withGame = (*plan.CountLifts())({});
+    ASSERT_TRUE(withGame);
+    const NamedLift& ofEveryLine = withGame->lifts.front();
+    EXPECT_EQ(ofEveryLine.name, "候选");
+    ASSERT_TRUE(ofEveryLine.lift);
+    EXPECT_DOUBLE_EQ(ofEveryLine.lift->comboShare, 924.0 / 1107568.0);
+    EXPECT_FALSE(alone.lift && alone.lift->comboShare == ofEveryLine.lift->comboShare);
+
+    // Stages are of the run and the draws; the lifts also of the game.
+    plan.SetGame(std::nullopt);
+    EXPECT_TRUE(plan.IsCurrent(stages->from));
+    EXPECT_FALSE(plan.IsCurrent(withGame->from));
+    plan.SetRun(RunOfSix());
+    EXPECT_FALSE(plan.IsCurrent(stages->from));
+}
+
 TEST(PlanModel, AJobKeepsItsOwnInputsAndStops) {
     const Game ssq = NamedGame("双色球");
     PlanModel plan("第二区");
