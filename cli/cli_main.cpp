@@ -525,11 +525,12 @@ class Session {
     // The history's lines after everything else the report says; `status` is
     // the exit status so far.
     int TellHistory(int status) {
-        RunRecord texts{ReadRunTexts(window_), groupSize_, 0, {}, conditions_};
+        plan_.SetRun(std::make_shared<const RunRecord>(
+            RunRecord{ReadRunTexts(window_), groupSize_, runFound_, {}, conditions_}));
         // The stages compare a draw with a group: only where a draw is as large as a group.
-        const bool comparable = DrawsCompareWithLines(*history_, groupSize_);
-        const std::optional<BackTest> test =
-            comparable ? BackTestDraws(history_->draws, texts) : std::nullopt;
+        const bool comparable = plan_.DrawsCompare();
+        const std::optional<StampedStages> stamped = plan_.Stages();
+        const BackTest* test = stamped ? &stamped->stages : nullptr;
         std::ostream& to = Status();
         to << "历史：" << history_->draws.size() << " 期\n";
         JsonReport& told = report_["history"] = JsonOf(*history_);
@@ -585,14 +586,12 @@ class Session {
     // of the game's every line where a game draws as many); and each condition
     // alone, of the run's survivors and the draws that passed the run.
     int TellLift() {
-        const std::optional<std::uint64_t> everyLine = game_ ? EveryLineOf(*game_, groupSize_) : std::nullopt;
-        RunRecord run = record_;
-        run.conditions = conditions_;
-        const Outcome<std::vector<NamedLift>> lifts = LiftsOf(run, runFound_, history_->draws, everyLine, GoOn);
-        if (!lifts) return kExitCancelled;
-        report_["history"]["lift"] = JsonOf(*lifts);
+        const Outcome<StampedLifts> counted = (*plan_.CountLifts())(GoOn);
+        if (!counted) return kExitCancelled;
+        const std::vector<NamedLift>& lifts = counted->lifts;
+        report_["history"]["lift"] = JsonOf(lifts);
         std::ostream& to = Status();
-        for (const NamedLift& named : *lifts) {
+        for (const NamedLift& named : lifts) {
             to << "提升·" << named.name << "："
                << (!named.counted ? "组合未计数" : named.lift ? LiftText(*named.lift) : "无从比较（没有组合或没有开奖可比）")
                << "\n";
