@@ -189,9 +189,8 @@ void GamePanel::OnChosen(int index) {
         index = chooser_->count() - 2;
         chooser_->setCurrentIndex(index);
     }
-    plan_.SetGame(
-        index > 0 ? std::optional<Game>(games_[static_cast<std::size_t>(index - 1)]) : std::nullopt,
-        Choices());
+    plan_.SetGame(index > 0 ? std::optional<Game>(games_[static_cast<std::size_t>(index - 1)])
+                            : std::nullopt);
     const std::optional<Game>& game = plan_.Chosen();
     second_->setVisible(game && game->second);
     if (game && game->second) {
@@ -221,7 +220,7 @@ void GamePanel::SetChoices(const PlayChoices& choices) {
 }
 
 void GamePanel::ChoicesChanged() {
-    plan_.SetGame(plan_.Chosen(), Choices());
+    plan_.SetChoices(Choices());
     Recompute();
 }
 

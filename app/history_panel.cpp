@@ -209,10 +209,19 @@ void HistoryPanel::ShowFigures() {
         view_->SetInputs(RunCandidates(run_->texts, run_->lineSize).value_or(std::vector<std::int32_t>{}), *setting);
     ShowQuickSets();  // of the history shown, whether or not its draws compare with the lines
     const std::uint64_t total = plan_.History()->draws.size();
+    const Result<ConditionSetting> setting = setting_();
+    const ConditionSetting given = setting ? *setting : ConditionSetting{};
+    Result<xuanhao::Conditions> conditions =
+        setting ? ParseConditions(conditions_->Texts(), given)
+                : Result<xuanhao::Conditions>(Failure{setting.Message()});
+    if (conditions) conditions->tolerance = conditions_->Tolerance();
+    auto tested = std::make_shared<RunRecord>(*run_);
+    tested->conditions = conditions ? *conditions : xuanhao::Conditions{};
+    plan_.SetRun(std::move(tested));
     // Read for a run of other groups: its draws and these rows do not compare.
     const std::size_t drawn =
         plan_.History()->draws.empty() ? 0 : plan_.History()->draws.front().numbers.size();
-    if (!DrawsCompareWithLines(*plan_.History(), run_->lineSize)) {
+    if (!plan_.DrawsCompare()) {
         funnel_->setText(
             shape_ && static_cast<std::size_t>(shape_->drawn) == drawn
                 ? QStringLiteral("开奖历史 %1 期，每期开 %2 个号码，每组 %3 个：不分阶段对比（命中和奖金照算）")
@@ -230,14 +239,8 @@ void HistoryPanel::ShowFigures() {
     const auto share = [total](std::uint64_t n) {
         return QStringLiteral("%1/%2").arg(Grouped(n), Grouped(total));
     };
-    const Result<ConditionSetting> setting = setting_();
-    const ConditionSetting given = setting ? *setting : ConditionSetting{};
-    Result<xuanhao::Conditions> conditions =
-        setting ? ParseConditions(conditions_->Texts(), given) : Result<xuanhao::Conditions>(Failure{setting.Message()});
-    if (conditions) conditions->tolerance = conditions_->Tolerance();
-    RunRecord texts = *run_;
-    texts.conditions = conditions ? *conditions : xuanhao::Conditions{};
-    if (const std::optional<BackTest> test = BackTestDraws(plan_.History()->draws, texts)) {
+    if (const std::optional<StampedStages> stamped = plan_.Stages()) {
+        const BackTest* test = &stamped->stages;
         QStringList stages = {QStringLiteral("候选 ") + Grouped(test->candidates.cumulative),
                               QStringLiteral("奇偶比 ") + Grouped(test->oddEven.cumulative),
                               QStringLiteral("和值 ") + Grouped(test->sum.cumulative),
@@ -248,7 +251,7 @@ void HistoryPanel::ShowFigures() {
                          stages.join(QStringLiteral(" → ")) +
                          (conditions ? QString() : QStringLiteral("（更多条件有误，未算入）")));
         funnel_->show();
-        CountLifts(texts);
+        CountLifts();
     }
     // Each condition on its own.
     for (const auto& [row, single] : conditions_->SingleConditions()) {
@@ -261,34 +264,32 @@ void HistoryPanel::ShowFigures() {
     }
 }
 
-void HistoryPanel::SetGameLines(std::optional<std::uint64_t> lines) {
-    if (lines == gameLines_) return;
-    gameLines_ = lines;
+void HistoryPanel::GameChanged() {
     if (plan_.History() && !reading_->Busy())
-        ShowFigures();  // the candidates' 提升 is of other lines now
+        ShowFigures();  // the candidates' 提升 may be of other lines now
 }
 
-void HistoryPanel::CountLifts(const RunRecord& run) {
+void HistoryPanel::CountLifts() {
     lift_->CancelSilently();  // its figures are of other texts or draws
     for (const auto& single : conditions_->SingleConditions()) conditions_->ShowRowLift(single.first, QString());
     lift_->show();
-    auto lifts = std::make_shared<std::vector<NamedLift>>();
-    const auto record = std::make_shared<const RunRecord>(run);
-    const auto draws = plan_.History();
-    const std::optional<std::uint64_t> every = gameLines_;
+    auto stamped = std::make_shared<StampedLifts>();
     lift_->Run(
         QStringLiteral("正在计算各步的提升"), QString(),
-        [record, draws, every, lifts](const ProgressCheck& progress) -> Outcome<void> {
-            Outcome<std::vector<NamedLift>> counted =
-                LiftsOf(*record, record->foundCount, draws->draws, every, progress);
-            if (!counted) return Cancelled{};
-            *lifts = std::move(*counted);
+        [count = *plan_.CountLifts(), stamped](const ProgressCheck& progress) -> Outcome<void> {
+            Outcome<StampedLifts> counted = count(progress);
+            if (counted.WasCancelled()) return Cancelled{};
+            if (!counted) return Failure{counted.Message()};
+            *stamped = std::move(*counted);
             return {};
         },
-        [this, lifts] {
+        [this, stamped] {
+            // 提升 of texts, draws or a game since changed wait for the count that follows.
+            if (!plan_.IsCurrent(stamped->from)) return;
+            const std::vector<NamedLift>& lifts = stamped->lifts;
             // 奇偶比 0.82 无优势 · … in the line, each figure whole in its tooltip and the condition's note.
             QStringList shown, whole;
-            for (const NamedLift& named : *lifts) {
+            for (const NamedLift& named : lifts) {
                 const QString name = QString::fromStdString(named.name);
                 const QString figure = !named.counted ? QStringLiteral("组合未计数")
                                        : named.lift   ? QString::fromStdString(LiftText(*named.lift))

@@ -62,8 +62,9 @@ class HistoryPanel : public QObject {
     FileOrder Order() const { return order_ == FileOrder::kNewestFirst ? order_ : FileOrder::kOldestFirst; }
     // The run whose texts the figures test; its conditions are those typed.
     void SetRun(std::shared_ptr<const RunRecord> run) { run_ = std::move(run); }
-    // Every line of the chosen game where it draws a line (the candidates' 提升 is of them); none without.
-    void SetGameLines(std::optional<std::uint64_t> lines);
+    // The plan's game changed: the candidates' 提升 is of every line of a game that draws the run's
+    // lines.
+    void GameChanged();
     // The history's figures for the texts and conditions as they are now.
     void ShowFigures();
     // 上期号码, 热号 and 冷号 of the draws the 走势图 shows.
@@ -94,7 +95,7 @@ class HistoryPanel : public QObject {
     // Reads the draws shown again (their file, or their text), as the shape and order now say.
     void ReadAgain();
     // Counts each stage's and condition's 提升 for the run with these conditions.
-    void CountLifts(const RunRecord& run);
+    void CountLifts();
 
     QWidget* window_;
     PlanModel& plan_;
@@ -105,7 +106,6 @@ class HistoryPanel : public QObject {
     JobStrip* hits_;
     JobStrip* reading_;
     JobStrip* lift_;
-    std::optional<std::uint64_t> gameLines_;
     std::shared_ptr<const RunRecord> run_;
     bool wheel_ = false;
     QString path_;         // the file of the draws shown

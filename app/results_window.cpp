@@ -94,10 +94,8 @@ ResultsWindow::ResultsWindow(QWidget* owner)
     });
     connect(game_, &GamePanel::DrawShapeChanged, this, [this](std::int32_t drawSize, std::int32_t) {
         wheel_->SetGameDraw(drawSize);
-        // The candidates' 提升 is of every line of a game that draws a line.
-        const std::optional<xuanhao::Game>& game = game_->Chosen();
-        // (used only where the history's draws compare with the run's lines, a line's size then)
-        history_->SetGameLines(game ? EveryLineOf(*game, game->main.picked) : std::nullopt);
+        history_
+            ->GameChanged();  // the candidates' 提升 is of every line of a game that draws a line
     });
     connect(history_, &HistoryPanel::Loaded, this, [this] {
         game_->Recompute();

@@ -404,7 +404,8 @@ class Session {
         if (!game) return FileFailure(game.Message());
         if (request_.bigPool && game->bigPool.empty()) return UsageError("--big-pool：" + game->name + "的奖金不看奖池");
         if (request_.addOn && game->addOnFen == 0) return UsageError("--add-on：" + game->name + "没有追加");
-        plan_.SetGame(std::move(*game), {request_.bigPool, request_.addOn});
+        plan_.SetGame(std::move(*game));
+        plan_.SetChoices({request_.bigPool, request_.addOn});
         if (request_.ticket) {
             if (request_.second) return UsageError("--second 不能与 --ticket 一起用：第二区的号码写在票里 + 之后");
             Result<Ticket> ticket = ReadTicket(*request_.ticket, game_->main.picked);

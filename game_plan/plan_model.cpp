@@ -29,15 +29,22 @@ SecondZoneRead ReadSecondZone(const Game& game, const std::string& text, const s
     return read;
 }
 
-PlanModel::PlanModel(std::string secondField) : secondField_(std::move(secondField)) {}
+PlanModel::PlanModel(std::string secondField) : secondField_(std::move(secondField)) {
+    versions_.versions.fill(1);
+}
 
 void PlanModel::Changed(PlanInput input) { ++versions_.versions[static_cast<std::size_t>(input)]; }
 
-void PlanModel::SetGame(std::optional<Game> game, const PlayChoices& choices) {
+void PlanModel::SetGame(std::optional<Game> game) {
     chosen_ = std::move(game);
-    choices_ = choices;
     played_ = chosen_ ? std::optional<Game>(AsPlayed(*chosen_, choices_)) : std::nullopt;
     Changed(PlanInput::kGame);
+}
+
+void PlanModel::SetChoices(const PlayChoices& choices) {
+    choices_ = choices;
+    played_ = chosen_ ? std::optional<Game>(AsPlayed(*chosen_, choices_)) : std::nullopt;
+    Changed(PlanInput::kChoices);
 }
 
 void PlanModel::SetSecondText(std::string text) {
@@ -87,7 +94,8 @@ bool PlanModel::IsCurrent(const InputStamp& from) const {
 std::optional<GamePricing> PlanModel::Pricing() const {
     if (!played_ || !lines_) return std::nullopt;
     GamePricing pricing;
-    pricing.from = Now({PlanInput::kGame, PlanInput::kSecond, PlanInput::kLines});
+    pricing.from =
+        Now({PlanInput::kGame, PlanInput::kChoices, PlanInput::kSecond, PlanInput::kLines});
     pricing.mismatch = GameMismatchOf(*played_, *lines_);
     if (!pricing.mismatch.empty()) return pricing;
     pricing.second = SecondZone();
@@ -100,8 +108,8 @@ std::optional<GamePricing> PlanModel::Pricing() const {
 std::optional<PlanModel::FiguresJob> PlanModel::CountFigures(bool prizes, bool odds) const {
     const std::optional<GamePricing> pricing = Pricing();
     if (!pricing || !pricing->Countable()) return std::nullopt;
-    const InputStamp from =
-        Now({PlanInput::kGame, PlanInput::kSecond, PlanInput::kLines, PlanInput::kHistory});
+    const InputStamp from = Now({PlanInput::kGame, PlanInput::kChoices, PlanInput::kSecond,
+                                 PlanInput::kLines, PlanInput::kHistory});
     return [game = *played_, picks = pricing->second.picks, lines = lines_,
             history = prizes ? history_ : nullptr, odds,
             from](const ProgressCheck& progress) -> Outcome<StampedFigures> {

@@ -17,8 +17,8 @@
 namespace xuanhao {
 
 // The inputs of a plan that its figures are made from.
-enum class PlanInput : std::uint8_t { kGame, kSecond, kLines, kHistory, kRun };
-inline constexpr std::size_t kPlanInputCount = 5;
+enum class PlanInput : std::uint8_t { kGame, kChoices, kSecond, kLines, kHistory, kRun };
+inline constexpr std::size_t kPlanInputCount = 6;
 
 // Which version of each input a figure was made from (0 where it did not
 // read that input): the figure is current while those inputs are unchanged.
@@ -52,7 +52,7 @@ SecondZoneRead ReadSecondZone(const Game& game, const std::string& text, const s
 // be its lines, the second zone, their cost, and whether their prizes and
 // odds can be counted.
 struct GamePricing {
-    InputStamp from;       // the game, the second zone, the lines
+    InputStamp from;       // the game and its choices, the second zone, the lines
     std::string mismatch;  // why the lines cannot be the game's; empty when they can
     SecondZoneRead second;
     std::optional<GameCost> cost;  // where they can be its lines and the second zone is ready
@@ -64,7 +64,7 @@ struct GamePricing {
 // Prizes and odds, with the inputs they came from.
 struct StampedFigures {
     GameFigures figures;
-    InputStamp from;  // the game, the second zone, the lines, the history
+    InputStamp from;  // the game and its choices, the second zone, the lines, the history
 };
 
 // How the lines would have matched the draws, with the inputs it came from.
@@ -96,7 +96,9 @@ class PlanModel {
     // `secondField` names the second-zone text in its messages ("第二区", "--second").
     explicit PlanModel(std::string secondField);
 
-    void SetGame(std::optional<Game> game, const PlayChoices& choices = {});
+    void SetGame(std::optional<Game> game);
+    // How the game is played: the pool before the draw, 追加.
+    void SetChoices(const PlayChoices& choices);
     void SetSecondText(std::string text);
     void SetLines(std::shared_ptr<const RunRecord> lines);
     void SetHistory(std::shared_ptr<const DrawHistory> history);
@@ -160,7 +162,7 @@ class PlanModel {
     std::shared_ptr<const RunRecord> lines_;
     std::shared_ptr<const DrawHistory> history_;
     std::shared_ptr<const RunRecord> run_;
-    InputStamp versions_;  // every input's version now
+    InputStamp versions_;  // every input's version now, from 1: a stamp's 0 is an input not read
 };
 
 }  // namespace xuanhao

@@ -64,7 +64,7 @@ TEST(PlanModel, PricesTheLinesInHandOnlyWhereTheyCanBeTheGamesAndTheSecondZoneIs
     EXPECT_FALSE(plan.Pricing());  // no game, no lines
     plan.SetLines(TwoLines());
     EXPECT_FALSE(plan.Pricing());  // no game
-    plan.SetGame(ssq, {false, false});
+    plan.SetGame(ssq);
 
     const std::optional<GamePricing> unpicked = plan.Pricing();
     ASSERT_TRUE(unpicked);
@@ -136,6 +136,7 @@ TEST(PlanModel, CountsTheFiguresOfTheInputsAsTheyWereAndTellsWhenTheyChanged) {
     // Every other input leaves both behind, even set to the same value.
     const std::function<void()> changes[] = {
         [&] { plan.SetGame(ssq); },
+        [&] { plan.SetChoices({true, false}); },
         [&] { plan.SetSecondText("7"); },
         [&] { plan.SetLines(TwoLines()); },
     };
@@ -224,7 +225,9 @@ TEST(PlanModel, TestsTheRunOnTheDrawsAndCountsItsLiftAgainstTheGamesLines) {
     EXPECT_DOUBLE_EQ(ofEveryLine.lift->comboShare, 924.0 / 1107568.0);
     EXPECT_FALSE(alone.lift && alone.lift->comboShare == ofEveryLine.lift->comboShare);
 
-    // Stages are of the run and the draws; the lifts also of the game.
+    // Stages are of the run and the draws; the lifts also of the game, not of how it is played.
+    plan.SetChoices({true, true});
+    EXPECT_TRUE(plan.IsCurrent(withGame->from));
     plan.SetGame(std::nullopt);
     EXPECT_TRUE(plan.IsCurrent(stages->from));
     EXPECT_FALSE(plan.IsCurrent(withGame->from));
@@ -235,7 +238,7 @@ TEST(PlanModel, TestsTheRunOnTheDrawsAndCountsItsLiftAgainstTheGamesLines) {
 TEST(PlanModel, AJobKeepsItsOwnInputsAndStops) {
     const Game ssq = NamedGame("双色球");
     PlanModel plan("第二区");
-    plan.SetGame(ssq, {false, false});
+    plan.SetGame(ssq);
     plan.SetSecondText("7");
     plan.SetLines(TwoLines());
     plan.SetHistory(SsqHistory(ssq));
