@@ -85,12 +85,13 @@ struct StampedLifts {
     InputStamp from;  // the run, the history, the game
 };
 
-// A plan played as a game: the game chosen and how it is played, the
-// second-zone numbers typed, the lines in hand (survivors, a wheel, a
-// player's lines) and the draw history. It derives the game's figures from
-// them, each carrying the versions of the inputs it came from, so that a
-// figure made from inputs since changed is never taken for current. Both
-// front ends set the inputs and word the figures; the rules live here.
+// A player's plan: the game chosen and how it is played, the second-zone
+// numbers typed, the lines in hand (survivors, a wheel, a player's lines),
+// the draw history and the run it tests. It derives the figures from them
+// (the game's cost, prizes and odds, the hits, the stages and 提升), each
+// carrying the versions of the inputs it came from, so that a figure made
+// from inputs since changed is never taken for current. Both front ends set
+// the inputs and word the figures; the rules live here.
 class PlanModel {
   public:
     // `secondField` names the second-zone text in its messages ("第二区", "--second").
