@@ -17,14 +17,11 @@
 #include "app/job_strip.h"
 #include "app/phrase_wrap_label.h"
 #include "app/remembered.h"
-#include "conditions/condition_text_parts.h"
 #include "convert/message_box.h"
 #include "game/game_library.h"
 #include "game/odds.h"
 #include "game/prizes.h"
 #include "history/hits.h"
-#include "run/candidates.h"
-#include "run/gather_survivors.h"
 #include "game_plan/game_figures.h"
 
 namespace xuanhao {
