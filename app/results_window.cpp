@@ -419,10 +419,7 @@ void ResultsWindow::AddPlanParts(Plan& plan) const {
     plan.guarantee = wheel_->Guarantee()->value();
     plan.effort = wheel_->Effort()->value();
     if (!history_->LoadedPath().isEmpty()) plan.history = history_->LoadedPath().toStdString();
-    plan.game = game_->Chosen() ? game_->Chosen()->name : std::string();
-    plan.second = game_->SecondText().toStdString();
-    if (game_->Chosen() && !game_->Chosen()->bigPool.empty()) plan.bigPool = game_->Choices().bigPool;
-    if (game_->Chosen() && game_->Chosen()->addOnFen > 0) plan.addOn = game_->Choices().addOn;
+    plan_.SaveGameTo(plan);
 }
 
 void ResultsWindow::ApplyPlanParts(const Plan& plan) {

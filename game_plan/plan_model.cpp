@@ -67,6 +67,13 @@ void PlanModel::SetRun(std::shared_ptr<const RunRecord> run) {
     Changed(PlanInput::kRun);
 }
 
+void PlanModel::SaveGameTo(Plan& plan) const {
+    plan.game = chosen_ ? chosen_->name : std::string();
+    plan.second = secondText_;
+    if (chosen_ && !chosen_->bigPool.empty()) plan.bigPool = choices_.bigPool;
+    if (chosen_ && chosen_->addOnFen > 0) plan.addOn = choices_.addOn;
+}
+
 std::string PlanModel::ChoicesText() const {
     return chosen_ ? PlayChoicesText(*chosen_, choices_) : std::string();
 }

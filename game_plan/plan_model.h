@@ -13,6 +13,7 @@
 #include "history/back_test.h"
 #include "history/hits.h"
 #include "history/lift.h"
+#include "plan/plan.h"
 
 namespace xuanhao {
 
@@ -148,6 +149,10 @@ class PlanModel {
     // the draws do not compare. Asked for where there are Stages().
     using LiftsJob = std::function<Outcome<StampedLifts>(const ProgressCheck&)>;
     std::optional<LiftsJob> CountLifts() const;
+
+    // Writes the plan's game into its saved form (方案): the game's name (empty
+    // for none), the second zone as typed, and the choices the game has.
+    void SaveGameTo(Plan& plan) const;
 
     // Whether every input the stamp read is still the version it read.
     bool IsCurrent(const InputStamp& from) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/hits.h"
+#include "plan/plan_file.h"
 #include "tests/support/named_game.h"
 
 namespace xuanhao {
@@ -136,7 +137,9 @@ TEST(PlanModel, CountsTheFiguresOfTheInputsAsTheyWereAndTellsWhenTheyChanged) {
     // Every other input leaves both behind, even set to the same value.
     const std::function<void()> changes[] = {
         [&] { plan.SetGame(ssq); },
-        [&] { plan.SetChoices({true, false}); },
+        [&] {
+            plan.SetChoices({true, false});
+        },
         [&] { plan.SetSecondText("7"); },
         [&] { plan.SetLines(TwoLines()); },
     };
@@ -233,6 +236,35 @@ TEST(PlanModel, TestsTheRunOnTheDrawsAndCountsItsLiftAgainstTheGamesLines) {
     EXPECT_FALSE(plan.IsCurrent(withGame->from));
     plan.SetRun(RunOfSix());
     EXPECT_FALSE(plan.IsCurrent(stages->from));
+}
+
+TEST(PlanModel, SavesItsGameAsAPlanThatReadsBackTheSame) {
+    PlanModel plan("第二区");
+    Plan none;
+    plan.SaveGameTo(none);
+    EXPECT_EQ(none.game, "");
+    EXPECT_EQ(none.second, "");
+    EXPECT_FALSE(none.bigPool || none.addOn);
+
+    plan.SetGame(NamedGame("大乐透"));
+    plan.SetChoices({true, true});
+    plan.SetSecondText("03 11 x");  // kept as typed, read or not
+    Plan saved;
+    plan.SaveGameTo(saved);
+    EXPECT_EQ(saved.game, "大乐透");
+    EXPECT_EQ(saved.second, "03 11 x");
+    EXPECT_EQ(saved.bigPool, std::optional<bool>(true));
+    EXPECT_EQ(saved.addOn, std::optional<bool>(true));
+    const Result<Plan> read = ReadPlan(WritePlan(saved), "方案.txt");
+    ASSERT_TRUE(read) << read.Message();
+    EXPECT_EQ(*read, saved);
+
+    // Choices a game does not have are not saved for it.
+    plan.SetGame(NamedGame("七乐彩"));
+    Plan plain;
+    plan.SaveGameTo(plain);
+    EXPECT_EQ(plain.game, "七乐彩");
+    EXPECT_FALSE(plain.bigPool || plain.addOn);
 }
 
 TEST(PlanModel, AJobKeepsItsOwnInputsAndStops) {
