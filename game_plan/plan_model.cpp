@@ -154,7 +154,7 @@ std::optional<StampedStages> PlanModel::Stages() const {
     if (!DrawsCompare()) return std::nullopt;
     std::optional<BackTest> stages = BackTestDraws(history_->draws, *run_);
     if (!stages) return std::nullopt;
-    return StampedStages{std::move(*stages), Now({PlanInput::kRun, PlanInput::kHistory})};
+    return StampedStages{*stages, Now({PlanInput::kRun, PlanInput::kHistory})};
 }
 
 std::optional<PlanModel::LiftsJob> PlanModel::CountLifts() const {
