@@ -50,13 +50,15 @@ const std::vector<Design>& ShippedDesigns() {
     return designs;
 }
 
-KnownWheelLookup ShippedWheelLookup() {
-    return [](std::uint32_t v, std::uint32_t k, std::uint32_t p,
-              std::uint32_t t) -> std::optional<KnownWheel> {
-        for (const Design& d : ShippedDesigns())
+KnownWheelLookup LookupIn(const std::vector<Design>& designs) {
+    return [&designs](std::uint32_t v, std::uint32_t k, std::uint32_t p,
+                      std::uint32_t t) -> std::optional<KnownWheel> {
+        for (const Design& d : designs)
             if (d.v == v && d.k == k && d.p == p && d.t == t) return KnownWheel{d.lines, d.effort};
         return std::nullopt;
     };
 }
+
+KnownWheelLookup ShippedWheelLookup() { return LookupIn(ShippedDesigns()); }
 
 }  // namespace xuanhao

@@ -25,7 +25,10 @@ std::vector<std::string> WheelLibraryFiles();
 const std::vector<Design>& ShippedDesigns();
 
 // The lookup a wheel over every combination asks (CoverOptions::library):
-// the shipped design for v, k, p and t, if any.
+// the design among `designs` for v, k, p and t, if any; `designs` must
+// outlive it.
+KnownWheelLookup LookupIn(const std::vector<Design>& designs);
+// LookupIn the shipped designs.
 KnownWheelLookup ShippedWheelLookup();
 
 }  // namespace xuanhao

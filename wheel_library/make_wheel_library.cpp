@@ -94,8 +94,10 @@ std::string Words(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32
 
 // `before`: the file's design for the same wheel, if any. A library never
 // loses a line it had: where the search ends larger, that design stays.
+// `fewer` finds the file's wheels over fewer numbers, which the wheel may be
+// built from, as the program builds it from the library it ships.
 Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
-             const Design* before) {
+             const Design* before, const xuanhao::KnownWheelLookup& fewer) {
     const auto k32 = static_cast<std::int32_t>(k);
     Made made;
     if (!xuanhao::CheckAllCombinationsCoverable(v, k32, static_cast<std::int32_t>(t), 0,
@@ -108,6 +110,7 @@ Made MakeOne(std::uint32_t v, std::uint32_t k, std::uint32_t p, std::uint32_t t,
     xuanhao::CoverOptions options;
     options.match = static_cast<std::int32_t>(p);
     options.guarantee = static_cast<std::int32_t>(t);
+    options.library = fewer;
     const auto plain = xuanhao::CoverAllCombinations(numbers, k32, options);
     const bool worthMaking =
         plain && plain->steps >= kLeastSteps && plain->LineCount(k32) <= kMostLines;
@@ -176,6 +179,16 @@ int main(int argc, char** argv) {
             if (d.v == v && d.k == k && d.p == p && d.t == t) return &d;
         return nullptr;
     };
+    // The file's wheels as read, over fewer numbers than the one made (never
+    // the one made, which is searched again): the same tree and file make the
+    // same designs.
+    const xuanhao::KnownWheelLookup inFile = xuanhao::LookupIn(before);
+    const auto fewerThan = [&inFile](std::uint32_t most) -> xuanhao::KnownWheelLookup {
+        return [&inFile, most](std::uint32_t v, std::uint32_t k, std::uint32_t p,
+                               std::uint32_t t) -> std::optional<xuanhao::KnownWheel> {
+            return v < most ? inFile(v, k, p, t) : std::nullopt;
+        };
+    };
     struct Job {
         std::uint32_t v, k, p, t;
     };
@@ -192,7 +205,8 @@ int main(int argc, char** argv) {
     const auto work = [&] {
         for (std::size_t j = next++; j < jobs.size(); j = next++) {
             const Job& job = jobs[j];
-            made[j] = MakeOne(job.v, job.k, job.p, job.t, beforeOf(job.v, job.k, job.p, job.t));
+            made[j] = MakeOne(job.v, job.k, job.p, job.t, beforeOf(job.v, job.k, job.p, job.t),
+                              fewerThan(job.v));
             const std::lock_guard lock(log);
             std::fputs(made[j].line.c_str(), stderr);
         }
