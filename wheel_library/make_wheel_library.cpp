@@ -45,7 +45,7 @@ constexpr std::size_t kMostLines = 3000;
 struct Part {
     std::uint32_t k, fewestNumbers, mostNumbers;
 };
-constexpr Part kParts[] = {{5, 6, 21}, {6, 7, 17}, {7, 8, 15}};
+constexpr Part kParts[] = {{5, 6, 21}, {6, 7, 18}, {7, 8, 16}};
 constexpr std::uint32_t kMostNumbers = 30;
 
 int Usage(const char* why) {
