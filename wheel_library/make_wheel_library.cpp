@@ -40,8 +40,8 @@ constexpr std::uint64_t kLeastSteps = 20000000;  // fewer: the search is instant
 constexpr std::size_t kMostLines = 3000;
 
 // The library's parts: a line size and the numbers its wheels go over. Made
-// whole, they take about 80 minutes on two cores; bench/README.md says how
-// long each part took.
+// whole, they take about 95 minutes on two cores (the parts' times added up);
+// bench/README.md says how long each part took.
 struct Part {
     std::uint32_t k, fewestNumbers, mostNumbers;
 };
