@@ -40,12 +40,12 @@ constexpr std::uint64_t kLeastSteps = 20000000;  // fewer: the search is instant
 constexpr std::size_t kMostLines = 3000;
 
 // The library's parts: a line size and the numbers its wheels go over. Made
-// whole, they take about 95 minutes on two cores (the parts' times added up);
+// whole, they take about 100 minutes on two cores (the parts' times added up);
 // bench/README.md says how long each part took.
 struct Part {
     std::uint32_t k, fewestNumbers, mostNumbers;
 };
-constexpr Part kParts[] = {{5, 6, 21}, {6, 7, 18}, {7, 8, 16}};
+constexpr Part kParts[] = {{5, 6, 22}, {6, 7, 18}, {7, 8, 16}};
 constexpr std::uint32_t kMostNumbers = 30;
 
 int Usage(const char* why) {
